@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tarnwick {
+
+// Conversion scheme of a band: where the LO sits relative to RF and IF.
+// Values outside 1..3 can arrive from a band map file and are kept as they are.
+enum TTransform : std::int32_t {
+    trLOminusRF = 1, // IF = LO - RF, LO = RF + IF
+    trRFminusLO = 2, // IF = RF - LO, LO = RF - IF
+    trRFplusLO = 3,  // IF = RF + LO, LO = IF - RF
+};
+
+// Unit of the band gap; the value is the index of the gap-unit box (-1: nothing selected).
+enum TGapMode : std::int32_t {
+    gmPercent = 0,
+    gmKHz = 1,
+};
+
+// What the spur search reports.
+enum class TSpurView { svBoth, svRX, svTX };
+
+inline bool ViewShowsRX(TSpurView v) { return v != TSpurView::svTX; }
+inline bool ViewShowsTX(TSpurView v) { return v != TSpurView::svRX; }
+
+// One band of the plan. Edges and guard limits are whole kHz.
+struct TBand {
+    bool Selected = false;
+    std::string Name; // UTF-8
+    std::int32_t FMin = 0;
+    std::int32_t FMax = 0;
+    std::int32_t GuardMin = 0; // derived by UpdateBandLimits
+    std::int32_t GuardMax = 0; // derived by UpdateBandLimits
+    std::int32_t Transform = 0;
+    bool Feasible = false; // derived by UpdateBandLimits
+
+    bool operator==(const TBand&) const = default;
+};
+
+// The plan in list order; a band's index is its identity in spurs, rows and charts.
+using TBands = std::vector<TBand>;
+
+// Appends a band with no guard range that is not feasible until the next UpdateBandLimits.
+void AddBand(TBands& bands, std::string name, bool selected, std::int32_t fMin, std::int32_t fMax,
+             std::int32_t transform);
+
+// Recomputes Feasible, GuardMin and GuardMax of every band for an IF and gap (kHz or percent).
+// Percent products are formed in 64 bits and saturated to the 32-bit range; a gap mode other
+// than 0 or 1 keeps the guard ranges, a scheme outside 1..3 keeps Feasible.
+void UpdateBandLimits(TBands& bands, std::int32_t ifKHz, std::int32_t gap, std::int32_t gapMode);
+
+// Index of the first selected, feasible band of the scheme whose edges (inclusive) hold the
+// frequency (MHz), or -1.
+std::int32_t FindBand(const TBands& bands, std::int32_t transform, double freqMHz);
+
+// LO that tunes RF to IF under the scheme, in whatever unit RF and IF share; 0 for an unknown
+// scheme. The kHz form is exact; the MHz form is evaluated at extended precision.
+std::int64_t LOFrequency(std::int32_t transform, std::int64_t rfKHz, std::int64_t ifKHz);
+double LOFrequency(std::int32_t transform, double rfMHz, double ifMHz);
+
+} // namespace tarnwick

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds everything with warnings as errors and runs every test, then fuzzes the file readers
+# for a bounded time. Usage: scripts/test.sh [fuzz seconds, default 60]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNWICK_WERROR=ON
+cmake --build build
+QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j2
+
+scripts/fuzz.sh "${1:-60}"
