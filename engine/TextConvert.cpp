@@ -1,0 +1,78 @@
+#include "TextConvert.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace tarnwick {
+
+namespace {
+
+bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+bool ParseInt(std::string_view text, std::int32_t& value) {
+    const std::string trimmed = Trim(text);
+    std::string_view digits = trimmed;
+    if (!digits.empty() && digits.front() == '+') {
+        digits.remove_prefix(1);
+        if (!digits.empty() && digits.front() == '-')
+            return false;
+    }
+    const char* end = digits.data() + digits.size();
+    const auto result = std::from_chars(digits.data(), end, value);
+    return result.ec == std::errc() && result.ptr == end;
+}
+
+} // namespace
+
+std::string Trim(std::string_view text) {
+    const auto first = std::find_if_not(text.begin(), text.end(), IsBlank);
+    const auto last = std::find_if_not(text.rbegin(), text.rend(), IsBlank).base();
+    return first < last ? std::string(first, last) : std::string();
+}
+
+std::int32_t StrToInt(std::string_view text) {
+    std::int32_t value = 0;
+    if (!ParseInt(text, value))
+        throw TError(Quoted(text) + " is not a valid integer value");
+    return value;
+}
+
+double StrToFloat(std::string_view text, char separator) {
+    std::string normal = Trim(text);
+    const bool foreignPoint = separator != '.' && normal.find('.') != std::string::npos;
+    std::replace(normal.begin(), normal.end(), separator, '.');
+    std::size_t start = 0;
+    const bool negative = !normal.empty() && normal.front() == '-';
+    if (!normal.empty() && (normal.front() == '-' || normal.front() == '+'))
+        start = 1;
+    const bool startsWell = start < normal.size() &&
+                            (std::isdigit(static_cast<unsigned char>(normal[start])) != 0 ||
+                             normal[start] == '.');
+    double value = 0;
+    const char* end = normal.data() + normal.size();
+    const auto result = std::from_chars(normal.data() + start, end, value);
+    if (foreignPoint || !startsWell || result.ec != std::errc() || result.ptr != end ||
+        !std::isfinite(value))
+        throw TError(Quoted(text) + " is not a valid floating point value");
+    return negative ? -value : value;
+}
+
+bool StrToBool(std::string_view text) {
+    std::int32_t number = 0;
+    if (ParseInt(text, number))
+        return number != 0;
+    std::string lower = Trim(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (lower == "true")
+        return true;
+    if (lower == "false")
+        return false;
+    throw TError(Quoted(text) + " is not a valid boolean value");
+}
+
+} // namespace tarnwick

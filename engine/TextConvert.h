@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tarnwick {
+
+// A failure the user is told about: the message is shown as it stands.
+class TError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Decimal 32-bit integer with optional sign; blanks around it are allowed.
+// Fails with "'<text>' is not a valid integer value".
+std::int32_t StrToInt(std::string_view text);
+
+// Decimal number with the given decimal separator and optional exponent; blanks around it are
+// allowed, infinities and NaN are not. Fails with "'<text>' is not a valid floating point value".
+double StrToFloat(std::string_view text, char separator = '.');
+
+// A number (true when not zero) or "True"/"False" in any letter case.
+// Fails with "'<text>' is not a valid boolean value".
+bool StrToBool(std::string_view text);
+
+// Leading and trailing blanks and control characters removed.
+std::string Trim(std::string_view text);
+
+} // namespace tarnwick

@@ -1,0 +1,64 @@
+#include "TextConvert.h"
+
+#include <gtest/gtest.h>
+
+namespace tarnwick {
+namespace {
+
+std::string MessageOf(auto&& call) {
+    try {
+        call();
+    } catch (const TError& e) {
+        return e.what();
+    }
+    return "";
+}
+
+TEST(StrToInt, AcceptsSignedDecimalWithBlanks) {
+    EXPECT_EQ(StrToInt("8867"), 8867);
+    EXPECT_EQ(StrToInt(" -5 "), -5);
+    EXPECT_EQ(StrToInt("+12"), 12);
+    EXPECT_EQ(StrToInt("01800"), 1800);
+    EXPECT_EQ(StrToInt("2147483647"), 2147483647);
+}
+
+TEST(StrToInt, RejectsWithTheSystemsMessage) {
+    for (const char* bad : {"", " ", "8867a", "88.67", "2147483648", "+-1", "--1", "0x10"}) {
+        EXPECT_EQ(MessageOf([&] { StrToInt(bad); }),
+                  "'" + std::string(bad) + "' is not a valid integer value");
+    }
+}
+
+TEST(StrToFloat, DecimalWithCallersSeparator) {
+    EXPECT_DOUBLE_EQ(StrToFloat("8867.5"), 8867.5);
+    EXPECT_DOUBLE_EQ(StrToFloat("8867,5", ','), 8867.5);
+    EXPECT_DOUBLE_EQ(StrToFloat("-1e3"), -1000);
+    EXPECT_DOUBLE_EQ(StrToFloat(".5"), 0.5);
+}
+
+TEST(StrToFloat, RejectsWithTheSystemsMessage) {
+    for (const char* bad : {"", "abc", "1e400", "inf", "nan", "1.2.3", "- 1"}) {
+        EXPECT_EQ(MessageOf([&] { StrToFloat(bad); }),
+                  "'" + std::string(bad) + "' is not a valid floating point value");
+    }
+    EXPECT_EQ(MessageOf([] { StrToFloat("8867.5", ','); }),
+              "'8867.5' is not a valid floating point value");
+}
+
+TEST(StrToBool, NumbersAndWords) {
+    EXPECT_TRUE(StrToBool("-1"));
+    EXPECT_TRUE(StrToBool("1"));
+    EXPECT_FALSE(StrToBool("0"));
+    EXPECT_TRUE(StrToBool("tRuE"));
+    EXPECT_FALSE(StrToBool("FALSE"));
+    EXPECT_EQ(MessageOf([] { StrToBool("yes"); }), "'yes' is not a valid boolean value");
+}
+
+TEST(Trim, BlanksAndControlCharacters) {
+    EXPECT_EQ(Trim("  \t40\r\n"), "40");
+    EXPECT_EQ(Trim("   "), "");
+    EXPECT_EQ(Trim("a b"), "a b");
+}
+
+} // namespace
+} // namespace tarnwick
