@@ -1,0 +1,27 @@
+#pragma once
+
+#include "SpurReport.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace tarnwick {
+
+// The seven cells of one report row as the report list shows them: band, mode, spur
+// frequency, LO frequency, order, product, details.
+using TSpurListRow = std::array<std::string, 7>;
+
+TSpurListRow ReportCells(const TBadFreqInfo& row);
+
+// The seven cells joined by tabs, without a line end.
+std::string SpurListLine(const TSpurListRow& row);
+
+// All rows, each line ended by CR LF; an empty list gives an empty text.
+std::string SpurListText(const std::vector<TSpurListRow>& rows);
+
+// Writes the spur list file. The new content replaces any old file in one step; on failure
+// (TError with the file system's reason) the previous file is left as it was.
+void SaveSpurList(const std::string& fileName, const std::vector<TSpurListRow>& rows);
+
+} // namespace tarnwick
