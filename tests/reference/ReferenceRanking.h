@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace tarnwick::reference {
+
+struct RankEntry {
+    std::int32_t FirstIF = 0; // kHz
+    std::int32_t LastIF = 0;  // kHz
+    double Quality = 0;
+};
+
+// The 32-place ranking of one sweep, lowest score first, positions 1..Count.
+class ReferenceRanking {
+  public:
+    static constexpr std::int32_t Places = 32;
+
+    // Adds one scored IF; true when the table must be shown again.
+    bool RankIF(std::int32_t ifKHz, double quality);
+
+    std::int32_t Count() const { return count_; }
+    const RankEntry& At(std::int32_t position) const {
+        return table_[static_cast<std::size_t>(position)];
+    }
+
+  private:
+    RankEntry& Place(std::int32_t position) { return table_[static_cast<std::size_t>(position)]; }
+
+    std::array<RankEntry, Places + 1> table_{}; // index 0 unused
+    std::int32_t count_ = 0;
+};
+
+} // namespace tarnwick::reference
