@@ -1,0 +1,178 @@
+#include "IniFile.h"
+
+#include "AtomicFile.h"
+#include "TextConvert.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace tarnwick {
+
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
+    return lower;
+}
+
+bool IsBlankLine(std::string_view line) {
+    return Trim(line).empty();
+}
+
+// Whole file as bytes; a file that is not there is empty.
+std::string ReadFileText(const std::string& fileName) {
+    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR))
+        return {};
+    std::string text;
+    int error = fd < 0 ? errno : 0;
+    char buffer[65536];
+    while (error == 0) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got > 0)
+            text.append(buffer, static_cast<std::size_t>(got));
+        else if (got == 0)
+            break;
+        else if (errno != EINTR)
+            error = errno;
+    }
+    if (fd >= 0)
+        ::close(fd);
+    if (error != 0)
+        throw TError("Cannot open file \"" + fileName + "\". " +
+                     std::generic_category().message(error));
+    return text;
+}
+
+// The name between "[" and "]" of a section line, or false for any other line.
+bool SectionName(std::string_view trimmed, std::string& name) {
+    if (trimmed.empty() || trimmed.front() != '[')
+        return false;
+    trimmed.remove_prefix(1);
+    name = Trim(trimmed.substr(0, trimmed.find(']')));
+    return true;
+}
+
+} // namespace
+
+TIniFile::TIniFile(std::string fileName) : FFileName(std::move(fileName)) {
+    Parse(ReadFileText(FFileName));
+}
+
+TIniFile::TIniFile(std::string fileName, std::string_view text) : FFileName(std::move(fileName)) {
+    Parse(text);
+}
+
+void TIniFile::Parse(std::string_view text) {
+    // Editors that save UTF-8 may put a mark in front; it stays but is no part of a name.
+    FByteOrderMark = text.starts_with(ByteOrderMark);
+    if (FByteOrderMark)
+        text.remove_prefix(ByteOrderMark.size());
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        AddLine(std::string(line));
+    }
+}
+
+void TIniFile::AddLine(std::string line) {
+    const std::string trimmed = Trim(line);
+    std::string name;
+    if (SectionName(trimmed, name)) {
+        FSectionIndex.try_emplace(Lower(name), FSections.size());
+        FSections.push_back({std::move(line), {}, {}});
+        return;
+    }
+    if (FSections.empty()) {
+        FLeadingLines.push_back(std::move(line));
+        return;
+    }
+    TSection& section = FSections.back();
+    const auto equals = line.find('=');
+    if (equals != std::string::npos)
+        section.Keys.try_emplace(Lower(Trim(std::string_view(line).substr(0, equals))),
+                                 section.Lines.size());
+    section.Lines.push_back(std::move(line));
+}
+
+const TIniFile::TSection* TIniFile::FindSection(std::string_view name) const {
+    const auto found = FSectionIndex.find(Lower(Trim(name)));
+    return found == FSectionIndex.end() ? nullptr : &FSections[found->second];
+}
+
+std::string TIniFile::ReadString(std::string_view section, std::string_view key,
+                                 std::string_view defaultValue) const {
+    const TSection* found = FindSection(section);
+    if (found == nullptr)
+        return std::string(defaultValue);
+    const auto line = found->Keys.find(Lower(Trim(key)));
+    if (line == found->Keys.end())
+        return std::string(defaultValue);
+    const std::string& text = found->Lines[line->second];
+    return Trim(std::string_view(text).substr(text.find('=') + 1));
+}
+
+TIniFile::TSection& TIniFile::SectionForWriting(std::string_view name) {
+    const std::string trimmed = Trim(name);
+    const auto [entry, added] = FSectionIndex.try_emplace(Lower(trimmed), FSections.size());
+    if (!added)
+        return FSections[entry->second];
+    // A blank line sets a new section apart from whatever the file already holds.
+    std::vector<std::string>& previous = FSections.empty() ? FLeadingLines : FSections.back().Lines;
+    const bool fileEmpty = FSections.empty() && FLeadingLines.empty();
+    if (!fileEmpty && (previous.empty() || !IsBlankLine(previous.back())))
+        previous.emplace_back();
+    FSections.push_back({"[" + trimmed + "]", {}, {}});
+    return FSections.back();
+}
+
+void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+    std::string oneLine(value);
+    std::replace_if(
+        oneLine.begin(), oneLine.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    TSection& target = SectionForWriting(section);
+    const std::string trimmedKey = Trim(key);
+    const auto [entry, added] = target.Keys.try_emplace(Lower(trimmedKey), 0);
+    if (!added) {
+        std::string& line = target.Lines[entry->second];
+        line = Trim(std::string_view(line).substr(0, line.find('='))) + "=" + oneLine;
+        return;
+    }
+    // After the section's last non-blank line, so blank lines before the next section stay put.
+    const auto lastFilled =
+        std::find_if_not(target.Lines.rbegin(), target.Lines.rend(), IsBlankLine).base();
+    entry->second = static_cast<std::size_t>(lastFilled - target.Lines.begin());
+    target.Lines.insert(lastFilled, trimmedKey + "=" + oneLine);
+}
+
+std::string TIniFile::Text() const {
+    std::string text(FByteOrderMark ? ByteOrderMark : "");
+    const auto append = [&text](const std::string& line) {
+        text += line;
+        text += "\r\n";
+    };
+    std::for_each(FLeadingLines.begin(), FLeadingLines.end(), append);
+    for (const TSection& section : FSections) {
+        append(section.Header);
+        std::for_each(section.Lines.begin(), section.Lines.end(), append);
+    }
+    return text;
+}
+
+void TIniFile::UpdateFile() const {
+    if (WriteFileAtomically(FFileName, Text()))
+        throw TError("Unable to write to " + FFileName);
+}
+
+} // namespace tarnwick

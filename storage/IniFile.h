@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace tarnwick {
+
+// An INI text file held in memory: sections in square brackets, "key=value" lines.
+// Section and key names match without regard to (ASCII) letter case, and blanks around a key
+// or a value are not part of it. Reading accepts LF and CR LF line ends; the text is written
+// with CR LF. Writes keep every other line of the file as it was. Names and values are byte
+// strings (UTF-8 passes through unchanged). Section names hold no "]" and no line break, key
+// names no "=" and no line break: the program's own names never do.
+class TIniFile {
+  public:
+    // Reads the file; one that does not exist reads as empty. Fails (TError
+    // "Cannot open file \"<name>\". <reason>") when it exists but cannot be read.
+    explicit TIniFile(std::string fileName);
+
+    // Takes the text as the file's present content without touching the disk.
+    TIniFile(std::string fileName, std::string_view text);
+
+    const std::string& FileName() const { return FFileName; }
+
+    // The value of the first such key in the first such section; the default when absent, the
+    // (possibly empty) text when present.
+    std::string ReadString(std::string_view section, std::string_view key,
+                           std::string_view defaultValue) const;
+
+    // Sets the key's value in memory: an existing key's line gets the new value, a missing key
+    // is added at the end of its section, a missing section at the end of the file. A line
+    // break in the value is written as a blank, so a value can never add lines of its own.
+    void WriteString(std::string_view section, std::string_view key, std::string_view value);
+
+    // The whole file as it would be written, every line ended by CR LF.
+    std::string Text() const;
+
+    // Replaces the file on disk by Text() in one step; a failure leaves the old file as it was
+    // and raises TError "Unable to write to <name>".
+    void UpdateFile() const;
+
+  private:
+    struct TSection {
+        std::string Header; // the "[name]" line as found
+        std::vector<std::string> Lines;
+        std::unordered_map<std::string, std::size_t> Keys; // lower-case key -> first line
+    };
+
+    void Parse(std::string_view text);
+    void AddLine(std::string line);
+    const TSection* FindSection(std::string_view name) const;
+    TSection& SectionForWriting(std::string_view name);
+
+    std::string FFileName;
+    bool FByteOrderMark = false;            // a UTF-8 mark in front of the text, kept on writing
+    std::vector<std::string> FLeadingLines; // before the first section: kept, never read
+    std::vector<TSection> FSections;
+    std::unordered_map<std::string, std::size_t> FSectionIndex; // lower-case name -> first
+};
+
+} // namespace tarnwick
