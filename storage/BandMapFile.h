@@ -2,7 +2,9 @@
 
 #include "BandPlan.h"
 #include "BuiltInPlan.h"
+#include "IniFile.h"
 
+#include <cstdint>
 #include <string>
 
 namespace tarnwick {
@@ -15,15 +17,25 @@ struct TBandMap {
     bool operator==(const TBandMap&) const = default;
 };
 
+// The most bands a map may hold; a larger Count fails instead of exhausting memory.
+inline constexpr std::int32_t MaxMapBands = 100000;
+
 // Reads a band map. A missing file or key gives the defaults. Fails (TError) with
 // "'<text>' is not a valid integer value", "'<text>' is not a valid boolean value" or
-// "Range check error" (a negative Count, or one too large to be a real plan).
+// "Range check error" (a negative Count, or one too large to be a real plan), and with
+// "Cannot open file \"<name>\". <reason>" when the file exists but cannot be read.
 TBandMap ReadBandsMap(const std::string& fileName);
 
 // Writes the settings and bands into the file, keeping everything else it holds. The new
 // content replaces the old file in one step; on failure (TError "Unable to write to <name>")
 // the previous file is left as it was.
 void WriteBandsMap(const std::string& fileName, const TBandMap& map);
+
+// The same for a file already read: the settings and the first Count band sections.
+TBandMap ReadBandsMap(const TIniFile& ini);
+
+// Sets the map's keys in the INI file in memory, keeping everything else it holds.
+void WriteBandsMap(TIniFile& ini, const TBandMap& map);
 
 // "default.ifm" in the given folder (the executable's).
 std::string DefaultMapPath(const std::string& folder);

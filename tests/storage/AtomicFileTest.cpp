@@ -1,10 +1,9 @@
 #include "AtomicFile.h"
+#include "FileSizeLimit.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@ namespace tarnwick {
 namespace {
 
 using testing::ReadBytes;
+using testing::TFileSizeLimit;
 using testing::TTempFolder;
 using testing::WriteBytes;
 
@@ -19,28 +19,6 @@ std::size_t EntriesIn(const std::filesystem::path& folder) {
     return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder),
                                                   std::filesystem::directory_iterator()));
 }
-
-// Lets no file of this process grow beyond a few bytes, as a full disk would.
-class TFileSizeLimit {
-  public:
-    explicit TFileSizeLimit(rlim_t bytes) {
-        FOldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &FOld);
-        rlimit limited = FOld;
-        limited.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~TFileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &FOld);
-        std::signal(SIGXFSZ, FOldHandler);
-    }
-    TFileSizeLimit(const TFileSizeLimit&) = delete;
-    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
-
-  private:
-    rlimit FOld{};
-    void (*FOldHandler)(int) = nullptr;
-};
 
 TEST(WriteFileAtomically, CreatesFileWithExactBytesUnderTheUmask) {
     const TTempFolder folder;

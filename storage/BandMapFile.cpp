@@ -1,0 +1,93 @@
+#include "BandMapFile.h"
+
+#include "TextConvert.h"
+
+namespace tarnwick {
+
+namespace {
+
+constexpr const char* MainSection = "Main";
+
+std::string BandSection(std::size_t number) {
+    return "Band_" + std::to_string(number);
+}
+
+std::int32_t ReadInteger(const TIniFile& ini, const std::string& section, const char* key,
+                         const char* defaultText) {
+    return StrToInt(ini.ReadString(section, key, defaultText));
+}
+
+void WriteInteger(TIniFile& ini, const std::string& section, const char* key, std::int64_t value) {
+    ini.WriteString(section, key, std::to_string(value));
+}
+
+} // namespace
+
+TBandMap ReadBandsMap(const TIniFile& ini) {
+    TBandMap map;
+    TMapSettings& settings = map.Settings;
+    settings.IFFreq = ini.ReadString(MainSection, "IF_Freq", "8867");
+    settings.MaxOrderRX = ReadInteger(ini, MainSection, "MaxOrderRX", "15");
+    settings.MaxOrderTX = ReadInteger(ini, MainSection, "MaxOrderTX", "7");
+    settings.GapMode = ReadInteger(ini, MainSection, "GapMode", "0");
+    settings.Gap = ini.ReadString(MainSection, "Gap", "3");
+    const std::int32_t count = ReadInteger(ini, MainSection, "Count", "0");
+    if (count < 0 || count > MaxMapBands)
+        throw TError("Range check error");
+
+    map.Bands.resize(static_cast<std::size_t>(count));
+    for (std::size_t n = 1; n <= map.Bands.size(); ++n) {
+        const std::string section = BandSection(n);
+        TBand& band = map.Bands[n - 1];
+        band.Name = ini.ReadString(section, "Name", section);
+        band.FMin = ReadInteger(ini, section, "FMin", "0");
+        band.FMax = ReadInteger(ini, section, "FMax", "0");
+        band.Selected = StrToBool(ini.ReadString(section, "Selected", "False"));
+        band.Transform = ReadInteger(ini, section, "Transform", "0");
+    }
+    return map;
+}
+
+TBandMap ReadBandsMap(const std::string& fileName) {
+    return ReadBandsMap(TIniFile(fileName));
+}
+
+void WriteBandsMap(TIniFile& ini, const TBandMap& map) {
+    const TMapSettings& settings = map.Settings;
+    ini.WriteString(MainSection, "IF_Freq", settings.IFFreq);
+    WriteInteger(ini, MainSection, "MaxOrderRX", settings.MaxOrderRX);
+    WriteInteger(ini, MainSection, "MaxOrderTX", settings.MaxOrderTX);
+    WriteInteger(ini, MainSection, "GapMode", settings.GapMode);
+    ini.WriteString(MainSection, "Gap", settings.Gap);
+    WriteInteger(ini, MainSection, "Count", static_cast<std::int64_t>(map.Bands.size()));
+    for (std::size_t n = 1; n <= map.Bands.size(); ++n) {
+        const std::string section = BandSection(n);
+        const TBand& band = map.Bands[n - 1];
+        ini.WriteString(section, "Name", band.Name);
+        WriteInteger(ini, section, "FMin", band.FMin);
+        WriteInteger(ini, section, "FMax", band.FMax);
+        ini.WriteString(section, "Selected", band.Selected ? "-1" : "0");
+        WriteInteger(ini, section, "Transform", band.Transform);
+    }
+}
+
+void WriteBandsMap(const std::string& fileName, const TBandMap& map) {
+    // The keys are set in what the file holds now, so an existing file must be readable.
+    TIniFile ini = [&fileName] {
+        try {
+            return TIniFile(fileName);
+        } catch (const TError&) {
+            throw TError("Unable to write to " + fileName);
+        }
+    }();
+    WriteBandsMap(ini, map);
+    ini.UpdateFile();
+}
+
+std::string DefaultMapPath(const std::string& folder) {
+    if (folder.empty() || folder.back() == '/')
+        return folder + "default.ifm";
+    return folder + "/default.ifm";
+}
+
+} // namespace tarnwick

@@ -1,0 +1,278 @@
+#include "BandMapFile.h"
+#include "FileSizeLimit.h"
+#include "TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace tarnwick {
+namespace {
+
+using testing::MessageOf;
+using testing::ReadBytes;
+using testing::TFileSizeLimit;
+using testing::TTempFolder;
+using testing::WriteBytes;
+
+TBandMap MapOf(TMapSettings settings, TBands bands) {
+    return {std::move(settings), bands};
+}
+
+TBandMap FromText(const std::string& text) {
+    return ReadBandsMap(TIniFile("map.ifm", text));
+}
+
+TBand Band(std::string name, bool selected, std::int32_t fMin, std::int32_t fMax,
+           std::int32_t transform) {
+    TBands bands;
+    AddBand(bands, std::move(name), selected, fMin, fMax, transform);
+    return bands.front();
+}
+
+const TMapSettings DefaultSettings{};
+
+TEST(WriteBandsMap, NewFileHoldsMainThenBandsInKeyOrder) {
+    const TTempFolder folder;
+    const std::string path = folder.Path("two.ifm");
+    WriteBandsMap(path, MapOf(DefaultSettings, {Band("160", true, 1800, 2000, trLOminusRF),
+                                                Band("All", false, 1800, 30000, trLOminusRF)}));
+    EXPECT_EQ(ReadBytes(path), "[Main]\r\nIF_Freq=8867\r\nMaxOrderRX=15\r\nMaxOrderTX=7\r\n"
+                               "GapMode=0\r\nGap=3\r\nCount=2\r\n"
+                               "\r\n[Band_1]\r\nName=160\r\nFMin=1800\r\nFMax=2000\r\n"
+                               "Selected=-1\r\nTransform=1\r\n"
+                               "\r\n[Band_2]\r\nName=All\r\nFMin=1800\r\nFMax=30000\r\n"
+                               "Selected=0\r\nTransform=1\r\n");
+}
+
+struct TRoundTripCase {
+    const char* Name;
+    TBandMap Map;
+};
+
+void PrintTo(const TRoundTripCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+class BandsMapRoundTrip : public ::testing::TestWithParam<TRoundTripCase> {};
+
+TEST_P(BandsMapRoundTrip, LoadGivesWhatWasSaved) {
+    const TTempFolder folder;
+    const std::string path = folder.Path("map.ifm");
+    WriteBandsMap(path, GetParam().Map);
+    EXPECT_EQ(ReadBandsMap(path), GetParam().Map);
+}
+
+constexpr std::int32_t Lowest = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t Highest = std::numeric_limits<std::int32_t>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Maps, BandsMapRoundTrip,
+    ::testing::Values(
+        TRoundTripCase{"BuiltInPlan", MapOf(DefaultSettings, BuiltInPlan())},
+        TRoundTripCase{"EmptyPlan", MapOf({"10700", 20, 9, gmKHz, "50"}, {})},
+        TRoundTripCase{"UncheckedValues",
+                       MapOf({"88a67", 99, -3, -1, ""},
+                             {Band("", false, Lowest, Highest, 0), Band("Band_7", true, 5, -5, 7),
+                              Band("B\xC3\xA4nd \xE2\x82\xAC=1 [x]", true, 0, 0, trRFplusLO)})}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(ReadBandsMap, MissingFileGivesDefaultsAndNoBands) {
+    const TTempFolder folder;
+    EXPECT_EQ(ReadBandsMap(folder.Path("typed-name.ifm")), MapOf(DefaultSettings, {}));
+}
+
+TEST(ReadBandsMap, MissingMainGivesDefaultsAndNoBands) {
+    EXPECT_EQ(FromText("[Band_1]\r\nName=160\r\nFMin=1800\r\n"), MapOf(DefaultSettings, {}));
+}
+
+TEST(ReadBandsMap, AbsentBandSectionsGiveEmptyBandsNamedAfterThem) {
+    const TBandMap map = FromText("[Main]\nCount=3\n[Band_1]\nName=160\nFMin=1800\nFMax=2000\n"
+                                  "Selected=-1\nTransform=1\n");
+    EXPECT_EQ(map.Bands, (TBands{Band("160", true, 1800, 2000, 1), Band("Band_2", false, 0, 0, 0),
+                                 Band("Band_3", false, 0, 0, 0)}));
+}
+
+TEST(ReadBandsMap, EmptyNameStaysEmptyOnlyAbsentNameIsTheSections) {
+    const TBandMap map =
+        FromText("[Main]\r\nCount=2\r\n[Band_1]\r\nName=\r\n[Band_2]\r\nFMin=1\r\n");
+    ASSERT_EQ(map.Bands.size(), 2u);
+    EXPECT_EQ(map.Bands[0].Name, "");
+    EXPECT_EQ(map.Bands[1].Name, "Band_2");
+}
+
+TEST(ReadBandsMap, NamesAndKeysMatchWithoutCaseAndBlanks) {
+    const TBandMap map = FromText("[MAIN]\nif_freq = 10700 \ncount=1\n[band_1]\n name = 20 \n");
+    EXPECT_EQ(map.Settings.IFFreq, "10700");
+    ASSERT_EQ(map.Bands.size(), 1u);
+    EXPECT_EQ(map.Bands[0].Name, "20");
+}
+
+TEST(ReadBandsMap, IfAndGapTextsAreNotParsed) {
+    const TBandMap map = FromText("[Main]\r\nIF_Freq=8 867 kHz\r\nGap=\r\n");
+    EXPECT_EQ(map.Settings.IFFreq, "8 867 kHz");
+    EXPECT_EQ(map.Settings.Gap, "");
+}
+
+TEST(ReadBandsMap, LargestCountLoads) {
+    const TBandMap map = FromText("[Main]\r\nCount=" + std::to_string(MaxMapBands) + "\r\n");
+    ASSERT_EQ(map.Bands.size(), static_cast<std::size_t>(MaxMapBands));
+    EXPECT_EQ(map.Bands.back().Name, "Band_" + std::to_string(MaxMapBands));
+}
+
+struct TSelectedCase {
+    const char* Name;
+    std::string Line; // the Selected line of Band_1, "" for none
+    bool Ticked;
+};
+
+void PrintTo(const TSelectedCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+class SelectedValue : public ::testing::TestWithParam<TSelectedCase> {};
+
+TEST_P(SelectedValue, GivesTheTick) {
+    const TBandMap map = FromText("[Main]\r\nCount=1\r\n[Band_1]\r\n" + GetParam().Line);
+    ASSERT_EQ(map.Bands.size(), 1u);
+    EXPECT_EQ(map.Bands[0].Selected, GetParam().Ticked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, SelectedValue,
+                         ::testing::Values(TSelectedCase{"MinusOne", "Selected=-1\r\n", true},
+                                           TSelectedCase{"One", "Selected=1\r\n", true},
+                                           TSelectedCase{"OtherNumber", "Selected=42\r\n", true},
+                                           TSelectedCase{"True", "Selected=True\r\n", true},
+                                           TSelectedCase{"TRUE", "Selected=TRUE\r\n", true},
+                                           TSelectedCase{"tRuE", "Selected=tRuE\r\n", true},
+                                           TSelectedCase{"Zero", "Selected=0\r\n", false},
+                                           TSelectedCase{"False", "Selected=False\r\n", false},
+                                           TSelectedCase{"fALSE", "Selected=fALSE\r\n", false},
+                                           TSelectedCase{"Absent", "", false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+struct TFailureCase {
+    const char* Name;
+    std::string Text;
+    std::string Message;
+};
+
+void PrintTo(const TFailureCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+class BadMap : public ::testing::TestWithParam<TFailureCase> {};
+
+TEST_P(BadMap, FailsWithTheSystemsMessage) {
+    EXPECT_EQ(MessageOf([] { FromText(GetParam().Text); }), GetParam().Message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, BadMap,
+    ::testing::Values(
+        TFailureCase{"MaxOrderRX", "[Main]\nMaxOrderRX=abc\n",
+                     "'abc' is not a valid integer value"},
+        TFailureCase{"MaxOrderTX", "[Main]\nMaxOrderTX=7.5\n",
+                     "'7.5' is not a valid integer value"},
+        TFailureCase{"GapMode", "[Main]\nGapMode=%\n", "'%' is not a valid integer value"},
+        TFailureCase{"CountEmpty", "[Main]\nCount=\n", "'' is not a valid integer value"},
+        TFailureCase{"CountBeyond32Bits", "[Main]\nCount=4294967296\n",
+                     "'4294967296' is not a valid integer value"},
+        TFailureCase{"CountNegative", "[Main]\nCount=-1\n", "Range check error"},
+        TFailureCase{"CountTooLarge", "[Main]\nCount=100001\n", "Range check error"},
+        TFailureCase{"CountHuge", "[Main]\nCount=2147483647\n", "Range check error"},
+        TFailureCase{"FMin", "[Main]\nCount=1\n[Band_1]\nFMin=1,8\n",
+                     "'1,8' is not a valid integer value"},
+        TFailureCase{"FMax", "[Main]\nCount=1\n[Band_1]\nFMax=2 MHz\n",
+                     "'2 MHz' is not a valid integer value"},
+        TFailureCase{"Transform", "[Main]\nCount=1\n[Band_1]\nTransform=LO-RF\n",
+                     "'LO-RF' is not a valid integer value"},
+        TFailureCase{"SelectedYes", "[Main]\nCount=1\n[Band_1]\nSelected=yes\n",
+                     "'yes' is not a valid boolean value"},
+        TFailureCase{"SelectedEmpty", "[Main]\nCount=1\n[Band_1]\nSelected=\n",
+                     "'' is not a valid boolean value"},
+        TFailureCase{"LaterBand", "[Main]\nCount=3\n[Band_3]\nFMin=x\n",
+                     "'x' is not a valid integer value"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(WriteBandsMap, FewerBandsOverMoreLeaveTheOldSectionsButLoadFewer) {
+    const TTempFolder folder;
+    const std::string path = folder.Path("map.ifm");
+    TBands eight = BuiltInPlan();
+    eight.resize(8);
+    WriteBandsMap(path, MapOf(DefaultSettings, eight));
+    const TBands five(eight.begin(), eight.begin() + 5);
+    WriteBandsMap(path, MapOf(DefaultSettings, five));
+
+    const std::string text = ReadBytes(path);
+    for (const char* kept : {"[Band_6]\r\nName=17\r\n", "[Band_7]\r\nName=15\r\n",
+                             "[Band_8]\r\nName=12\r\n", "Count=5\r\n"})
+        EXPECT_NE(text.find(kept), std::string::npos) << kept;
+    EXPECT_EQ(ReadBandsMap(path).Bands, five);
+}
+
+TEST(WriteBandsMap, KeepsEverythingElseInTheFile) {
+    const TTempFolder folder;
+    const std::string path = folder.Path("map.ifm");
+    WriteBytes(path, "; my notes\n[main]\nif_freq=1\nOwner=me\n[Extra]\nx=1\n");
+    WriteBandsMap(path, MapOf(DefaultSettings, {}));
+    EXPECT_EQ(ReadBytes(path), "; my notes\r\n[main]\r\nif_freq=8867\r\nOwner=me\r\n"
+                               "MaxOrderRX=15\r\nMaxOrderTX=7\r\nGapMode=0\r\nGap=3\r\nCount=0\r\n"
+                               "[Extra]\r\nx=1\r\n");
+}
+
+TEST(WriteBandsMap, MissingFolderFailsWithTheFileName) {
+    const TTempFolder folder;
+    const std::string path = folder.Path("gone/map.ifm");
+    EXPECT_EQ(MessageOf([&] { WriteBandsMap(path, MapOf(DefaultSettings, BuiltInPlan())); }),
+              "Unable to write to " + path);
+}
+
+TEST(WriteBandsMap, FolderInTheWayFailsWithTheFileName) {
+    const TTempFolder folder;
+    const std::string path = folder.Path("map.ifm");
+    std::filesystem::create_directory(path);
+    EXPECT_EQ(MessageOf([&] { WriteBandsMap(path, MapOf(DefaultSettings, BuiltInPlan())); }),
+              "Unable to write to " + path);
+    EXPECT_TRUE(std::filesystem::is_directory(path));
+}
+
+TEST(WriteBandsMap, FailedSaveLeavesThePreviousFileWhole) {
+    const TTempFolder folder;
+    const std::string path = folder.Path("map.ifm");
+    WriteBandsMap(path, MapOf(DefaultSettings, {}));
+    const std::string before = ReadBytes(path);
+    {
+        const TFileSizeLimit fullDisk(before.size() + 10);
+        EXPECT_EQ(MessageOf([&] { WriteBandsMap(path, MapOf(DefaultSettings, BuiltInPlan())); }),
+                  "Unable to write to " + path);
+    }
+    EXPECT_EQ(ReadBytes(path), before);
+}
+
+struct TPathCase {
+    const char* Name;
+    const char* Folder;
+    const char* Path;
+};
+
+void PrintTo(const TPathCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+class DefaultMapPathOf : public ::testing::TestWithParam<TPathCase> {};
+
+TEST_P(DefaultMapPathOf, Folder) {
+    EXPECT_EQ(DefaultMapPath(GetParam().Folder), GetParam().Path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, DefaultMapPathOf,
+    ::testing::Values(TPathCase{"WithSeparator", "/opt/tarnwick/", "/opt/tarnwick/default.ifm"},
+                      TPathCase{"WithoutSeparator", "/opt/tarnwick", "/opt/tarnwick/default.ifm"},
+                      TPathCase{"Root", "/", "/default.ifm"},
+                      TPathCase{"Empty", "", "default.ifm"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
+} // namespace tarnwick
