@@ -1,0 +1,119 @@
+#include "ChartImage.h"
+
+#include "ChartStyle.h"
+#include "PaintChartRow.h"
+#include "TextConvert.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+
+namespace tarnwick {
+
+namespace {
+
+enum class TImageKind { ikPng, ikSvg };
+
+TImageKind ImageKindOf(const QString& fileName) {
+    if (fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
+        return TImageKind::ikPng;
+    if (fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+        return TImageKind::ikSvg;
+    throw TError("Chart image file name must end in .png or .svg");
+}
+
+void CheckChart(const TChartPicture& picture, int width) {
+    if (width < 1 || width > MaxChartImageWidth)
+        throw TError("Chart width must be 1 to " + std::to_string(MaxChartImageWidth) + " pixels");
+    if (picture.Rows.empty())
+        throw TError("No band is both selected and feasible: the chart has no rows");
+}
+
+QString BandName(const TBands& bands, std::int32_t index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= bands.size())
+        return {};
+    return QString::fromStdString(bands[static_cast<std::size_t>(index)].Name);
+}
+
+bool WritePng(QSaveFile& file, const TChartPicture& picture, const TBands& bands,
+              const TSpurs& spurs, int width) {
+    QImage image(ChartImageSize(picture, width), QImage::Format_RGB32);
+    if (image.isNull())
+        throw TError("Chart image too large");
+    {
+        QPainter painter(&image);
+        PaintChart(painter, picture, bands, spurs, width);
+    }
+    return image.save(&file, "PNG");
+}
+
+bool WriteSvg(QSaveFile& file, const TChartPicture& picture, const TBands& bands,
+              const TSpurs& spurs, int width) {
+    const QSize size = ChartImageSize(picture, width);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&file);
+    svg.setSize(size);
+    svg.setViewBox(QRect(QPoint(0, 0), size));
+    svg.setTitle(QStringLiteral("Band Chart"));
+    QPainter painter;
+    if (!painter.begin(&svg))
+        return false;
+    PaintChart(painter, picture, bands, spurs, width);
+    return painter.end();
+}
+
+} // namespace
+
+TChartPicture ChartPictureOf(const TBands& bands, TSpurView view) {
+    return {ChartRows(bands), ChartValues(bands), view};
+}
+
+QSize ChartImageSize(const TChartPicture& picture, int width) {
+    return {width, static_cast<int>(picture.Rows.size()) * ChartRowHeight};
+}
+
+void PaintChart(QPainter& painter, const TChartPicture& picture, const TBands& bands,
+                const TSpurs& spurs, int width) {
+    const QSize size = ChartImageSize(picture, width);
+    painter.save();
+    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    painter.setFont(ChartFont());
+    const QFontMetrics metrics(painter.font());
+    const int textWidth = ChartColumn0Width - 2 * ChartTextMargin;
+    for (std::size_t i = 0; i < picture.Rows.size(); ++i) {
+        const std::int32_t index = picture.Rows[i];
+        const int top = static_cast<int>(i) * ChartRowHeight;
+        const int bottom = top + ChartRowHeight;
+        // The list's grid: a line under each row and one right of the "Band" column.
+        painter.setPen(QColor::fromRgb(ChartGridColor));
+        painter.drawLine(0, bottom - 1, width - 1, bottom - 1);
+        painter.drawLine(ChartColumn0Width, top, ChartColumn0Width, bottom - 1);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(ChartTextMargin, top, textWidth, ChartRowHeight - 1),
+                         Qt::AlignLeft | Qt::AlignVCenter,
+                         metrics.elidedText(BandName(bands, index), Qt::ElideRight, textWidth));
+        const TChartRect row{0, top, width, bottom};
+        PaintChartRow(painter, ChartRowShapes(row, ChartColumn0Width, index, bands, spurs,
+                                              picture.Values.ChartSpan, picture.Values.ChartLeadIn,
+                                              picture.View));
+    }
+    painter.restore();
+}
+
+void SaveChartImage(const QString& fileName, const TChartPicture& picture, const TBands& bands,
+                    const TSpurs& spurs, int width) {
+    CheckChart(picture, width);
+    const TImageKind kind = ImageKindOf(fileName);
+    QSaveFile file(fileName);
+    const bool written =
+        file.open(QIODevice::WriteOnly) &&
+        (kind == TImageKind::ikPng ? WritePng(file, picture, bands, spurs, width)
+                                   : WriteSvg(file, picture, bands, spurs, width)) &&
+        file.commit();
+    if (!written)
+        throw TError("Unable to write to " + fileName.toStdString());
+}
+
+} // namespace tarnwick

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "BandChart.h"
+
+#include <QSize>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+class QPainter;
+
+namespace tarnwick {
+
+// What a chart shows: its rows top to bottom (band indices), their common scale and the view.
+struct TChartPicture {
+    std::vector<std::int32_t> Rows;
+    TChartValues Values;
+    TSpurView View = TSpurView::svBoth;
+};
+
+// The picture a calculation on the chart page leaves: one row per selected, feasible band.
+TChartPicture ChartPictureOf(const TBands& bands, TSpurView view);
+
+inline constexpr int MaxChartImageWidth = 16384;
+
+// Image size in pixels: the given width, one row height per row.
+QSize ChartImageSize(const TChartPicture& picture, int width);
+
+// Paints the rows from y = 0 like the chart list without its header and border: white ground,
+// grid lines, the band name in the "Band" column, then the row's shapes over the full width.
+void PaintChart(QPainter& painter, const TChartPicture& picture, const TBands& bands,
+                const TSpurs& spurs, int width);
+
+// Writes the chart as PNG or SVG, chosen by the file name's ending (either case); the file is
+// replaced in one step. Fails with TError on a width outside 1..MaxChartImageWidth, a chart
+// without rows, another ending, or "Unable to write to <name>".
+void SaveChartImage(const QString& fileName, const TChartPicture& picture, const TBands& bands,
+                    const TSpurs& spurs, int width);
+
+} // namespace tarnwick

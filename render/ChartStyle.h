@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+#include <cstdint>
+
+namespace tarnwick {
+
+// Chart list layout in pixels, shared by the window and the exported images.
+inline constexpr int ChartColumn0Width = 56; // the "Band" column
+inline constexpr int ChartFontPixelSize = 19;
+inline constexpr int ChartRowHeight = 24; // the font's 19 px plus the list's item margins
+inline constexpr int ChartTextMargin = 3; // left of a band name
+inline constexpr QRgb ChartGridColor = 0xFFC0C0C0;
+
+// Tahoma at 19 px; where Tahoma is missing the system's sans serif stands in.
+QFont ChartFont();
+
+// A colour word (red + 256 * green + 65536 * blue) as a Qt colour.
+QColor ChartColor(std::int32_t colorWord);
+
+} // namespace tarnwick
