@@ -21,7 +21,8 @@ std::string SpurListLine(const TSpurListRow& row);
 std::string SpurListText(const std::vector<TSpurListRow>& rows);
 
 // Writes the spur list file. The new content replaces any old file in one step; on failure
-// (TError with the file system's reason) the previous file is left as it was.
+// (TError "Cannot create file \"<name>\". <the system's reason>") the previous file is left as
+// it was.
 void SaveSpurList(const std::string& fileName, const std::vector<TSpurListRow>& rows);
 
 } // namespace tarnwick

@@ -1,0 +1,36 @@
+#include "SpurListFile.h"
+
+#include "AtomicFile.h"
+#include "TextConvert.h"
+
+namespace tarnwick {
+
+TSpurListRow ReportCells(const TBadFreqInfo& row) {
+    return {row.BandName,  row.Mode,    row.SpurFreq, row.LOFreq,
+            row.OrderText, row.Product, row.Details};
+}
+
+std::string SpurListLine(const TSpurListRow& row) {
+    std::string line = row[0];
+    for (std::size_t cell = 1; cell < row.size(); ++cell) {
+        line += '\t';
+        line += row[cell];
+    }
+    return line;
+}
+
+std::string SpurListText(const std::vector<TSpurListRow>& rows) {
+    std::string text;
+    for (const TSpurListRow& row : rows) {
+        text += SpurListLine(row);
+        text += "\r\n";
+    }
+    return text;
+}
+
+void SaveSpurList(const std::string& fileName, const std::vector<TSpurListRow>& rows) {
+    if (const std::error_code error = WriteFileAtomically(fileName, SpurListText(rows)))
+        throw TError("Cannot create file \"" + fileName + "\". " + error.message());
+}
+
+} // namespace tarnwick
