@@ -76,13 +76,13 @@ void TIniFile::Parse(std::string_view text) {
     FByteOrderMark = text.starts_with(ByteOrderMark);
     if (FByteOrderMark)
         text.remove_prefix(ByteOrderMark.size());
+    // A lone CR ends a line too, so no value read can hold a line break that a write would
+    // have to change.
     while (!text.empty()) {
-        const auto end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        AddLine(std::string(line));
+        const auto end = std::min(text.find_first_of("\r\n"), text.size());
+        AddLine(std::string(text.substr(0, end)));
+        const bool crLf = text.substr(end).starts_with("\r\n");
+        text.remove_prefix(std::min(text.size(), end + (crLf ? 2 : 1)));
     }
 }
 

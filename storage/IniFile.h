@@ -10,10 +10,10 @@ namespace tarnwick {
 
 // An INI text file held in memory: sections in square brackets, "key=value" lines.
 // Section and key names match without regard to (ASCII) letter case, and blanks around a key
-// or a value are not part of it. Reading accepts LF and CR LF line ends; the text is written
-// with CR LF. Writes keep every other line of the file as it was. Names and values are byte
-// strings (UTF-8 passes through unchanged). Section names hold no "]" and no line break, key
-// names no "=" and no line break: the program's own names never do.
+// or a value are not part of it. Reading accepts CR LF, LF and a lone CR as line ends; the text
+// is written with CR LF. Writes keep every other line of the file as it was. Names and values are
+// byte strings (UTF-8 passes through unchanged). Section names hold no "]" and no line break, key
+// names no "=", no line break and no leading "[": the program's own names never do.
 class TIniFile {
   public:
     // Reads the file; one that does not exist reads as empty. Fails (TError
