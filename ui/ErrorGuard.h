@@ -1,0 +1,31 @@
+#pragma once
+
+#include "TDialogs.h"
+
+#include <QString>
+
+#include <exception>
+
+namespace tarnwick {
+
+// Runs one event handler; an exception ends it and its message goes to the error box, so the
+// program goes on and the event loop never sees the exception.
+template <class Handler>
+void RunGuarded(TDialogs& dialogs, QWidget* parent, Handler&& handler) noexcept {
+    QString message;
+    try {
+        handler();
+        return;
+    } catch (const std::exception& e) {
+        message = QString::fromUtf8(e.what());
+    } catch (...) {
+        message = QStringLiteral("Unknown error");
+    }
+    try {
+        dialogs.ShowError(parent, message);
+    } catch (...) {
+        // Nothing is left to tell the user with.
+    }
+}
+
+} // namespace tarnwick

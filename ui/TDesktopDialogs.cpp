@@ -1,0 +1,45 @@
+#include "TDesktopDialogs.h"
+
+#include "Unit2.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace tarnwick {
+
+void TDesktopDialogs::ShowError(QWidget* parent, const QString& message) {
+    QMessageBox::critical(parent, QCoreApplication::applicationName(), message);
+}
+
+bool TDesktopDialogs::Confirm(QWidget* parent, const QString& question) {
+    return QMessageBox::question(parent, QStringLiteral("Confirm"), question,
+                                 QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+bool TDesktopDialogs::Execute(QWidget* parent, TFileDialog& dialog) {
+    QFileDialog box(parent, dialog.Title);
+    const bool save = dialog.Kind == TFileDialog::TKind::Save;
+    box.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // A name typed into the open dialog need not exist; loading it gives the defaults.
+    box.setFileMode(QFileDialog::AnyFile);
+    box.setNameFilters(dialog.Filter.split(QStringLiteral(";;")));
+    box.setDefaultSuffix(dialog.DefaultSuffix);
+    if (!dialog.FileName.isEmpty())
+        box.selectFile(dialog.FileName);
+    if (box.exec() != QDialog::Accepted || box.selectedFiles().isEmpty())
+        return false;
+    dialog.FileName = box.selectedFiles().first();
+    return true;
+}
+
+bool TDesktopDialogs::NewBandDialog(QWidget* parent, QString& name, QString& fMin, QString& fMax) {
+    return tarnwick::NewBandDialog(*this, parent, name, fMin, fMax);
+}
+
+bool TDesktopDialogs::EditBandDialog(QWidget* parent, QString& name, QString& fMin, QString& fMax) {
+    return tarnwick::EditBandDialog(*this, parent, name, fMin, fMax);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "TDialogs.h"
+
+namespace tarnwick {
+
+// The real message boxes, file dialogs and band dialog.
+class TDesktopDialogs : public TDialogs {
+  public:
+    void ShowError(QWidget* parent, const QString& message) override;
+    bool Confirm(QWidget* parent, const QString& question) override;
+    bool Execute(QWidget* parent, TFileDialog& dialog) override;
+    bool NewBandDialog(QWidget* parent, QString& name, QString& fMin, QString& fMax) override;
+    bool EditBandDialog(QWidget* parent, QString& name, QString& fMin, QString& fMax) override;
+};
+
+} // namespace tarnwick

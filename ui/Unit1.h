@@ -1,0 +1,177 @@
+#pragma once
+
+#include "BandPlan.h"
+#include "ErrorGuard.h"
+#include "SpurSearch.h"
+#include "TFileDialog.h"
+
+#include <QWidget>
+
+#include <cstdint>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableView;
+
+namespace tarnwick {
+
+class TDialogs;
+class TEdit;
+class TListView;
+class TReportModel;
+class TSpinButton;
+class TUpDown;
+struct TMapSettings;
+
+// The main window: the settings, the band list with its editing, and the two result pages.
+// It owns the program's band plan and spur list.
+class TForm1 : public QWidget {
+    Q_OBJECT
+
+  public:
+    // programFolder: where "default.ifm" is loaded from or written to (the executable's).
+    TForm1(TDialogs& dialogs, QString programFolder, QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // The program-wide data.
+    TBands Bands;
+    TSpurs Spurs;
+    std::int32_t ChartSpan = 0;   // kHz the chart's drawing area stands for
+    std::int32_t ChartLeadIn = 0; // kHz from the drawing area's left edge to every FMin
+
+    // Controls, top to bottom.
+    QLabel* Label1 = nullptr;
+    TEdit* Edit1 = nullptr; // IF, kHz
+    TSpinButton* SpinButton3 = nullptr;
+    TSpinButton* SpinButton1 = nullptr;
+    QLabel* Label2 = nullptr;
+    TEdit* Edit2 = nullptr; // max RX order
+    TUpDown* UpDown1 = nullptr;
+    QLabel* Label4 = nullptr;
+    TEdit* Edit4 = nullptr; // max TX order
+    TUpDown* UpDown2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QComboBox* ComboBox1 = nullptr; // gap unit, a TGapMode index
+    TEdit* Edit3 = nullptr;         // gap
+    TSpinButton* SpinButton2 = nullptr;
+    QLabel* Label5 = nullptr;
+    QRadioButton* RadioButton1 = nullptr; // RX+TX
+    QRadioButton* RadioButton2 = nullptr; // RX
+    QRadioButton* RadioButton3 = nullptr; // TX
+    QCheckBox* AllSpurCheckBox = nullptr;
+    QCheckBox* RecalcCheckBox = nullptr;
+    QLabel* Label6 = nullptr;
+    QComboBox* SortComboBox = nullptr;
+    QPushButton* Button2 = nullptr; // Scan IF Wizard
+    QPushButton* Button1 = nullptr; // Calculate
+    TListView* ListView1 = nullptr; // band list, row i shows band i
+    QTabWidget* PageControl1 = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QTableView* ListView2 = nullptr; // spur report
+    QWidget* TabSheet2 = nullptr;
+    TListView* ListView3 = nullptr; // band chart
+
+    QMenu* PopupMenu1 = nullptr; // band list
+    QAction* trVFO1 = nullptr;
+    QAction* trVFO2 = nullptr;
+    QAction* trVFO3 = nullptr;
+    QAction* N1 = nullptr;
+    QAction* Add1 = nullptr;
+    QAction* Edit5 = nullptr;
+    QAction* Delete1 = nullptr;
+    QAction* N2 = nullptr;
+    QAction* Load1 = nullptr;
+    QAction* Save1 = nullptr;
+    QAction* N3 = nullptr;
+    QAction* LoadDefault1 = nullptr;
+    QMenu* PopupMenu2 = nullptr; // spur report
+    QAction* Savespurs1 = nullptr;
+
+    TFileDialog OpenDialog1;
+    TFileDialog SaveDialog1;
+    TFileDialog SaveDialog2;
+
+    TReportModel* ReportModel = nullptr; // the rows of ListView2
+
+    int DragItem = -1; // band list row under drag, -1 for none
+    bool Updating = false;
+
+    // Each handler may fail by throwing TError; the connections show its message and go on.
+  public slots:
+    void FormCreate();
+    void Edit1Change();
+    void RefreshBandList();
+    void AutoRecalc();
+    void Button1Click();
+    void Button2Click();
+    void RecalcCheckBoxClick();
+    void SpinButton1UpClick();
+    void SpinButton1DownClick();
+    void SpinButton2UpClick();
+    void SpinButton2DownClick();
+    void SpinButton3UpClick();
+    void SpinButton3DownClick();
+    void ListView1Click();
+    void ListView1DblClick();
+    void ListView1StartDrag();
+    bool ListView1DragOver(int targetRow);
+    void ListView1DragDrop(int targetRow);
+    void PopupMenu1Popup();
+    void trVFO1Click();
+    void trVFO2Click();
+    void trVFO3Click();
+    void Add1Click();
+    void Edit5Click();
+    void Delete1Click();
+    void Load1Click();
+    void Save1Click();
+    void LoadDefault1Click();
+    void Savespurs1Click();
+
+  public:
+    void LoadBandsMap(const QString& fileName);
+    void SaveBandsMap(const QString& fileName);
+    void FillSpurReport(double ifMHz);
+    void FillBandChart();
+
+    TSpurView View() const;
+    // The user's decimal separator for numbers shown and read.
+    static char DecimalSeparator();
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+  private:
+    void CreateSettingsControls();
+    void CreateBandList();
+    void CreateResultPages();
+    void CreatePopupMenu1();
+    void CreatePopupMenu2();
+    void Connect();
+    void FitToDesktop();
+
+    void FillBandColumns(std::int32_t ifKHz);
+    void StepInteger(TEdit* box, std::int64_t delta);
+    void SetSelectedTransform(std::int32_t transform);
+    void ApplySettings(const TMapSettings& settings);
+    void ShowPopupMenu1(const QPoint& pos);
+    void ShowPopupMenu2(const QPoint& pos);
+
+    // A handler as a slot that shows its failure instead of passing it on.
+    template <class... Args> auto Guard(void (TForm1::*handler)(Args...)) {
+        return [this, handler](Args... args) {
+            RunGuarded(Dialogs, this, [&] { (this->*handler)(args...); });
+        };
+    }
+
+    TDialogs& Dialogs;
+    QString ProgramFolder;
+};
+
+} // namespace tarnwick

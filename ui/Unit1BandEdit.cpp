@@ -1,0 +1,110 @@
+#include "Unit1.h"
+
+#include "MoveBand.h"
+#include "TDialogs.h"
+#include "TEdit.h"
+#include "TListView.h"
+#include "TextConvert.h"
+
+#include <QAction>
+#include <QScopeGuard>
+
+namespace tarnwick {
+
+void TForm1::PopupMenu1Popup() {
+    const int row = ListView1->SelectedRow();
+    if (row < 0) {
+        for (QAction* item : {trVFO1, trVFO2, trVFO3, Edit5, Delete1})
+            item->setEnabled(false);
+        return;
+    }
+    const std::int32_t ifKHz = StrToInt(Edit1->text().toStdString());
+    const TBand& band = Bands.at(static_cast<std::size_t>(row));
+    trVFO1->setChecked(band.Transform == trLOminusRF);
+    trVFO1->setEnabled(true);
+    trVFO2->setChecked(band.Transform == trRFminusLO);
+    trVFO2->setEnabled(ifKHz < band.FMin);
+    trVFO3->setChecked(band.Transform == trRFplusLO);
+    trVFO3->setEnabled(band.FMax < ifKHz);
+    Edit5->setEnabled(true);
+    Delete1->setEnabled(true);
+}
+
+void TForm1::SetSelectedTransform(std::int32_t transform) {
+    const int row = ListView1->SelectedRow();
+    if (row < 0)
+        return;
+    Bands.at(static_cast<std::size_t>(row)).Transform = transform;
+    Edit1Change();
+}
+
+void TForm1::trVFO1Click() {
+    SetSelectedTransform(trLOminusRF);
+}
+void TForm1::trVFO2Click() {
+    SetSelectedTransform(trRFminusLO);
+}
+void TForm1::trVFO3Click() {
+    SetSelectedTransform(trRFplusLO);
+}
+
+void TForm1::Add1Click() {
+    QString name, fMin, fMax;
+    if (!Dialogs.NewBandDialog(this, name, fMin, fMax))
+        return;
+    const std::int32_t lower = StrToInt(fMin.toStdString());
+    const std::int32_t upper = StrToInt(fMax.toStdString());
+    AddBand(Bands, name.toStdString(), true, lower, upper, trLOminusRF);
+    RefreshBandList();
+}
+
+void TForm1::Edit5Click() {
+    const int row = ListView1->SelectedRow();
+    if (row < 0)
+        return;
+    TBand& band = Bands.at(static_cast<std::size_t>(row));
+    QString name = QString::fromStdString(band.Name);
+    QString fMin = QString::number(band.FMin);
+    QString fMax = QString::number(band.FMax);
+    if (!Dialogs.EditBandDialog(this, name, fMin, fMax))
+        return;
+    const std::int32_t lower = StrToInt(fMin.toStdString());
+    const std::int32_t upper = StrToInt(fMax.toStdString());
+    band.Name = name.toStdString();
+    band.FMin = lower;
+    band.FMax = upper;
+    RefreshBandList();
+}
+
+void TForm1::ListView1DblClick() {
+    Edit5Click();
+}
+
+void TForm1::Delete1Click() {
+    const int row = ListView1->SelectedRow();
+    if (row < 0 || row >= static_cast<int>(Bands.size()))
+        return;
+    const QString question = QStringLiteral("Delete band \"%1\"?").arg(ListView1->Caption(row));
+    if (!Dialogs.Confirm(this, question))
+        return;
+    Bands.erase(Bands.begin() + row);
+    RefreshBandList();
+}
+
+void TForm1::ListView1StartDrag() {
+    DragItem = ListView1->SelectedRow();
+}
+
+bool TForm1::ListView1DragOver(int targetRow) {
+    return DragItem >= 0 && targetRow != DragItem;
+}
+
+void TForm1::ListView1DragDrop(int targetRow) {
+    if (DragItem < 0)
+        return;
+    const auto done = qScopeGuard([this] { DragItem = -1; });
+    MoveBand(Bands, DragItem, targetRow);
+    RefreshBandList();
+}
+
+} // namespace tarnwick

@@ -1,0 +1,102 @@
+#include "Unit1.h"
+
+#include "BandMapFile.h"
+#include "BuiltInPlan.h"
+#include "SpurListFile.h"
+#include "TDialogs.h"
+#include "TEdit.h"
+#include "TReportModel.h"
+#include "TUpDown.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+
+namespace tarnwick {
+
+namespace {
+
+std::string LocalName(const QString& fileName) {
+    return QFile::encodeName(fileName).toStdString();
+}
+
+} // namespace
+
+void TForm1::ApplySettings(const TMapSettings& settings) {
+    Edit1->setText(QString::fromStdString(settings.IFFreq));
+    UpDown1->SetPosition(settings.MaxOrderRX);
+    UpDown2->SetPosition(settings.MaxOrderTX);
+    // An index the box does not have leaves it without a selection.
+    ComboBox1->setCurrentIndex(settings.GapMode);
+    Edit3->setText(QString::fromStdString(settings.Gap));
+}
+
+void TForm1::LoadBandsMap(const QString& fileName) {
+    // The whole file is read before anything is applied, so a bad file leaves the plan and
+    // the settings as they were and the band list still matching the plan.
+    TBandMap map = ReadBandsMap(LocalName(fileName));
+    {
+        Updating = true;
+        const auto done = qScopeGuard([this] { Updating = false; });
+        Bands.clear();
+        ApplySettings(map.Settings);
+        Bands = std::move(map.Bands);
+    }
+    RefreshBandList();
+}
+
+void TForm1::SaveBandsMap(const QString& fileName) {
+    TBandMap map;
+    map.Settings.IFFreq = Edit1->text().toStdString();
+    map.Settings.MaxOrderRX = UpDown1->Position();
+    map.Settings.MaxOrderTX = UpDown2->Position();
+    map.Settings.GapMode = ComboBox1->currentIndex();
+    map.Settings.Gap = Edit3->text().toStdString();
+    map.Bands = Bands;
+    WriteBandsMap(LocalName(fileName), map);
+}
+
+void TForm1::LoadDefault1Click() {
+    const QString path =
+        QFile::decodeName(QByteArray::fromStdString(DefaultMapPath(LocalName(ProgramFolder))));
+    if (QFileInfo::exists(path)) {
+        LoadBandsMap(path);
+        return;
+    }
+    Bands = BuiltInPlan();
+    {
+        Updating = true;
+        const auto done = qScopeGuard([this] { Updating = false; });
+        // The built-in plan comes with the default settings, except the TX order kept as is.
+        const TMapSettings defaults;
+        UpDown1->SetPosition(defaults.MaxOrderRX);
+        Edit1->setText(QString::fromStdString(defaults.IFFreq));
+        ComboBox1->setCurrentIndex(defaults.GapMode);
+        Edit3->setText(QString::fromStdString(defaults.Gap));
+    }
+    RefreshBandList();
+    SaveBandsMap(path);
+}
+
+void TForm1::Load1Click() {
+    if (!Dialogs.Execute(this, OpenDialog1))
+        return;
+    LoadBandsMap(OpenDialog1.FileName);
+    SaveDialog1.FileName = OpenDialog1.FileName;
+}
+
+void TForm1::Save1Click() {
+    if (!Dialogs.Execute(this, SaveDialog1))
+        return;
+    SaveBandsMap(SaveDialog1.FileName);
+    OpenDialog1.FileName = SaveDialog1.FileName;
+}
+
+void TForm1::Savespurs1Click() {
+    if (!Dialogs.Execute(this, SaveDialog2))
+        return;
+    SaveSpurList(LocalName(SaveDialog2.FileName), ReportModel->Rows());
+}
+
+} // namespace tarnwick

@@ -1,0 +1,185 @@
+#include "Unit1.h"
+
+#include "SpurReport.h"
+#include "TEdit.h"
+#include "TListView.h"
+#include "TReportModel.h"
+#include "TUpDown.h"
+#include "TextConvert.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QTabWidget>
+
+namespace tarnwick {
+
+namespace {
+
+// Band list columns as sub-item numbers.
+enum TBandColumn { bcFMin, bcFMax, bcScheme, bcLOMin, bcLOMax, bcInverse, bcGuard };
+
+std::string Text(const QLineEdit* box) {
+    return box->text().toStdString();
+}
+
+QString Number(std::int64_t value) {
+    return QString::number(value);
+}
+
+} // namespace
+
+char TForm1::DecimalSeparator() {
+    const QString point = QLocale().decimalPoint();
+    return point.size() == 1 && point[0].unicode() < 0x80 ? static_cast<char>(point[0].unicode())
+                                                          : '.';
+}
+
+TSpurView TForm1::View() const {
+    if (RadioButton2->isChecked())
+        return TSpurView::svRX;
+    if (RadioButton3->isChecked())
+        return TSpurView::svTX;
+    return TSpurView::svBoth;
+}
+
+void TForm1::Edit1Change() {
+    if (Updating)
+        return;
+    const std::int32_t ifKHz = StrToInt(Text(Edit1));
+    const std::int32_t gap = StrToInt(Text(Edit3));
+    UpdateBandLimits(Bands, ifKHz, gap, ComboBox1->currentIndex());
+    FillBandColumns(ifKHz);
+    AutoRecalc();
+}
+
+void TForm1::FillBandColumns(std::int32_t ifKHz) {
+    ListView1->setUpdatesEnabled(false);
+    const auto resume = qScopeGuard([this] { ListView1->setUpdatesEnabled(true); });
+    const int rows = std::min(ListView1->rowCount(), static_cast<int>(Bands.size()));
+    for (int i = 0; i < rows; ++i) {
+        const TBand& band = Bands[static_cast<std::size_t>(i)];
+        ListView1->SetSubItem(i, bcLOMin, {});
+        ListView1->SetSubItem(i, bcLOMax, {});
+        ListView1->SetSubItem(i, bcInverse, {});
+        const std::int64_t lo =
+            LOFrequency(band.Transform, std::int64_t{band.FMin}, std::int64_t{ifKHz});
+        const std::int64_t hi =
+            LOFrequency(band.Transform, std::int64_t{band.FMax}, std::int64_t{ifKHz});
+        switch (band.Transform) {
+        case trLOminusRF:
+            ListView1->SetSubItem(i, bcScheme, QStringLiteral("LO - RF"));
+            ListView1->SetSubItem(i, bcLOMin, Number(lo));
+            ListView1->SetSubItem(i, bcLOMax, Number(hi));
+            ListView1->SetSubItem(i, bcInverse, QStringLiteral("+"));
+            break;
+        case trRFminusLO:
+            ListView1->SetSubItem(i, bcScheme, QStringLiteral("RF - LO"));
+            if (band.Feasible) {
+                ListView1->SetSubItem(i, bcLOMin, Number(lo));
+                ListView1->SetSubItem(i, bcLOMax, Number(hi));
+            }
+            break;
+        case trRFplusLO:
+            ListView1->SetSubItem(i, bcScheme, QStringLiteral("RF + LO"));
+            if (band.Feasible) {
+                ListView1->SetSubItem(i, bcLOMin, Number(hi));
+                ListView1->SetSubItem(i, bcLOMax, Number(lo));
+            }
+            break;
+        default:
+            break;
+        }
+        ListView1->SetSubItem(
+            i, bcGuard, Number(band.GuardMin) + QStringLiteral(" ... ") + Number(band.GuardMax));
+    }
+}
+
+void TForm1::AutoRecalc() {
+    if (RecalcCheckBox->isChecked())
+        Button1Click();
+}
+
+void TForm1::Button1Click() {
+    Spurs.clear();
+    const double ifMHz = StrToFloat(Text(Edit1), DecimalSeparator()) / 1000;
+    const std::int32_t maxOrderRX = UpDown1->Position();
+    const std::int32_t maxOrderTX = UpDown2->Position();
+    SearchSpurs(Bands, Spurs, ifMHz, maxOrderRX, maxOrderTX, View());
+    if (PageControl1->currentIndex() == 0)
+        FillSpurReport(ifMHz);
+    else
+        FillBandChart();
+}
+
+void TForm1::FillSpurReport(double ifMHz) {
+    const bool sortByOrder = SortComboBox->currentIndex() == 1;
+    ReportModel->SetRows(BuildReport(Spurs, Bands, ifMHz, AllSpurCheckBox->isChecked(), sortByOrder,
+                                     DecimalSeparator()));
+}
+
+void TForm1::RecalcCheckBoxClick() {
+    Button1->setVisible(!RecalcCheckBox->isChecked());
+}
+
+void TForm1::StepInteger(TEdit* box, std::int64_t delta) {
+    box->setText(Number(std::int64_t{StrToInt(Text(box))} + delta));
+}
+
+void TForm1::SpinButton3UpClick() {
+    StepInteger(Edit1, 1);
+}
+void TForm1::SpinButton3DownClick() {
+    StepInteger(Edit1, -1);
+}
+void TForm1::SpinButton1UpClick() {
+    StepInteger(Edit1, 10);
+}
+void TForm1::SpinButton1DownClick() {
+    StepInteger(Edit1, -10);
+}
+
+namespace {
+
+// The gap steps by 1 % or by 50 kHz (or any other unit).
+std::int32_t GapStep(const QComboBox* unit) {
+    return unit->currentIndex() == gmPercent ? 1 : 50;
+}
+
+} // namespace
+
+void TForm1::SpinButton2UpClick() {
+    StepInteger(Edit3, GapStep(ComboBox1));
+}
+
+void TForm1::SpinButton2DownClick() {
+    // The gap never steps below 0.
+    const std::int32_t step = GapStep(ComboBox1);
+    if (StrToInt(Text(Edit3)) >= step)
+        StepInteger(Edit3, -step);
+}
+
+void TForm1::ListView1Click() {
+    const int rows = std::min(ListView1->rowCount(), static_cast<int>(Bands.size()));
+    for (int i = 0; i < rows; ++i)
+        Bands[static_cast<std::size_t>(i)].Selected = ListView1->Checked(i);
+    AutoRecalc();
+}
+
+void TForm1::RefreshBandList() {
+    {
+        ListView1->setUpdatesEnabled(false);
+        const auto resume = qScopeGuard([this] { ListView1->setUpdatesEnabled(true); });
+        ListView1->Clear();
+        for (const TBand& band : Bands) {
+            ListView1->AddCheckedRow(QString::fromStdString(band.Name), band.Selected,
+                                     {Number(band.FMin), Number(band.FMax), {}, {}, {}, {}, {}});
+        }
+    }
+    Edit1Change();
+}
+
+} // namespace tarnwick

@@ -1,0 +1,94 @@
+#include "Unit2.h"
+
+#include "ErrorGuard.h"
+#include "FormFont.h"
+#include "TextConvert.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+namespace tarnwick {
+
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const char* text, int left, int top) {
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->adjustSize();
+    label->move(left, top);
+    return label;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* text, int top) {
+    auto* edit = new QLineEdit(QString::fromLatin1(text), parent);
+    edit->setGeometry(92, top, 121, 21);
+    return edit;
+}
+
+QString IntegerText(const QLineEdit* edit) {
+    return QString::number(StrToInt(edit->text().toStdString()));
+}
+
+bool RunBandDialog(TForm2& form, QString& name, QString& fMin, QString& fMax) {
+    if (form.exec() != QDialog::Accepted)
+        return false;
+    name = form.Edit1->text();
+    fMin = form.Edit2->text();
+    fMax = form.Edit3->text();
+    return true;
+}
+
+} // namespace
+
+TForm2::TForm2(TDialogs& dialogs, QWidget* parent) : QDialog(parent), Dialogs(dialogs) {
+    setWindowTitle(QStringLiteral("Add new band"));
+    setFont(FormFont(11));
+    setFixedSize(226, 177);
+
+    Label1 = MakeLabel(this, "Band Name", 16, 19);
+    Edit1 = MakeEdit(this, "???", 16);
+    Label2 = MakeLabel(this, "Freq Min, kHz", 16, 51);
+    Edit2 = MakeEdit(this, "1800", 48);
+    Label3 = MakeLabel(this, "Freq Max, kHz", 16, 83);
+    Edit3 = MakeEdit(this, "30000", 80);
+
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+                              QStringLiteral("OK"), this);
+    BitBtn1->setGeometry(24, 136, 75, 25);
+    BitBtn1->setDefault(true);
+    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+                              QStringLiteral("Cancel"), this);
+    BitBtn2->setGeometry(128, 136, 75, 25);
+
+    connect(BitBtn1, &QPushButton::clicked, this,
+            [this] { RunGuarded(Dialogs, this, [this] { BitBtn1Click(); }); });
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TForm2::BitBtn1Click() {
+    Edit1->setText(QString::fromStdString(Trim(Edit1->text().toStdString())));
+    if (Edit1->text().isEmpty())
+        throw TError("Band name is empty");
+    Edit2->setText(IntegerText(Edit2));
+    Edit3->setText(IntegerText(Edit3));
+    accept();
+}
+
+bool NewBandDialog(TDialogs& dialogs, QWidget* parent, QString& name, QString& fMin,
+                   QString& fMax) {
+    TForm2 form(dialogs, parent);
+    return RunBandDialog(form, name, fMin, fMax);
+}
+
+bool EditBandDialog(TDialogs& dialogs, QWidget* parent, QString& name, QString& fMin,
+                    QString& fMax) {
+    TForm2 form(dialogs, parent);
+    form.setWindowTitle(QStringLiteral("Edit band"));
+    form.Edit1->setText(name);
+    form.Edit2->setText(fMin);
+    form.Edit3->setText(fMax);
+    return RunBandDialog(form, name, fMin, fMax);
+}
+
+} // namespace tarnwick

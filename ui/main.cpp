@@ -1,0 +1,20 @@
+#include "DisplayCheck.h"
+#include "TApplication.h"
+#include "TDesktopDialogs.h"
+#include "Unit1.h"
+
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    if (!tarnwick::DisplayConfigured()) {
+        std::fputs(tarnwick::NoDisplayMessage, stderr);
+        return 1;
+    }
+    tarnwick::TApplication application(argc, argv);
+    tarnwick::TApplication::setApplicationName(QStringLiteral("Tarnwick"));
+    tarnwick::TDesktopDialogs dialogs;
+    tarnwick::TForm1 form1(dialogs, tarnwick::TApplication::applicationDirPath());
+    application.OnException = [&](const QString& message) { dialogs.ShowError(&form1, message); };
+    form1.show();
+    return tarnwick::TApplication::exec();
+}
