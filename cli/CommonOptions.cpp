@@ -1,0 +1,76 @@
+#include "CommonOptions.h"
+
+#include "TextConvert.h"
+
+#include <CLI/CLI.hpp>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace tarnwick {
+
+namespace {
+
+// Whole numbers are read as the window reads its boxes: decimal only, so that "010" is ten and
+// not an octal eight. The text is rewritten in plain decimal before the parser converts it.
+CLI::Validator DecimalInteger() {
+    return CLI::Validator(
+        [](std::string& text) {
+            try {
+                text = std::to_string(StrToInt(text));
+                return std::string();
+            } catch (const TError& e) {
+                return std::string(e.what());
+            }
+        },
+        "", "decimal integer");
+}
+
+CLI::Option* AddInteger(CLI::App& command, const std::string& name, const std::string& typeName,
+                        std::optional<std::int32_t>& target, const std::string& help) {
+    return command
+        .add_option_function<std::int32_t>(
+            name, [&target](const std::int32_t& value) { target = value; }, help)
+        ->type_name(typeName)
+        ->transform(DecimalInteger());
+}
+
+// An option that takes one of a few words, each standing for a value.
+template <typename T>
+void AddChoice(CLI::App& command, const std::string& name, const std::string& typeName,
+               const std::map<std::string, T>& words, std::function<void(T)> set,
+               const std::string& help) {
+    std::vector<std::string> names;
+    for (const auto& entry : words)
+        names.push_back(entry.first);
+    command
+        .add_option_function<std::string>(
+            name, [words, set](const std::string& word) { set(words.at(word)); }, help)
+        ->type_name(typeName)
+        ->check(CLI::IsMember(names));
+}
+
+} // namespace
+
+void AddCommonOptions(CLI::App& command, TCommonOptions& options) {
+    command
+        .add_option("MAP", options.MapFile, "band map file (.ifm); without it the built-in plan")
+        ->type_name("");
+    AddInteger(command, "--if", "KHZ", options.IFKHz, "IF in whole kHz");
+    AddInteger(command, "--rx-order", "N", options.MaxOrderRX, "highest receive order")
+        ->check(CLI::Range(MinOrder, MaxOrder));
+    AddInteger(command, "--tx-order", "N", options.MaxOrderTX, "highest transmit order")
+        ->check(CLI::Range(MinOrder, MaxOrder));
+    AddInteger(command, "--gap", "N", options.Gap, "guard gap around each band, in the gap unit");
+    AddChoice<std::int32_t>(
+        command, "--gap-unit", "UNIT", {{"percent", gmPercent}, {"khz", gmKHz}},
+        [&options](std::int32_t mode) { options.GapMode = mode; }, "unit of the gap");
+    AddChoice<TSpurView>(
+        command, "--view", "VIEW",
+        {{"both", TSpurView::svBoth}, {"rx", TSpurView::svRX}, {"tx", TSpurView::svTX}},
+        [&options](TSpurView view) { options.View = view; },
+        "receive spurs and transmit products, receive only or transmit only (default both)");
+}
+
+} // namespace tarnwick

@@ -1,0 +1,61 @@
+#include "Calculation.h"
+#include "CliCommand.h"
+#include "CommonOptions.h"
+#include "JsonOutput.h"
+#include "NumberFormat.h"
+
+#include <memory>
+#include <string>
+
+namespace tarnwick {
+
+namespace {
+
+struct TSpursOptions {
+    TCommonOptions Common;
+    bool Json = false;
+};
+
+// Band FreqLo FreqHi HarmSig HarmLO Order Transform IsRX IsTX, tab-separated.
+std::string SpurLine(const TSpur& s) {
+    const auto flag = [](bool b) { return b ? "1" : "0"; };
+    return std::to_string(s.Band) + '\t' + RoundTrip(s.FreqLo) + '\t' + RoundTrip(s.FreqHi) + '\t' +
+           std::to_string(s.HarmSig) + '\t' + std::to_string(s.HarmLO) + '\t' +
+           std::to_string(s.Order) + '\t' + std::to_string(s.Transform) + '\t' + flag(s.IsRX) +
+           '\t' + flag(s.IsTX);
+}
+
+nlohmann::ordered_json SpurJson(const TSpur& s) {
+    return {{"Band", s.Band},           {"FreqLo", s.FreqLo}, {"FreqHi", s.FreqHi},
+            {"HarmSig", s.HarmSig},     {"HarmLO", s.HarmLO}, {"Order", s.Order},
+            {"Transform", s.Transform}, {"IsRX", s.IsRX},     {"IsTX", s.IsTX}};
+}
+
+void WriteSpurs(const TSpursOptions& options, std::ostream& out) {
+    const TSpurs spurs = FindSpurs(PrepareCalculation(options.Common));
+    if (options.Json) {
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        for (const TSpur& s : spurs)
+            list.push_back(SpurJson(s));
+        WriteJson(out, list);
+        return;
+    }
+    for (const TSpur& s : spurs)
+        out << SpurLine(s) << '\n';
+}
+
+} // namespace
+
+void AddSpursCommand(CLI::App& app, TCommandAction& action) {
+    auto options = std::make_shared<TSpursOptions>();
+    CLI::App* command = app.add_subcommand(
+        "spurs", "The spur list in frequency order, one entry a line, tab-separated:\n"
+                 "Band FreqLo FreqHi HarmSig HarmLO Order Transform IsRX IsTX (MHz, 0/1)");
+    AddCommonOptions(*command, options->Common);
+    command->add_flag("--json", options->Json, "write a JSON array of objects instead");
+    command->callback([options, &action] {
+        action = [options](std::ostream& out) { WriteSpurs(*options, out); };
+    });
+}
+
+} // namespace tarnwick
