@@ -1,0 +1,234 @@
+#include "QualityScore.h"
+
+#include "Extended.h"
+#include "SpurSearch.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+namespace tarnwick {
+namespace {
+
+// A receive spur at a kHz cell.
+struct TReceiveMark {
+    std::int64_t Cell;
+    std::int32_t Order;
+};
+
+// Start (+1, at the first cell) or end (-1, at the cell after the last) of a transmit range.
+struct TRangeEdge {
+    std::int64_t Cell;
+    std::int32_t Order;
+    std::int32_t Step;
+};
+
+// A harmonic pair of one scheme with its receive candidate for an IF of 1 MHz: the candidate
+// for any IF is this ratio times the IF.
+struct TRatio {
+    double Ratio;
+    std::int32_t HarmSig;
+    std::int32_t HarmLO;
+    std::int32_t Order;
+};
+
+using TRatioTable = std::vector<TRatio>;
+
+// Beyond this span of IFs the windows below lose their margin; every pair is then tried.
+bool WindowsHold(double ifMHz) {
+    const double size = std::fabs(ifMHz);
+    return size > 1e-100 && size < 1e100;
+}
+
+// Relative widening of the search windows, far above the rounding of the double estimates.
+constexpr double Margin = 1e-9;
+
+double Widen(double v, int direction) {
+    return v * (1 + direction * (v > 0 ? Margin : -Margin));
+}
+
+TRatioTable BuildRatioTable(std::int32_t scheme) {
+    TRatioTable table;
+    for (std::int32_t m = -MaxHarmonic; m <= MaxHarmonic; ++m) {
+        for (std::int32_t n = -MaxHarmonic; n <= MaxHarmonic; ++n) {
+            double ratio = 0;
+            if ((m != 0 || n != 0) && ReceiveCandidate(scheme, m, n, 1.0, ratio))
+                table.push_back({ratio, m, n, std::abs(m) + std::abs(n)});
+        }
+    }
+    std::ranges::sort(table, {}, &TRatio::Ratio);
+    return table;
+}
+
+// Pairs sorted by ratio, so that those whose candidate can fall in a band are found by two
+// binary searches instead of trying all 51 x 51.
+const TRatioTable& RatioTable(std::int32_t scheme) {
+    static const std::array<TRatioTable, 3> tables = {
+        BuildRatioTable(trLOminusRF), BuildRatioTable(trRFminusLO), BuildRatioTable(trRFplusLO)};
+    return tables[static_cast<std::size_t>(scheme - trLOminusRF)];
+}
+
+void MarkReceive(const TBands& bands, std::int32_t maxOrder, double ifMHz,
+                 std::vector<TReceiveMark>& marks) {
+    for (std::int32_t scheme : {trLOminusRF, trRFminusLO, trRFplusLO}) {
+        const TRatioTable& table = RatioTable(scheme);
+        auto tryPair = [&](const TRatio& pair) {
+            double rf = 0;
+            if (pair.Order <= maxOrder &&
+                ReceiveCandidate(scheme, pair.HarmSig, pair.HarmLO, ifMHz, rf) &&
+                FindBand(bands, scheme, rf) >= 0)
+                marks.push_back({RoundHalfEven(Ext(rf) * 1000), pair.Order});
+        };
+        if (!WindowsHold(ifMHz)) {
+            std::ranges::for_each(table, tryPair);
+            continue;
+        }
+        // Overlapping bands find a candidate twice; the tally counts its cell once.
+        for (const TBand& band : bands) {
+            if (!band.Selected || !band.Feasible || band.Transform != scheme ||
+                band.FMin > band.FMax)
+                continue;
+            const double q1 = band.FMin / (1000 * ifMHz);
+            const double q2 = band.FMax / (1000 * ifMHz);
+            const double lo = Widen(std::min(q1, q2), -1);
+            const double hi = Widen(std::max(q1, q2), +1);
+            auto pair = std::ranges::lower_bound(table, lo, {}, &TRatio::Ratio);
+            for (; pair != table.end() && pair->Ratio <= hi; ++pair)
+                tryPair(*pair);
+        }
+    }
+}
+
+struct THarmonicSpan {
+    std::int32_t First;
+    std::int32_t Last;
+};
+
+// IF harmonics m for which the product m*IF + n*LO can reach the band's guard range (and stay
+// above 0 MHz somewhere) as the LO sweeps the band; a superset, TransmitRange decides.
+THarmonicSpan ReachingIFHarmonics(const TBand& band, std::int32_t n, double ifMHz) {
+    if (!WindowsHold(ifMHz))
+        return {-MaxHarmonic, MaxHarmonic};
+    const double guardMin = band.GuardMin / 1000.0;
+    const double guardMax = band.GuardMax / 1000.0;
+    const double lo1 = n * LOFrequency(band.Transform, band.FMin / 1000.0, ifMHz);
+    const double lo2 = n * LOFrequency(band.Transform, band.FMax / 1000.0, ifMHz);
+    // m*IF has to lie in [low, high].
+    const double low = std::max(guardMin, 0.0) - std::max(lo1, lo2);
+    const double high = guardMax - std::min(lo1, lo2);
+    const double slack = Margin * (std::fabs(guardMin) + std::fabs(guardMax) + std::fabs(lo1) +
+                                   std::fabs(lo2) + (MaxHarmonic + 1) * std::fabs(ifMHz));
+    double first = (low - slack) / ifMHz;
+    double last = (high + slack) / ifMHz;
+    if (ifMHz < 0)
+        std::swap(first, last);
+    constexpr double limit = MaxHarmonic + 1;
+    return {static_cast<std::int32_t>(std::ceil(std::clamp(first, -limit, limit))),
+            static_cast<std::int32_t>(std::floor(std::clamp(last, -limit, limit)))};
+}
+
+void MarkTransmit(const TBands& bands, std::int32_t maxOrder, double ifMHz, bool fundamentalOnly,
+                  std::vector<TRangeEdge>& edges) {
+    for (const TBand& band : bands) {
+        if (!band.Selected || !band.Feasible || band.Transform < trLOminusRF ||
+            band.Transform > trRFplusLO || band.GuardMax < 0)
+            continue;
+        for (std::int32_t n = -MaxHarmonic; n <= MaxHarmonic; ++n) {
+            const std::int32_t reach = std::min(maxOrder - std::abs(n), MaxHarmonic);
+            if (reach < 0)
+                continue;
+            const THarmonicSpan span = ReachingIFHarmonics(band, n, ifMHz);
+            for (std::int32_t m = std::max(span.First, -reach); m <= std::min(span.Last, reach);
+                 ++m) {
+                if ((m == 0 && n == 0) || (fundamentalOnly && std::abs(m) != 1))
+                    continue;
+                double lo = 0;
+                double hi = 0;
+                if (!TransmitRange(band, m, n, ifMHz, lo, hi) || !std::isfinite(lo) ||
+                    !std::isfinite(hi))
+                    continue;
+                const std::int64_t first = RoundHalfEven(Ext(lo) * 1000);
+                const std::int64_t last = RoundHalfEven(Ext(hi) * 1000);
+                if (first > last)
+                    continue;
+                const std::int32_t order = std::abs(m) + std::abs(n);
+                edges.push_back({first, order, +1});
+                edges.push_back({last + 1, order, -1});
+            }
+        }
+    }
+}
+
+struct TTally {
+    std::int32_t Count = 0;
+    double Sum = 0;
+
+    void Add(std::int32_t order) {
+        ++Count;
+        Sum += 1.0 / order;
+    }
+};
+
+// Each occupied kHz once, with its lowest order, in ascending kHz order.
+void TallyReceive(std::vector<TReceiveMark>& marks, TTally& tally) {
+    std::ranges::sort(marks, [](const TReceiveMark& a, const TReceiveMark& b) {
+        return a.Cell != b.Cell ? a.Cell < b.Cell : a.Order < b.Order;
+    });
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        if (i == 0 || marks[i].Cell != marks[i - 1].Cell)
+            tally.Add(marks[i].Order);
+    }
+}
+
+// Sweeps the range edges in kHz order; between two edge cells every kHz holds the lowest order of
+// the ranges covering it, and each maximal stretch of covered kHz is one run weighed by the
+// highest of those lowest orders.
+void TallyRuns(std::vector<TRangeEdge>& edges, TTally& tally) {
+    std::ranges::sort(edges, {}, &TRangeEdge::Cell);
+    std::array<std::int32_t, 2 * MaxHarmonic + 1> covering{};
+    std::uint64_t coveredOrders = 0;
+    std::int32_t runOrder = 0;
+    for (std::size_t i = 0; i < edges.size();) {
+        const std::int64_t cell = edges[i].Cell;
+        for (; i < edges.size() && edges[i].Cell == cell; ++i) {
+            const TRangeEdge& edge = edges[i];
+            covering[static_cast<std::size_t>(edge.Order)] += edge.Step;
+            const std::uint64_t bit = std::uint64_t{1} << edge.Order;
+            coveredOrders = covering[static_cast<std::size_t>(edge.Order)] > 0
+                                ? coveredOrders | bit
+                                : coveredOrders & ~bit;
+        }
+        if (coveredOrders != 0) {
+            runOrder = std::max(runOrder, std::countr_zero(coveredOrders));
+        } else if (runOrder > 0) {
+            tally.Add(runOrder);
+            runOrder = 0;
+        }
+    }
+}
+
+} // namespace
+
+double EvaluateIF(const TBands& bands, std::int32_t maxOrderRX, double ifMHz,
+                  std::int32_t maxOrderTX, bool checkRX, bool checkTX, bool weightByOrder) {
+    thread_local std::vector<TReceiveMark> receiveMarks;
+    thread_local std::vector<TRangeEdge> rangeEdges;
+    receiveMarks.clear();
+    rangeEdges.clear();
+
+    TTally tally;
+    if (checkRX) {
+        MarkReceive(bands, maxOrderRX, ifMHz, receiveMarks);
+        TallyReceive(receiveMarks, tally);
+    }
+    if (checkRX || checkTX) {
+        MarkTransmit(bands, maxOrderTX, ifMHz, !checkTX, rangeEdges);
+        TallyRuns(rangeEdges, tally);
+    }
+    return weightByOrder ? tally.Sum : static_cast<double>(tally.Count);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "BandPlan.h"
+
+#include <cstdint>
+
+namespace tarnwick {
+
+// Quality score of one candidate IF (MHz, finite); the lower, the cleaner.
+// Receive spurs are counted per occupied kHz with weight 1/(lowest order there); transmit
+// products per run of consecutive occupied kHz with weight 1/(highest order in the run). Without
+// weightByOrder the result is the plain count. The marks are exactly the receive spurs and
+// transmit products SearchSpurs finds for these orders and view, each at the nearest kHz (a half
+// to the even neighbour), receive marks outside the guard ranges included. The tallies add in
+// ascending kHz order in double precision, the receive kHz first, so the score does not depend on
+// the order of bands. Reads Selected, Feasible and the guard ranges as UpdateBandLimits left them.
+// Only the marks are held, in buffers reused per thread, so memory does not grow with the bands'
+// frequencies and concurrent calls on different threads are safe.
+double EvaluateIF(const TBands& bands, std::int32_t maxOrderRX, double ifMHz,
+                  std::int32_t maxOrderTX, bool checkRX, bool checkTX, bool weightByOrder);
+
+} // namespace tarnwick

@@ -1,0 +1,41 @@
+#include "Ranking.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarnwick {
+
+namespace {
+
+// Scores closer than this count as equal when an IF joins its neighbour's entry.
+constexpr double SameQuality = 0.0001;
+
+} // namespace
+
+bool TRanking::RankIF(std::int32_t ifKHz, double quality) {
+    // Worse than everything ranked (a NaN score counts as worse): appended while there is room,
+    // never joined. Otherwise the insertion position below lies inside the table.
+    if (FRankCount == 0 || !(quality <= FEntries[FRankCount - 1].Quality)) {
+        if (FRankCount == RankSize)
+            return false;
+        FEntries[FRankCount++] = {ifKHz, ifKHz, quality};
+        return true;
+    }
+    // The first entry not below the new score; the new IF goes above entries of equal score.
+    std::int32_t p = FRankCount;
+    while (p > 0 && quality <= FEntries[p - 1].Quality)
+        --p;
+    TRankEntry& candidate = FEntries[p];
+    if (static_cast<std::int64_t>(candidate.LastIF) + 1 == ifKHz &&
+        std::fabs(quality - candidate.Quality) < SameQuality) {
+        candidate.LastIF = ifKHz;
+        return false;
+    }
+    const std::int32_t kept = std::min(FRankCount, RankSize - 1);
+    std::move_backward(FEntries.begin() + p, FEntries.begin() + kept, FEntries.begin() + kept + 1);
+    FEntries[p] = {ifKHz, ifKHz, quality};
+    FRankCount = kept + 1;
+    return true;
+}
+
+} // namespace tarnwick

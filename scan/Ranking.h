@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+namespace tarnwick {
+
+// Places in the ranking table.
+inline constexpr std::int32_t RankSize = 32;
+
+// One entry of the ranking: a single IF or a stretch of consecutive IFs (kHz) of equal score.
+struct TRankEntry {
+    std::int32_t FirstIF = 0;
+    std::int32_t LastIF = 0; // FirstIF for a single IF
+    double Quality = 0;      // score of FirstIF
+
+    bool operator==(const TRankEntry&) const = default;
+};
+
+// The 32 best IFs of one sweep, lowest quality first. Fed the IFs in ascending order, an IF joins
+// the previous IF's entry when that entry is the first one not below its score and the two
+// scores differ by less than 0.0001.
+class TRanking {
+  public:
+    // Adds one scored IF; true when the table must be shown again. Joining an entry is not
+    // reported, and neither is an IF dropped because it scores above a full table's last entry.
+    bool RankIF(std::int32_t ifKHz, double quality);
+
+    std::int32_t RankCount() const { return FRankCount; }
+
+    // Positions 1 to RankCount, best first.
+    std::span<const TRankEntry> Entries() const {
+        return {FEntries.data(), static_cast<std::size_t>(FRankCount)};
+    }
+
+  private:
+    std::array<TRankEntry, RankSize> FEntries{};
+    std::int32_t FRankCount = 0;
+};
+
+} // namespace tarnwick
