@@ -16,5 +16,6 @@ for target in "${targets[@]}"; do
     name=$(basename "$target")
     corpus=build-fuzz/corpus/$name
     mkdir -p "$corpus"
-    "$target" -max_total_time="$per_target" -max_len=4096 "$corpus" "fuzz/corpus/${name#fuzz_}"
+    "$target" -max_total_time="$per_target" -max_len=4096 -dict=fuzz/ini.dict \
+        -artifact_prefix=build-fuzz/ "$corpus" "fuzz/corpus/${name#fuzz_}"
 done
