@@ -8,6 +8,7 @@
 #include "ReferenceSweep.h"
 
 #include "BandPlan.h"
+#include "BuiltInPlan.h"
 #include "ParallelScan.h"
 #include "QualityScore.h"
 #include "Ranking.h"
@@ -173,6 +174,44 @@ TEST_P(ScoreCrossCheck, SweepsAgree) {
         }
     }
 }
+
+struct SweepFixture {
+    const char* Name;
+    std::int32_t StartIF;
+    std::int32_t StopIF;
+    bool WeightByOrder;
+};
+
+class SweepFixtureCrossCheck : public testing::TestWithParam<SweepFixture> {};
+
+// The built-in plan limited at 8867 kHz and 3 %, swept like the Scan IF window does.
+TEST_P(SweepFixtureCrossCheck, TablesAgree) {
+    const SweepFixture& f = GetParam();
+    TBands bands = BuiltInPlan();
+    reference::UpdateBandLimits(bands, 8867, 3, 0);
+    TScanSettings settings;
+    settings.StartIF = f.StartIF;
+    settings.StopIF = f.StopIF;
+    settings.WeightByOrder = f.WeightByOrder;
+    const SweepRecord expected =
+        Sweep(bands, {f.StartIF, f.StopIF, 15, 7, true, true, f.WeightByOrder});
+    const TRanking engine = ScanIFRange(bands, settings, {});
+    EXPECT_TRUE(SameTable(engine, expected.Shown.back()))
+        << "engine:    " << RankingText(engine.Entries())
+        << "\nreference: " << RankingText(expected.Shown.back());
+    const TRanking parallel = ScanIFRangeParallel(bands, settings, 2);
+    EXPECT_TRUE(SameTable(parallel, expected.Shown.back()))
+        << "2 jobs:    " << RankingText(parallel.Entries())
+        << "\nreference: " << RankingText(expected.Shown.back());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweeps, SweepFixtureCrossCheck,
+                         testing::Values(SweepFixture{"DefaultRangeWeighted", 8367, 9367, true},
+                                         SweepFixture{"DefaultRangeCounted", 8367, 9367, false},
+                                         SweepFixture{"ThroughZero", -5, 5, true}),
+                         [](const testing::TestParamInfo<SweepFixture>& info) {
+                             return info.param.Name;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(SeedBlocks, ScoreCrossCheck, testing::Range<std::uint64_t>(0, Blocks));
 
