@@ -14,14 +14,12 @@ namespace tarnwick {
 
 namespace {
 
-enum class TImageKind { ikPng, ikSvg };
+bool IsPng(const QString& fileName) {
+    return fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
+}
 
-TImageKind ImageKindOf(const QString& fileName) {
-    if (fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))
-        return TImageKind::ikPng;
-    if (fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
-        return TImageKind::ikSvg;
-    throw TError("Chart image file name must end in .png or .svg");
+bool IsSvg(const QString& fileName) {
+    return fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
 }
 
 void CheckChart(const TChartPicture& picture, int width) {
@@ -66,6 +64,10 @@ bool WriteSvg(QSaveFile& file, const TChartPicture& picture, const TBands& bands
 
 } // namespace
 
+bool IsChartImageName(const QString& fileName) {
+    return IsPng(fileName) || IsSvg(fileName);
+}
+
 TChartPicture ChartPictureOf(const TBands& bands, TSpurView view) {
     return {ChartRows(bands), ChartValues(bands), view};
 }
@@ -105,13 +107,13 @@ void PaintChart(QPainter& painter, const TChartPicture& picture, const TBands& b
 void SaveChartImage(const QString& fileName, const TChartPicture& picture, const TBands& bands,
                     const TSpurs& spurs, int width) {
     CheckChart(picture, width);
-    const TImageKind kind = ImageKindOf(fileName);
+    if (!IsChartImageName(fileName))
+        throw TError("Chart image file name must end in .png or .svg");
     QSaveFile file(fileName);
-    const bool written =
-        file.open(QIODevice::WriteOnly) &&
-        (kind == TImageKind::ikPng ? WritePng(file, picture, bands, spurs, width)
-                                   : WriteSvg(file, picture, bands, spurs, width)) &&
-        file.commit();
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         (IsPng(fileName) ? WritePng(file, picture, bands, spurs, width)
+                                          : WriteSvg(file, picture, bands, spurs, width)) &&
+                         file.commit();
     if (!written)
         throw TError("Unable to write to " + fileName.toStdString());
 }

@@ -1,0 +1,93 @@
+#include "Calculation.h"
+#include "ChartImage.h"
+#include "CliCommand.h"
+#include "CommonOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <QGuiApplication>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tarnwick {
+
+namespace {
+
+struct TChartOptions {
+    TCommonOptions Common;
+    std::string Output;
+    int Width = 657;
+};
+
+// Band names need fonts, and fonts a GUI application. The offscreen platform needs no display,
+// and its notices about the desktop session are no concern of a command-line run.
+class TOffscreenGui {
+  public:
+    TOffscreenGui() : PreviousHandler(qInstallMessageHandler(Quiet)) {
+        if (QGuiApplication::instance() == nullptr)
+            App.emplace(ArgumentCount, Arguments);
+    }
+    ~TOffscreenGui() {
+        App.reset();
+        qInstallMessageHandler(PreviousHandler);
+    }
+    TOffscreenGui(const TOffscreenGui&) = delete;
+    TOffscreenGui& operator=(const TOffscreenGui&) = delete;
+
+  private:
+    static void Quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+    // The application keeps referring to its arguments while it lives.
+    static inline char Name[] = "tarnwick-cli";
+    static inline char PlatformOption[] = "-platform";
+    static inline char Platform[] = "offscreen";
+    static inline char* Arguments[] = {Name, PlatformOption, Platform, nullptr};
+    static inline int ArgumentCount = 3;
+
+    QtMessageHandler PreviousHandler;
+    std::optional<QGuiApplication> App;
+};
+
+CLI::Validator ImageFileName() {
+    return CLI::Validator(
+        [](const std::string& name) {
+            if (IsChartImageName(QString::fromStdString(name)))
+                return std::string();
+            return "'" + name + "' must end in .png or .svg";
+        },
+        "", "image file name");
+}
+
+void WriteChart(const TChartOptions& options) {
+    const TCalculation calculation = PrepareCalculation(options.Common);
+    const TSpurs spurs = FindSpurs(calculation);
+    const TOffscreenGui gui;
+    SaveChartImage(QString::fromStdString(options.Output),
+                   ChartPictureOf(calculation.Bands, calculation.View), calculation.Bands, spurs,
+                   options.Width);
+}
+
+} // namespace
+
+void AddChartCommand(CLI::App& app, TCommandAction& action) {
+    auto options = std::make_shared<TChartOptions>();
+    CLI::App* command = app.add_subcommand(
+        "chart", "The \"Band Chart\" as a PNG or SVG image: one row per selected, feasible\n"
+                 "band, the band's name in a 56 px column, rows 24 px high");
+    AddCommonOptions(*command, options->Common);
+    command->add_option("--output", options->Output, "image file to write, .png or .svg")
+        ->type_name("FILE")
+        ->required()
+        ->check(ImageFileName());
+    command
+        ->add_option("--width", options->Width,
+                     "image width in pixels, the \"Band\" column included (default 657)")
+        ->type_name("PX")
+        ->check(CLI::Range(1, MaxChartImageWidth));
+    command->callback(
+        [options, &action] { action = [options](std::ostream&) { WriteChart(*options); }; });
+}
+
+} // namespace tarnwick

@@ -1,0 +1,157 @@
+#include "BandChart.h"
+#include "CliRunner.h"
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+namespace tarnwick {
+namespace {
+
+using testing::MapPath;
+using testing::RunCliWith;
+
+QRgb Rgb(std::int32_t colorWord) {
+    return qRgb(colorWord & 0xFF, (colorWord >> 8) & 0xFF, (colorWord >> 16) & 0xFF);
+}
+
+// Runs the executable as a user would, in a fresh folder that the test can read the image from.
+class CliChart : public ::testing::Test {
+  protected:
+    struct TRun {
+        int Status = -1;
+        QByteArray Out;
+        QByteArray Err;
+    };
+
+    TRun Run(QStringList args) {
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        args.prepend(QStringLiteral("chart"));
+        process.start(QStringLiteral(TARNWICK_CLI_EXE), args);
+        EXPECT_TRUE(process.waitForFinished(30000));
+        return {process.exitCode(), process.readAllStandardOutput(),
+                process.readAllStandardError()};
+    }
+
+    QString Path(const QString& name) const { return dir.filePath(name); }
+
+    // Runs quietly and successfully.
+    void Write(QStringList args, const QString& name) {
+        args << QStringLiteral("--output") << Path(name);
+        const TRun run = Run(args);
+        EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
+        EXPECT_EQ(run.Out, QByteArray());
+        EXPECT_EQ(run.Err, QByteArray());
+    }
+
+    QImage Chart(const QStringList& args, const QString& name = QStringLiteral("chart.png")) {
+        Write(args, name);
+        return QImage(Path(name));
+    }
+
+    QTemporaryDir dir;
+};
+
+// 10 m is the ninth row of the built-in plan: y 192..215, midline 204.
+constexpr int Top = 192, Mid = 204, Bottom = 215;
+
+TEST_F(CliChart, WorkedExampleAt657PixelsShowsTheTenMetreRow) {
+    const QImage image = Chart({"--width", "657"});
+    ASSERT_EQ(image.size(), QSize(657, 9 * 24));
+    EXPECT_EQ(image.pixel(57, Mid), Rgb(GuardColor));  // guard bar from 57 ...
+    EXPECT_EQ(image.pixel(656, Mid), Rgb(GuardColor)); // ... to 657
+    EXPECT_EQ(image.pixel(204, Mid), Rgb(BandColor));  // band bar from 204 ...
+    EXPECT_EQ(image.pixel(500, Mid), Rgb(BandColor));  // ... to 501
+    EXPECT_EQ(image.pixel(501, Mid), Rgb(GuardColor));
+    EXPECT_EQ(image.pixel(448, Top), Rgb(BandColor));
+    EXPECT_EQ(image.pixel(449, Top), Rgb(RxOrderColor(3)));    // receive bar, upper half
+    EXPECT_EQ(image.pixel(449, Bottom), Rgb(TxOrderColor(3))); // transmit bar, lower half
+    EXPECT_EQ(image.pixel(476, Top), Rgb(RxOrderColor(15)));   // receive mark over both
+    EXPECT_EQ(image.pixel(476, Bottom), Rgb(RxOrderColor(15)));
+}
+
+TEST_F(CliChart, DefaultWidthIs657) {
+    EXPECT_EQ(Chart({}).width(), 657);
+}
+
+TEST_F(CliChart, ViewChoosesTheHalves) {
+    const QImage rx = Chart({"--view", "rx"}, QStringLiteral("rx.png"));
+    EXPECT_EQ(rx.pixel(600, Top), Rgb(RxOrderColor(3)));
+    EXPECT_EQ(rx.pixel(600, Bottom), Rgb(GuardColor));
+    const QImage tx = Chart({"--view", "tx"}, QStringLiteral("tx.png"));
+    EXPECT_EQ(tx.pixel(600, Top), Rgb(GuardColor));
+    EXPECT_EQ(tx.pixel(600, Bottom), Rgb(TxOrderColor(3)));
+    EXPECT_EQ(tx.pixel(476, Top), Rgb(BandColor)); // no receive marks in the TX view
+}
+
+TEST_F(CliChart, MapGivesTheSameImageAsTheBuiltInPlan) {
+    Chart({});
+    Chart({QString::fromStdString(MapPath("builtin.ifm"))}, QStringLiteral("map.png"));
+    QFile builtIn(Path(QStringLiteral("chart.png"))), map(Path(QStringLiteral("map.png")));
+    ASSERT_TRUE(builtIn.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(map.open(QIODevice::ReadOnly));
+    EXPECT_EQ(builtIn.readAll(), map.readAll());
+}
+
+TEST_F(CliChart, WritesSvg) {
+    Write({"--width", "800"}, QStringLiteral("chart.svg"));
+    QFile file(Path(QStringLiteral("chart.svg")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader svg(&file);
+    ASSERT_TRUE(svg.readNextStartElement());
+    EXPECT_EQ(svg.name(), QStringLiteral("svg"));
+    EXPECT_EQ(svg.attributes().value("viewBox"), QStringLiteral("0 0 800 216"));
+}
+
+TEST_F(CliChart, ChartWithoutRowsFailsWithStatusOne) {
+    const testing::TTempMap map("[Main]\r\nIF_Freq=8867\r\nCount=1\r\n[Band_1]\r\nName=off\r\n"
+                                "FMin=1800\r\nFMax=2000\r\nSelected=0\r\nTransform=1\r\n");
+    const TRun run =
+        Run({QString::fromStdString(map.Path()), QStringLiteral("--output"), Path("a.png")});
+    EXPECT_EQ(run.Status, ExitBadData);
+    EXPECT_TRUE(run.Err.contains("the chart has no rows")) << run.Err.toStdString();
+    EXPECT_FALSE(QFile::exists(Path("a.png")));
+}
+
+TEST_F(CliChart, UnwritableFileFailsWithStatusOne) {
+    const QString file = Path(QStringLiteral("missing/a.png"));
+    const TRun run = Run({QStringLiteral("--output"), file});
+    EXPECT_EQ(run.Status, ExitBadData);
+    EXPECT_EQ(run.Err.toStdString(),
+              "tarnwick-cli: Unable to write to " + file.toStdString() + "\n");
+}
+
+struct UsageCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* message;
+};
+
+class CliChartUsage : public ::testing::TestWithParam<UsageCase> {};
+
+TEST_P(CliChartUsage, IsRejectedBeforeAnythingIsWritten) {
+    std::vector<std::string> args{"chart"};
+    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+    const auto result = RunCliWith(args);
+    EXPECT_EQ(result.Status, ExitBadUsage);
+    EXPECT_NE(result.Err.find(GetParam().message), std::string::npos) << result.Err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cli, CliChartUsage,
+    ::testing::Values(
+        UsageCase{"NoOutput", {}, "--output is required"},
+        UsageCase{"OtherImageKind", {"--output", "a.gif"}, "'a.gif' must end in .png or .svg"},
+        UsageCase{"NoExtension", {"--output", "png"}, "must end in .png or .svg"},
+        UsageCase{"ZeroWidth", {"--output", "a.png", "--width", "0"}, "--width"},
+        UsageCase{"TooWide", {"--output", "a.png", "--width", "16385"}, "--width"},
+        UsageCase{"WordAsWidth", {"--output", "a.png", "--width", "wide"}, "--width"}),
+    [](const auto& info) { return info.param.name; });
+
+} // namespace
+} // namespace tarnwick
