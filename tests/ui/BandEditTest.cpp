@@ -1,0 +1,126 @@
+#include "MainWindowFixture.h"
+#include "Unit2.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace tarnwick::testing {
+namespace {
+
+using BandEditTest = MainWindowTest;
+
+TEST_F(BandEditTest, AddWithOKAppendsTheDesignedBand) {
+    Dialogs.DriveRealBandDialog = [](TForm2& form) {
+        EXPECT_EQ(form.windowTitle(), "Add new band");
+        QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    };
+    Form->Add1->trigger();
+    ASSERT_EQ(Form->Bands.size(), 11u);
+    const TBand& added = Form->Bands.back();
+    EXPECT_EQ(added.Name, "???");
+    EXPECT_EQ(added.FMin, 1800);
+    EXPECT_EQ(added.FMax, 30000);
+    EXPECT_TRUE(added.Selected);
+    EXPECT_EQ(added.Transform, trLOminusRF);
+    EXPECT_EQ(BandRow(10), (QStringList{"???", "1800", "30000", "LO - RF", "10667", "38867", "+",
+                                        "1746 ... 30900"}));
+    EXPECT_TRUE(Form->ListView1->Checked(10));
+    EXPECT_EQ(Form->ListView1->SelectedRow(), -1);
+}
+
+TEST_F(BandEditTest, DialogErrorsKeepItOpenUntilCorrected) {
+    Dialogs.DriveRealBandDialog = [this](TForm2& form) {
+        form.Edit1->setText("   ");
+        QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+        EXPECT_TRUE(form.isVisible());
+        form.Edit1->setText(" 6m ");
+        form.Edit2->setText("050000");
+        form.Edit3->setText("54k");
+        QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(form.Edit1->text(), "6m");
+        EXPECT_EQ(form.Edit2->text(), "50000");
+        EXPECT_EQ(Dialogs.Errors,
+                  (QStringList{"Band name is empty", "'54k' is not a valid integer value"}));
+        form.Edit3->setText("54000");
+        QTest::keyClick(&form, Qt::Key_Return);
+    };
+    Form->Add1->trigger();
+    ASSERT_EQ(Form->Bands.size(), 11u);
+    EXPECT_EQ(Form->Bands.back().Name, "6m");
+    EXPECT_EQ(Form->Bands.back().FMin, 50000);
+    EXPECT_EQ(Form->Bands.back().FMax, 54000);
+}
+
+TEST_F(BandEditTest, CancelOrEscapeChangesNothing) {
+    Dialogs.DriveRealBandDialog = [](TForm2& form) {
+        form.Edit1->setText("x");
+        QTest::keyClick(&form, Qt::Key_Escape);
+    };
+    Form->Add1->trigger();
+    Dialogs.DriveRealBandDialog = [](TForm2& form) {
+        QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
+    };
+    ClickRow(2);
+    Form->Edit5->trigger();
+    EXPECT_EQ(Form->Bands, BuiltInPlanAsShown());
+}
+
+TEST_F(BandEditTest, EditKeepsTickAndSchemeAndOffersTheBand) {
+    Form->Bands[4].Selected = false;
+    Form->RefreshBandList();
+    Dialogs.DriveRealBandDialog = [](TForm2& form) {
+        EXPECT_EQ(form.windowTitle(), "Edit band");
+        EXPECT_EQ(form.Edit1->text(), "20");
+        EXPECT_EQ(form.Edit2->text(), "14000");
+        EXPECT_EQ(form.Edit3->text(), "14350");
+        form.Edit1->setText("20m");
+        form.Edit3->setText("14300");
+        QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    };
+    ClickRow(4);
+    Form->Edit5->trigger();
+    const TBand& edited = Form->Bands[4];
+    EXPECT_EQ(edited.Name, "20m");
+    EXPECT_EQ(edited.FMax, 14300);
+    EXPECT_FALSE(edited.Selected);
+    EXPECT_EQ(edited.Transform, trRFminusLO);
+    EXPECT_EQ(BandRow(4)[0], "20m");
+    EXPECT_EQ(BandRow(4)[2], "14300");
+}
+
+TEST_F(BandEditTest, DoubleClickEdits) {
+    Dialogs.BandAnswers.push_back({"160m", "1810", "2000"});
+    const QRect cell = Form->ListView1->visualRect(Form->ListView1->model()->index(0, 2));
+    QTest::mouseDClick(Form->ListView1->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(Dialogs.BandDialogKinds, QStringList{"edit"});
+    EXPECT_EQ(Form->Bands[0].Name, "160m");
+    EXPECT_EQ(Form->Bands[0].FMin, 1810);
+}
+
+TEST_F(BandEditTest, EditWithoutSelectionDoesNothing) {
+    Form->Edit5Click();
+    EXPECT_TRUE(Dialogs.BandDialogKinds.isEmpty());
+}
+
+TEST_F(BandEditTest, DeleteAsksAndRemovesOnlyOnYes) {
+    ClickRow(2);
+    Dialogs.ConfirmAnswers = {false};
+    Form->Delete1->trigger();
+    EXPECT_EQ(Dialogs.Questions, QStringList{"Delete band \"40\"?"});
+    EXPECT_EQ(Form->Bands.size(), 10u);
+
+    Dialogs.ConfirmAnswers = {true};
+    Form->Delete1->trigger();
+    ASSERT_EQ(Form->Bands.size(), 9u);
+    EXPECT_EQ(Form->Bands[2].Name, "30");
+    EXPECT_EQ(Form->ListView1->rowCount(), 9);
+    EXPECT_EQ(BandRow(2)[0], "30");
+    EXPECT_EQ(Form->ListView1->SelectedRow(), -1);
+    for (const TSpurListRow& row : ReportRows())
+        EXPECT_NE(row[0], "40");
+}
+
+} // namespace
+} // namespace tarnwick::testing

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "QtPrinters.h"
+#include "TDialogs.h"
+#include "Unit2.h"
+
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+namespace tarnwick::testing {
+
+// Answers every blocking question from answers given in advance and records what was asked.
+// Without an answer a file dialog and the band dialog count as cancelled and the question as
+// answered No.
+class TFakeDialogs : public TDialogs {
+  public:
+    struct TBandAnswer {
+        QString Name, FMin, FMax;
+    };
+
+    QStringList Errors;
+    QStringList Questions;
+    std::deque<bool> ConfirmAnswers;
+    std::deque<QString> FileNames;        // chosen names of the next file dialogs
+    std::vector<TFileDialog> FileDialogs; // each dialog as it was shown
+    std::deque<TBandAnswer> BandAnswers;  // OK with these texts
+    std::vector<TBandAnswer> BandDialogs; // the texts each band dialog was given
+    QStringList BandDialogKinds;          // "new" or "edit"
+    // When set, the real band dialog is shown and this runs once it is open.
+    std::function<void(TForm2&)> DriveRealBandDialog;
+
+    void ShowError(QWidget*, const QString& message) override { Errors << message; }
+
+    bool Confirm(QWidget*, const QString& question) override {
+        Questions << question;
+        if (ConfirmAnswers.empty())
+            return false;
+        const bool answer = ConfirmAnswers.front();
+        ConfirmAnswers.pop_front();
+        return answer;
+    }
+
+    bool Execute(QWidget*, TFileDialog& dialog) override {
+        FileDialogs.push_back(dialog);
+        if (FileNames.empty())
+            return false;
+        dialog.FileName = FileNames.front();
+        FileNames.pop_front();
+        return true;
+    }
+
+    bool NewBandDialog(QWidget* parent, QString& name, QString& fMin, QString& fMax) override {
+        BandDialogKinds << QStringLiteral("new");
+        return BandDialog(parent, name, fMin, fMax, &tarnwick::NewBandDialog);
+    }
+
+    bool EditBandDialog(QWidget* parent, QString& name, QString& fMin, QString& fMax) override {
+        BandDialogKinds << QStringLiteral("edit");
+        return BandDialog(parent, name, fMin, fMax, &tarnwick::EditBandDialog);
+    }
+
+  private:
+    using TRealDialog = bool (*)(TDialogs&, QWidget*, QString&, QString&, QString&);
+
+    bool BandDialog(QWidget* parent, QString& name, QString& fMin, QString& fMax, TRealDialog real);
+};
+
+} // namespace tarnwick::testing

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "BuiltInPlan.h"
+#include "FakeDialogs.h"
+#include "TEdit.h"
+#include "TListView.h"
+#include "TReportModel.h"
+#include "Unit1.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tarnwick::testing {
+
+// The built-in plan with the guard ranges of the first start (IF 8867 kHz, gap 3 %).
+inline TBands BuiltInPlanAsShown() {
+    TBands bands = BuiltInPlan();
+    UpdateBandLimits(bands, 8867, 3, gmPercent);
+    return bands;
+}
+
+// A main window started in an empty temporary folder, shown on the headless screen, with
+// every blocking question answered by a fake.
+class MainWindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override { Start(); }
+
+    void Start() {
+        Form.reset();
+        Form = std::make_unique<TForm1>(Dialogs, Folder.path());
+        Form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    }
+
+    QString PathOf(const QString& name) const { return Folder.filePath(name); }
+
+    // Replaces the whole text of a box the way a user does: select all, type.
+    static void TypeInto(TEdit* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+
+    void ClickRow(int row, int column = 1) {
+        QTableWidget* list = Form->ListView1;
+        const QRect cell = list->visualRect(list->model()->index(row, column));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+    // The texts of band list row i: caption, then the seven columns.
+    QStringList BandRow(int row) const {
+        QStringList cells{Form->ListView1->Caption(row)};
+        for (int i = 0; i < 7; ++i)
+            cells << Form->ListView1->SubItem(row, i);
+        return cells;
+    }
+
+    std::vector<TSpurListRow> ReportRows() const { return Form->ReportModel->Rows(); }
+
+    QTemporaryDir Folder;
+    TFakeDialogs Dialogs;
+    std::unique_ptr<TForm1> Form;
+};
+
+} // namespace tarnwick::testing
