@@ -1,0 +1,42 @@
+#include "Calculation.h"
+#include "CliCommand.h"
+#include "CommonOptions.h"
+#include "NumberFormat.h"
+#include "QualityScore.h"
+#include "ScoreSettings.h"
+
+#include <memory>
+
+namespace tarnwick {
+
+namespace {
+
+struct TScoreOptions {
+    TCommonOptions Common;
+    bool Count = false;
+};
+
+void WriteScore(const TScoreOptions& options, std::ostream& out) {
+    const TCalculation calculation = PrepareCalculation(options.Common);
+    const TScanSettings settings = ScoreSettings(calculation, options.Count);
+    out << RoundTrip(EvaluateIF(calculation.Bands, settings.MaxOrderRX, calculation.IFMHz,
+                                settings.MaxOrderTX, settings.CheckRX, settings.CheckTX,
+                                settings.WeightByOrder))
+        << '\n';
+}
+
+} // namespace
+
+void AddScoreCommand(CLI::App& app, TCommandAction& action) {
+    auto options = std::make_shared<TScoreOptions>();
+    CLI::App* command = app.add_subcommand(
+        "score", "The quality score of the IF, one number (lower is cleaner): the sum of 1/order\n"
+                 "over occupied receive kHz (lowest order) and transmit runs (highest order)");
+    AddCommonOptions(*command, options->Common);
+    command->add_flag("--count", options->Count, CountHelp);
+    command->callback([options, &action] {
+        action = [options](std::ostream& out) { WriteScore(*options, out); };
+    });
+}
+
+} // namespace tarnwick
