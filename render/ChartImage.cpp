@@ -36,19 +36,19 @@ QString BandName(const TBands& bands, std::int32_t index) {
 }
 
 bool WritePng(QSaveFile& file, const TChartPicture& picture, const TBands& bands,
-              const TSpurs& spurs, int width) {
+              const TSpurs& spurs, int width, const QFont& font) {
     QImage image(ChartImageSize(picture, width), QImage::Format_RGB32);
     if (image.isNull())
         throw TError("Chart image too large");
     {
         QPainter painter(&image);
-        PaintChart(painter, picture, bands, spurs, width);
+        PaintChart(painter, picture, bands, spurs, width, font);
     }
     return image.save(&file, "PNG");
 }
 
 bool WriteSvg(QSaveFile& file, const TChartPicture& picture, const TBands& bands,
-              const TSpurs& spurs, int width) {
+              const TSpurs& spurs, int width, const QFont& font) {
     const QSize size = ChartImageSize(picture, width);
     QSvgGenerator svg;
     svg.setOutputDevice(&file);
@@ -58,7 +58,7 @@ bool WriteSvg(QSaveFile& file, const TChartPicture& picture, const TBands& bands
     QPainter painter;
     if (!painter.begin(&svg))
         return false;
-    PaintChart(painter, picture, bands, spurs, width);
+    PaintChart(painter, picture, bands, spurs, width, font);
     return painter.end();
 }
 
@@ -77,42 +77,44 @@ QSize ChartImageSize(const TChartPicture& picture, int width) {
 }
 
 void PaintChart(QPainter& painter, const TChartPicture& picture, const TBands& bands,
-                const TSpurs& spurs, int width) {
+                const TSpurs& spurs, int width, const QFont& font) {
     const QSize size = ChartImageSize(picture, width);
     painter.save();
     painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
-    painter.setFont(ChartFont());
-    const QFontMetrics metrics(painter.font());
-    const int textWidth = ChartColumn0Width - 2 * ChartTextMargin;
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    // The "Band" cell ends one pixel short of the column's width, at the grid line.
+    const int textWidth = ChartColumn0Width - 1 - 2 * ChartTextMargin;
     for (std::size_t i = 0; i < picture.Rows.size(); ++i) {
         const std::int32_t index = picture.Rows[i];
         const int top = static_cast<int>(i) * ChartRowHeight;
-        const int bottom = top + ChartRowHeight;
-        // The list's grid: a line under each row and one right of the "Band" column.
-        painter.setPen(QColor::fromRgb(ChartGridColor));
-        painter.drawLine(0, bottom - 1, width - 1, bottom - 1);
-        painter.drawLine(ChartColumn0Width, top, ChartColumn0Width, bottom - 1);
         painter.setPen(Qt::black);
         painter.drawText(QRect(ChartTextMargin, top, textWidth, ChartRowHeight - 1),
                          Qt::AlignLeft | Qt::AlignVCenter,
                          metrics.elidedText(BandName(bands, index), Qt::ElideRight, textWidth));
-        const TChartRect row{0, top, width, bottom};
+        const TChartRect row{0, top, width, top + ChartRowHeight};
         PaintChartRow(painter, ChartRowShapes(row, ChartColumn0Width, index, bands, spurs,
                                               picture.Values.ChartSpan, picture.Values.ChartLeadIn,
                                               picture.View));
     }
+    // The list draws its grid over the cells: a line under each row and one closing the "Band"
+    // column.
+    painter.setPen(QColor::fromRgb(ChartGridColor));
+    for (int bottom = ChartRowHeight; bottom <= size.height(); bottom += ChartRowHeight)
+        painter.drawLine(0, bottom - 1, width - 1, bottom - 1);
+    painter.drawLine(ChartColumn0Width - 1, 0, ChartColumn0Width - 1, size.height() - 1);
     painter.restore();
 }
 
 void SaveChartImage(const QString& fileName, const TChartPicture& picture, const TBands& bands,
-                    const TSpurs& spurs, int width) {
+                    const TSpurs& spurs, int width, const QFont& font) {
     CheckChart(picture, width);
     if (!IsChartImageName(fileName))
         throw TError("Chart image file name must end in .png or .svg");
     QSaveFile file(fileName);
     const bool written = file.open(QIODevice::WriteOnly) &&
-                         (IsPng(fileName) ? WritePng(file, picture, bands, spurs, width)
-                                          : WriteSvg(file, picture, bands, spurs, width)) &&
+                         (IsPng(fileName) ? WritePng(file, picture, bands, spurs, width, font)
+                                          : WriteSvg(file, picture, bands, spurs, width, font)) &&
                          file.commit();
     if (!written)
         throw TError("Unable to write to " + fileName.toStdString());

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "BandChart.h"
+#include "ChartStyle.h"
 
+#include <QFont>
 #include <QSize>
 #include <QString>
 
@@ -27,10 +29,11 @@ inline constexpr int MaxChartImageWidth = 16384;
 // Image size in pixels: the given width, one row height per row.
 QSize ChartImageSize(const TChartPicture& picture, int width);
 
-// Paints the rows from y = 0 like the chart list without its header and border: white ground,
-// grid lines, the band name in the "Band" column, then the row's shapes over the full width.
+// Paints the rows from y = 0 as the chart list shows them, without its header and border: on
+// white, the band name in the "Band" column and the row's shapes over the full width, then the
+// list's grid over them.
 void PaintChart(QPainter& painter, const TChartPicture& picture, const TBands& bands,
-                const TSpurs& spurs, int width);
+                const TSpurs& spurs, int width, const QFont& font = ChartFont());
 
 // A name ending in .png or .svg, in either case: the two kinds of chart image.
 bool IsChartImageName(const QString& fileName);
@@ -39,6 +42,6 @@ bool IsChartImageName(const QString& fileName);
 // replaced in one step. Fails with TError on a width outside 1..MaxChartImageWidth, a chart
 // without rows, another ending, or "Unable to write to <name>".
 void SaveChartImage(const QString& fileName, const TChartPicture& picture, const TBands& bands,
-                    const TSpurs& spurs, int width);
+                    const TSpurs& spurs, int width, const QFont& font = ChartFont());
 
 } // namespace tarnwick

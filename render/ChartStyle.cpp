@@ -1,10 +1,19 @@
 #include "ChartStyle.h"
 
+#include <QFontDatabase>
+
 namespace tarnwick {
 
 QFont ChartFont() {
-    QFont font(QStringLiteral("Tahoma"));
-    font.setStyleHint(QFont::SansSerif);
+    static const QString Tahoma = QStringLiteral("Tahoma");
+    QFont font;
+    if (QFontDatabase::hasFamily(Tahoma)) {
+        font.setFamily(Tahoma);
+    } else {
+        // As the window does: the system's font, a little narrower.
+        font.setFamily(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+        font.setStretch(QFont::SemiCondensed);
+    }
     font.setPixelSize(ChartFontPixelSize);
     return font;
 }

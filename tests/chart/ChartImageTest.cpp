@@ -37,8 +37,9 @@ class ChartImageFile : public ::testing::Test {
 TEST_F(ChartImageFile, WorkedExamplePngShowsTheTenMetreRowInItsColours) {
     const QImage image(Save("chart.png"));
     ASSERT_EQ(image.size(), QSize(657, 9 * 24));
-    // 10 m is the ninth row: y 192..215, upper half to 201, lower half from 206.
-    const int top = 8 * 24, mid = top + 12, bottom = top + 23;
+    // 10 m is the ninth row: y 192..215, upper half to 201, lower half from 206, and the grid
+    // line at 215 drawn over the bars as the list draws it.
+    const int top = 8 * 24, mid = top + 12, bottom = top + 22;
     struct Pixel {
         int x, y;
         std::int32_t color;
@@ -55,8 +56,10 @@ TEST_F(ChartImageFile, WorkedExamplePngShowsTheTenMetreRowInItsColours) {
     };
     for (const Pixel& p : expected)
         EXPECT_EQ(image.pixel(p.x, p.y), Rgb(p.color)) << "at " << p.x << "," << p.y;
-    // The guard bar starts right of the "Band" column.
-    EXPECT_NE(image.pixel(56, mid), Rgb(GuardColor));
+    // The guard bar starts right of the "Band" column and its grid line.
+    EXPECT_EQ(image.pixel(55, mid), ChartGridColor);
+    EXPECT_EQ(image.pixel(56, mid), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(300, top + 23), ChartGridColor);
 }
 
 TEST_F(ChartImageFile, BandNameIsWrittenInTheBandColumn) {
@@ -145,9 +148,12 @@ TEST(ChartImage, NarrowImageHasNoDrawingAreaButKeepsItsRows) {
     PaintChart(painter, picture, WorkedExamplePlan(), WorkedExampleSpurs(), 40);
     painter.end();
     EXPECT_EQ(image.size(), QSize(40, 216));
+    // Names and grid are grey; band and spur colours are not.
     for (int x = 0; x < 40; ++x)
-        for (int y = 0; y < 216; ++y)
-            ASSERT_NE(image.pixel(x, y), Rgb(GuardColor)) << x << "," << y;
+        for (int y = 0; y < 216; ++y) {
+            const QRgb p = image.pixel(x, y);
+            ASSERT_TRUE(qRed(p) == qGreen(p) && qGreen(p) == qBlue(p)) << x << "," << y;
+        }
 }
 
 } // namespace

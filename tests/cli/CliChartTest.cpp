@@ -57,8 +57,8 @@ class CliChart : public ::testing::Test {
     QTemporaryDir dir;
 };
 
-// 10 m is the ninth row of the built-in plan: y 192..215, midline 204.
-constexpr int Top = 192, Mid = 204, Bottom = 215;
+// 10 m is the ninth row of the built-in plan: y 192..215, midline 204, grid line at 215.
+constexpr int Top = 192, Mid = 204, Bottom = 214;
 
 TEST_F(CliChart, WorkedExampleAt657PixelsShowsTheTenMetreRow) {
     const QImage image = Chart({"--width", "657"});
