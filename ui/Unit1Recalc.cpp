@@ -57,42 +57,40 @@ void TForm1::Edit1Change() {
 }
 
 void TForm1::FillBandColumns(std::int32_t ifKHz) {
-    ListView1->setUpdatesEnabled(false);
-    const auto resume = qScopeGuard([this] { ListView1->setUpdatesEnabled(true); });
+    // Cells are rewritten only when their text changes, so a keystroke repaints just those.
     const int rows = std::min(ListView1->rowCount(), static_cast<int>(Bands.size()));
     for (int i = 0; i < rows; ++i) {
         const TBand& band = Bands[static_cast<std::size_t>(i)];
-        ListView1->SetSubItem(i, bcLOMin, {});
-        ListView1->SetSubItem(i, bcLOMax, {});
-        ListView1->SetSubItem(i, bcInverse, {});
-        const std::int64_t lo =
-            LOFrequency(band.Transform, std::int64_t{band.FMin}, std::int64_t{ifKHz});
-        const std::int64_t hi =
-            LOFrequency(band.Transform, std::int64_t{band.FMax}, std::int64_t{ifKHz});
+        const std::int64_t atFMin = LOFrequency(band.Transform, std::int64_t{band.FMin}, ifKHz);
+        const std::int64_t atFMax = LOFrequency(band.Transform, std::int64_t{band.FMax}, ifKHz);
+        QString loMin, loMax, inverse;
         switch (band.Transform) {
         case trLOminusRF:
             ListView1->SetSubItem(i, bcScheme, QStringLiteral("LO - RF"));
-            ListView1->SetSubItem(i, bcLOMin, Number(lo));
-            ListView1->SetSubItem(i, bcLOMax, Number(hi));
-            ListView1->SetSubItem(i, bcInverse, QStringLiteral("+"));
+            loMin = Number(atFMin);
+            loMax = Number(atFMax);
+            inverse = QStringLiteral("+");
             break;
         case trRFminusLO:
             ListView1->SetSubItem(i, bcScheme, QStringLiteral("RF - LO"));
             if (band.Feasible) {
-                ListView1->SetSubItem(i, bcLOMin, Number(lo));
-                ListView1->SetSubItem(i, bcLOMax, Number(hi));
+                loMin = Number(atFMin);
+                loMax = Number(atFMax);
             }
             break;
         case trRFplusLO:
             ListView1->SetSubItem(i, bcScheme, QStringLiteral("RF + LO"));
             if (band.Feasible) {
-                ListView1->SetSubItem(i, bcLOMin, Number(hi));
-                ListView1->SetSubItem(i, bcLOMax, Number(lo));
+                loMin = Number(atFMax);
+                loMax = Number(atFMin);
             }
             break;
-        default:
+        default: // an unknown scheme keeps whatever "IF=" shows
             break;
         }
+        ListView1->SetSubItem(i, bcLOMin, loMin);
+        ListView1->SetSubItem(i, bcLOMax, loMax);
+        ListView1->SetSubItem(i, bcInverse, inverse);
         ListView1->SetSubItem(
             i, bcGuard, Number(band.GuardMin) + QStringLiteral(" ... ") + Number(band.GuardMax));
     }

@@ -1,0 +1,106 @@
+// Keystroke speed of the main window on the offscreen platform: one IF digit typed, then the
+// guard ranges, the band list's columns, the search, the report list's rows and its repaint.
+#include "TDialogs.h"
+#include "TEdit.h"
+#include "TReportModel.h"
+#include "TUpDown.h"
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <string>
+
+namespace tarnwick {
+namespace {
+
+// The benchmark needs no answers; a failure ends the run with its message.
+class TNoDialogs : public TDialogs {
+  public:
+    QString Error;
+
+    void ShowError(QWidget*, const QString& message) override { Error = message; }
+    bool Confirm(QWidget*, const QString&) override { return false; }
+    bool Execute(QWidget*, TFileDialog&) override { return false; }
+    bool NewBandDialog(QWidget*, QString&, QString&, QString&) override { return false; }
+    bool EditBandDialog(QWidget*, QString&, QString&, QString&) override { return false; }
+};
+
+void EnsureApplication() {
+    if (QCoreApplication::instance())
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "ui_bench";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv); // lives until the process ends
+}
+
+// 100 selected bands from 0.5 MHz upwards, each 6 % above the last and 2 % wide, all feasible
+// at IF 10.7 MHz (the engine benchmark's large plan).
+TBands HundredBands() {
+    constexpr std::int32_t ifKHz = 10700;
+    TBands bands;
+    for (int i = 0; i < 100; ++i) {
+        const double centre = 500.0 * std::pow(1.06, i);
+        const auto fMin = static_cast<std::int32_t>(centre * 0.99);
+        const auto fMax = static_cast<std::int32_t>(centre * 1.01);
+        const std::int32_t other = fMax < ifKHz ? trRFplusLO : trRFminusLO;
+        AddBand(bands, std::to_string(i + 1), true, fMin, fMax, i % 2 == 0 ? trLOminusRF : other);
+    }
+    return bands;
+}
+
+// Types the IF's last digit over and over, alternating between two digits so that every
+// keystroke changes the text.
+void TypeIFDigit(benchmark::State& state, const TBands* plan, const char* ifText, int maxRX,
+                 int maxTX) {
+    EnsureApplication();
+    const QTemporaryDir folder;
+    TNoDialogs dialogs;
+    TForm1 form(dialogs, folder.path());
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        state.SkipWithError("the window was not shown");
+        return;
+    }
+    if (plan)
+        form.Bands = *plan;
+    form.Edit1->setText(QString::fromLatin1(ifText));
+    form.UpDown1->SetPosition(maxRX);
+    form.UpDown2->SetPosition(maxTX);
+    form.RefreshBandList();
+    form.Edit1->setFocus();
+    const int last = static_cast<int>(form.Edit1->text().size()) - 1;
+
+    bool other = false;
+    for (auto _ : state) {
+        form.Edit1->setSelection(last, 1);
+        QTest::keyClick(form.Edit1, other ? Qt::Key_1 : Qt::Key_0);
+        QCoreApplication::processEvents();
+        other = !other;
+    }
+    if (!dialogs.Error.isEmpty())
+        state.SkipWithError(dialogs.Error.toStdString().c_str());
+    state.counters["spurs"] = static_cast<double>(form.Spurs.size());
+    state.counters["rows"] = form.ReportModel->rowCount();
+}
+
+void BM_BuiltInPlan_Orders15And7(benchmark::State& state) {
+    TypeIFDigit(state, nullptr, "8860", 15, 7);
+}
+BENCHMARK(BM_BuiltInPlan_Orders15And7)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_HundredBands_Orders50And50(benchmark::State& state) {
+    static const TBands plan = HundredBands();
+    TypeIFDigit(state, &plan, "10700", 50, 50);
+}
+BENCHMARK(BM_HundredBands_Orders50And50)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+} // namespace tarnwick
