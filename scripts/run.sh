@@ -6,4 +6,4 @@ scripts/deps.sh
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
-exec build/cli/tarnwick-cli report "$@"
+exec build/ui/tarnwick
