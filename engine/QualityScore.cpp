@@ -107,40 +107,56 @@ struct THarmonicSpan {
     std::int32_t Last;
 };
 
-// IF harmonics m for which the product m*IF + n*LO can reach the band's guard range (and stay
-// above 0 MHz somewhere) as the LO sweeps the band; a superset, TransmitRange decides.
-THarmonicSpan ReachingIFHarmonics(const TBand& band, std::int32_t n, double ifMHz) {
-    if (!WindowsHold(ifMHz))
-        return {-MaxHarmonic, MaxHarmonic};
-    const double guardMin = band.GuardMin / 1000.0;
-    const double guardMax = band.GuardMax / 1000.0;
-    const double lo1 = n * LOFrequency(band.Transform, band.FMin / 1000.0, ifMHz);
-    const double lo2 = n * LOFrequency(band.Transform, band.FMax / 1000.0, ifMHz);
-    // m*IF has to lie in [low, high].
-    const double low = std::max(guardMin, 0.0) - std::max(lo1, lo2);
-    const double high = guardMax - std::min(lo1, lo2);
-    const double slack = Margin * (std::fabs(guardMin) + std::fabs(guardMax) + std::fabs(lo1) +
-                                   std::fabs(lo2) + (MaxHarmonic + 1) * std::fabs(ifMHz));
-    double first = (low - slack) / ifMHz;
-    double last = (high + slack) / ifMHz;
-    if (ifMHz < 0)
-        std::swap(first, last);
-    constexpr double limit = MaxHarmonic + 1;
-    return {static_cast<std::int32_t>(std::ceil(std::clamp(first, -limit, limit))),
-            static_cast<std::int32_t>(std::floor(std::clamp(last, -limit, limit)))};
-}
+// Finds the IF harmonics m for which the product m*IF + n*LO can reach the band's guard range
+// (and stay above 0 MHz somewhere) as the LO sweeps the band; a superset, TransmitRange decides.
+class TReachingIFHarmonics {
+  public:
+    TReachingIFHarmonics(const TBand& band, double ifMHz)
+        : FIF(ifMHz), FWindows(WindowsHold(ifMHz)), FGuardMin(band.GuardMin / 1000.0),
+          FGuardMax(band.GuardMax / 1000.0),
+          FLO1(LOFrequency(band.Transform, band.FMin / 1000.0, ifMHz)),
+          FLO2(LOFrequency(band.Transform, band.FMax / 1000.0, ifMHz)) {}
+
+    THarmonicSpan ForLOHarmonic(std::int32_t n) const {
+        if (!FWindows)
+            return {-MaxHarmonic, MaxHarmonic};
+        const double lo1 = n * FLO1;
+        const double lo2 = n * FLO2;
+        // m*IF has to lie in [low, high].
+        const double low = std::max(FGuardMin, 0.0) - std::max(lo1, lo2);
+        const double high = FGuardMax - std::min(lo1, lo2);
+        const double slack =
+            Margin * (std::fabs(FGuardMin) + std::fabs(FGuardMax) + std::fabs(lo1) +
+                      std::fabs(lo2) + (MaxHarmonic + 1) * std::fabs(FIF));
+        double first = (low - slack) / FIF;
+        double last = (high + slack) / FIF;
+        if (FIF < 0)
+            std::swap(first, last);
+        constexpr double limit = MaxHarmonic + 1;
+        return {static_cast<std::int32_t>(std::ceil(std::clamp(first, -limit, limit))),
+                static_cast<std::int32_t>(std::floor(std::clamp(last, -limit, limit)))};
+    }
+
+  private:
+    double FIF;
+    bool FWindows;
+    double FGuardMin;
+    double FGuardMax;
+    double FLO1; // LO at the band edges
+    double FLO2;
+};
 
 void MarkTransmit(const TBands& bands, std::int32_t maxOrder, double ifMHz, bool fundamentalOnly,
                   std::vector<TRangeEdge>& edges) {
+    const std::int32_t maxLOHarmonic = std::min(maxOrder, MaxHarmonic);
     for (const TBand& band : bands) {
         if (!band.Selected || !band.Feasible || band.Transform < trLOminusRF ||
             band.Transform > trRFplusLO || band.GuardMax < 0)
             continue;
-        for (std::int32_t n = -MaxHarmonic; n <= MaxHarmonic; ++n) {
+        const TReachingIFHarmonics reaching(band, ifMHz);
+        for (std::int32_t n = -maxLOHarmonic; n <= maxLOHarmonic; ++n) {
             const std::int32_t reach = std::min(maxOrder - std::abs(n), MaxHarmonic);
-            if (reach < 0)
-                continue;
-            const THarmonicSpan span = ReachingIFHarmonics(band, n, ifMHz);
+            const THarmonicSpan span = reaching.ForLOHarmonic(n);
             for (std::int32_t m = std::max(span.First, -reach); m <= std::min(span.Last, reach);
                  ++m) {
                 if ((m == 0 && n == 0) || (fundamentalOnly && std::abs(m) != 1))
