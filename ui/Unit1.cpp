@@ -8,6 +8,7 @@
 #include "TReportModel.h"
 #include "TSpinButton.h"
 #include "TUpDown.h"
+#include "Unit3.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -142,6 +143,7 @@ TForm1::TForm1(TDialogs& dialogs, QString programFolder, QWidget* parent)
 
     Connect();
     RunGuarded(Dialogs, this, [this] { FormCreate(); });
+    Form3 = new TForm3(Dialogs, *this);
 }
 
 TForm1::~TForm1() = default;
@@ -348,7 +350,7 @@ void TForm1::ShowPopupMenu2(const QPoint& pos) {
 }
 
 void TForm1::Button2Click() {
-    // Opens the Scan IF window; it arrives with that window.
+    Form3->Open();
 }
 
 } // namespace tarnwick

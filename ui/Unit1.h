@@ -23,6 +23,7 @@ namespace tarnwick {
 
 class TDialogs;
 class TEdit;
+class TForm3;
 class TListView;
 class TReportModel;
 class TSpinButton;
@@ -98,6 +99,7 @@ class TForm1 : public QWidget {
     TFileDialog SaveDialog2;
 
     TReportModel* ReportModel = nullptr; // the rows of ListView2
+    TForm3* Form3 = nullptr;             // the Scan IF window, created hidden after this one
 
     int DragItem = -1; // band list row under drag, -1 for none
     bool Updating = false;

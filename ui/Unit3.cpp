@@ -1,0 +1,292 @@
+#include "Unit3.h"
+
+#include "FormFont.h"
+#include "NumberFormat.h"
+#include "ScanIFRange.h"
+#include "TEdit.h"
+#include "TListView.h"
+#include "TUpDown.h"
+#include "TextConvert.h"
+#include "Unit1.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QResizeEvent>
+#include <QScopeGuard>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace tarnwick {
+
+namespace {
+
+// The client size the window is laid out for; the results list takes up whatever the user
+// adds to it.
+constexpr QSize DesignSize(192, 539);
+constexpr QRect ListPlace(8, 179, 176, 352);
+// The smallest the window may be made, frame included.
+constexpr QSize MinimumOuterSize(200, 400);
+constexpr QPoint PanelPlace(0, 128);
+// Pixels between the window and the main window beside it.
+constexpr int Gap = 2;
+
+QLabel* MakeLabel(QWidget* parent, const char* text, QPoint place) {
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->adjustSize();
+    label->move(place);
+    return label;
+}
+
+TEdit* MakeEdit(QWidget* parent, const char* text, const QRect& place) {
+    auto* edit = new TEdit(parent);
+    edit->setText(QString::fromLatin1(text));
+    edit->setGeometry(place);
+    return edit;
+}
+
+TUpDown* MakeUpDown(QWidget* parent, TEdit* associate, int position, const QRect& place) {
+    auto* upDown = new TUpDown(associate, 2, 50, parent);
+    upDown->SetPosition(position);
+    upDown->setGeometry(place);
+    return upDown;
+}
+
+QRadioButton* MakeRadioButton(QWidget* parent, const char* text, const QRect& place) {
+    auto* button = new QRadioButton(QString::fromLatin1(text), parent);
+    button->setGeometry(place);
+    return button;
+}
+
+std::string Text(const QLineEdit* box) {
+    return box->text().toStdString();
+}
+
+// The IF a row stands for: the middle of its entry, truncated toward zero.
+int MiddleIF(const TRankEntry& entry) {
+    return static_cast<int>((std::int64_t{entry.FirstIF} + entry.LastIF) / 2);
+}
+
+QString MHzText(std::int32_t kHz, char separator) {
+    return QString::fromStdString(FormatMHz(kHz / 1000.0, separator));
+}
+
+QString FreqText(const TRankEntry& entry, char separator) {
+    if (entry.FirstIF == entry.LastIF)
+        return MHzText(entry.FirstIF, separator);
+    return MHzText(entry.FirstIF, separator) + QStringLiteral("...") +
+           MHzText(entry.LastIF, separator);
+}
+
+// Weighted scores with three decimals, counts as whole numbers.
+QString QualityText(double quality, bool weightByOrder, char separator) {
+    return QString::fromStdString(FormatFixed(quality, weightByOrder ? 3 : 0, separator));
+}
+
+} // namespace
+
+TForm3::TForm3(TDialogs& dialogs, TForm1& mainWindow)
+    : QWidget(&mainWindow, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
+                               Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      Dialogs(dialogs), MainWindow(mainWindow) {
+    setWindowTitle(QStringLiteral("Scan IF"));
+    setFont(FormFont(11));
+    setAutoFillBackground(true);
+    CreateControls();
+    resize(DesignSize);
+    UpdateMinimumSize();
+
+    SetButton1OnClick(&TForm3::Button1Click);
+    connect(ListView1, &TListView::DblClick, this, Guard(&TForm3::ListView1DblClick));
+    // Closing the main window ends the program, which a running sweep must not hold up.
+    MainWindow.installEventFilter(this);
+}
+
+// Created in keyboard order: the Weight by strip comes last although it sits above the button.
+void TForm3::CreateControls() {
+    Label1 = MakeLabel(this, "IF Freq Start, kHz", {8, 11});
+    Edit1 = MakeEdit(this, "", {102, 8, 83, 21});
+    Label2 = MakeLabel(this, "IF Freq Stop, kHz", {8, 35});
+    Edit2 = MakeEdit(this, "", {102, 32, 83, 21});
+
+    Label3 = MakeLabel(this, "Max RX product order", {9, 59});
+    Edit3 = MakeEdit(this, "15", {120, 56, 49, 21});
+    UpDown1 = MakeUpDown(this, Edit3, 15, {169, 56, 16, 21});
+    Label4 = MakeLabel(this, "Max TX product order", {9, 83});
+    Edit4 = MakeEdit(this, "7", {119, 80, 50, 21});
+    UpDown2 = MakeUpDown(this, Edit4, 7, {169, 80, 16, 21});
+
+    Label5 = MakeLabel(this, "Check for", {8, 109});
+    RadioButton1 = MakeRadioButton(this, "RX+TX", {60, 108, 54, 17});
+    RadioButton2 = MakeRadioButton(this, "RX", {115, 108, 36, 17});
+    RadioButton3 = MakeRadioButton(this, "TX", {152, 108, 32, 17});
+    RadioButton1->setChecked(true);
+
+    Button1 = new QPushButton(QStringLiteral("Go!"), this);
+    Button1->setGeometry(8, 148, 176, 25);
+
+    ListView1 = new TListView(this);
+    ListView1->setGeometry(ListPlace);
+    ListView1->SetColumns({{QStringLiteral("Quality"), 60, Qt::AlignLeft},
+                           {QStringLiteral("Freq"), FillColumnWidth}});
+    ListView1->setShowGrid(false);
+
+    CreateWeightByStrip();
+}
+
+// Its own parent makes the two buttons a radio group apart from Check for.
+void TForm3::CreateWeightByStrip() {
+    Panel1 = new QFrame(this);
+    Panel1->setFrameShape(QFrame::NoFrame);
+    Panel1->setGeometry({PanelPlace, QSize(194, 17)});
+    // Places inside the strip are laid out in window terms.
+    const auto inStrip = [](QRect place) { return place.translated(-PanelPlace); };
+    Label6 = MakeLabel(Panel1, "Weight by", QPoint(8, 129) - PanelPlace);
+    RadioButton4 = MakeRadioButton(Panel1, "Order", inStrip({80, 128, 49, 17}));
+    RadioButton5 = MakeRadioButton(Panel1, "Count", inStrip({135, 128, 49, 17}));
+    RadioButton4->setChecked(true);
+}
+
+void TForm3::SetButton1OnClick(void (TForm3::*handler)()) {
+    disconnect(Button1Connection);
+    Button1Connection = connect(Button1, &QPushButton::clicked, this, Guard(handler));
+}
+
+void TForm3::Open() {
+    if (isVisible())
+        return;
+    PlaceBesideMainWindow();
+    if (Edit1->text().isEmpty())
+        Seed();
+    show();
+}
+
+// Left of the main window; right of it when there is no room on the left; never past the
+// screen's right edge, even if that covers the main window.
+void TForm3::PlaceBesideMainWindow() {
+    const QRect mainFrame = MainWindow.frameGeometry();
+    const QRect screenArea = MainWindow.screen()->geometry();
+    const int outerWidth = width() + FrameExtent().width();
+    int left = mainFrame.left() - outerWidth - Gap;
+    if (left < screenArea.left())
+        left = mainFrame.left() + mainFrame.width() + Gap;
+    if (left + outerWidth > screenArea.left() + screenArea.width())
+        left = screenArea.left() + screenArea.width() - outerWidth;
+    move(left, mainFrame.top());
+}
+
+void TForm3::Seed() {
+    const std::int64_t ifKHz = StrToInt(Text(MainWindow.Edit1));
+    Edit1->setText(QString::number(ifKHz - 500));
+    Edit2->setText(QString::number(ifKHz + 500));
+    UpDown1->SetPosition(MainWindow.UpDown1->Position());
+    UpDown2->SetPosition(MainWindow.UpDown2->Position());
+    const std::pair<QRadioButton*, QRadioButton*> views[] = {
+        {MainWindow.RadioButton1, RadioButton1},
+        {MainWindow.RadioButton2, RadioButton2},
+        {MainWindow.RadioButton3, RadioButton3},
+    };
+    for (const auto& [view, checkFor] : views) {
+        if (view->isChecked())
+            checkFor->setChecked(true);
+    }
+}
+
+TScanSettings TForm3::ReadSettings() const {
+    TScanSettings settings;
+    settings.StartIF = StrToInt(Text(Edit1));
+    settings.StopIF = StrToInt(Text(Edit2));
+    settings.MaxOrderRX = UpDown1->Position();
+    settings.MaxOrderTX = UpDown2->Position();
+    settings.CheckRX = RadioButton1->isChecked() || RadioButton2->isChecked();
+    settings.CheckTX = RadioButton1->isChecked() || RadioButton3->isChecked();
+    settings.WeightByOrder = RadioButton4->isChecked();
+    return settings;
+}
+
+void TForm3::Button1Click() {
+    // The button stops a running sweep, but a sweep is never nested whoever calls.
+    if (Running)
+        return;
+    StopRequested = false;
+    SetButton1OnClick(&TForm3::StopClick);
+    Button1->setText(QStringLiteral("Stop"));
+    Running = true;
+    const auto idle = qScopeGuard([this] {
+        Running = false;
+        setWindowTitle(QStringLiteral("Scan IF"));
+        Button1->setText(QStringLiteral("Go!"));
+        SetButton1OnClick(&TForm3::Button1Click);
+    });
+
+    const TScanSettings settings = ReadSettings();
+    TScanHooks hooks;
+    hooks.Progress = [this](std::int32_t ifKHz) {
+        setWindowTitle(QStringLiteral("Scan IF: ") + QString::number(ifKHz));
+    };
+    hooks.RankingChanged = [this, weightByOrder = settings.WeightByOrder](const TRanking& ranking) {
+        ShowRanking(ranking, weightByOrder);
+    };
+    hooks.Yield = [this] {
+        QCoreApplication::processEvents();
+        return StopRequested;
+    };
+    ScanIFRange(MainWindow.Bands, settings, hooks);
+}
+
+void TForm3::StopClick() {
+    StopRequested = true;
+}
+
+void TForm3::ShowRanking(const TRanking& ranking, bool weightByOrder) {
+    ListView1->setUpdatesEnabled(false);
+    const auto resume = qScopeGuard([this] { ListView1->setUpdatesEnabled(true); });
+    ListView1->Clear();
+    const char separator = TForm1::DecimalSeparator();
+    for (const TRankEntry& entry : ranking.Entries()) {
+        ListView1->AddRow(QualityText(entry.Quality, weightByOrder, separator),
+                          {FreqText(entry, separator)}, MiddleIF(entry));
+    }
+}
+
+void TForm3::ListView1DblClick() {
+    const int row = ListView1->SelectedRow();
+    if (row < 0)
+        return;
+    // The main window recalculates only when the text really changes.
+    MainWindow.Edit1->setText(QString::number(ListView1->Data(row)));
+}
+
+// Frame around the client area: the window's own once it has been shown; until then the main
+// window's is the best guess.
+QSize TForm3::FrameExtent() const {
+    const QSize own = frameGeometry().size() - size();
+    return own.isNull() ? MainWindow.frameGeometry().size() - MainWindow.size() : own;
+}
+
+// The outer minimum never makes the client wider or taller than it is laid out, on frames
+// thinner than the ones the minimum was chosen for.
+void TForm3::UpdateMinimumSize() {
+    setMinimumSize((MinimumOuterSize - FrameExtent()).boundedTo(DesignSize));
+}
+
+void TForm3::showEvent(QShowEvent* event) {
+    UpdateMinimumSize();
+    QWidget::showEvent(event);
+}
+
+void TForm3::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    ListView1->resize(ListPlace.size() + (event->size() - DesignSize));
+}
+
+bool TForm3::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &MainWindow && event->type() == QEvent::Close)
+        StopRequested = true;
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "ErrorGuard.h"
+#include "Ranking.h"
+#include "ScanSettings.h"
+
+#include <QWidget>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace tarnwick {
+
+class TDialogs;
+class TEdit;
+class TForm1;
+class TListView;
+class TUpDown;
+
+// The Scan IF window: sweeps a range of IFs over the main window's band plan, ranks them and
+// puts a chosen IF back into the main window. A tool window of the main window that stays on
+// top; closing it only hides it, and it lives as long as the main window.
+class TForm3 : public QWidget {
+    Q_OBJECT
+
+  public:
+    // Created hidden. Failures of its handlers go to dialogs' error box.
+    TForm3(TDialogs& dialogs, TForm1& mainWindow);
+
+    // Controls in keyboard order; the Weight by strip comes last.
+    QLabel* Label1 = nullptr;
+    TEdit* Edit1 = nullptr; // start IF, kHz
+    QLabel* Label2 = nullptr;
+    TEdit* Edit2 = nullptr; // stop IF, kHz
+    QLabel* Label3 = nullptr;
+    TEdit* Edit3 = nullptr; // max RX order
+    TUpDown* UpDown1 = nullptr;
+    QLabel* Label4 = nullptr;
+    TEdit* Edit4 = nullptr; // max TX order
+    TUpDown* UpDown2 = nullptr;
+    QLabel* Label5 = nullptr;
+    QRadioButton* RadioButton1 = nullptr; // check for RX+TX
+    QRadioButton* RadioButton2 = nullptr; // RX
+    QRadioButton* RadioButton3 = nullptr; // TX
+    QPushButton* Button1 = nullptr;       // "Go!", or "Stop" while a sweep runs
+    TListView* ListView1 = nullptr;       // the ranking, best first; row data: the middle IF
+    QFrame* Panel1 = nullptr;             // the Weight by strip, a radio group of its own
+    QLabel* Label6 = nullptr;
+    QRadioButton* RadioButton4 = nullptr; // weight by order
+    QRadioButton* RadioButton5 = nullptr; // count
+
+    // Set by Stop and when the main window closes; the sweep ends after the IF in progress.
+    bool StopRequested = false;
+
+    // The main window's "Scan IF Wizard": unless the window is shown already, places it beside
+    // the main window, seeds it from the main window's settings when its start box is empty,
+    // and shows it. Fails (TError) when seeding meets an IF box that is no integer; the window
+    // then stays hidden, already moved.
+    void Open();
+
+    // Rebuilds the results list; weightByOrder is the sweep's own setting, which decides
+    // between three decimals and whole numbers.
+    void ShowRanking(const TRanking& ranking, bool weightByOrder);
+
+    // Each handler may fail by throwing TError; the connections show its message and go on.
+  public slots:
+    // Go!: sweeps the boxes' range over the main window's band plan, letting pending events
+    // run after every IF.
+    void Button1Click();
+    void StopClick();
+    // Writes the selected row's IF into the main window's IF box.
+    void ListView1DblClick();
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void CreateControls();
+    void CreateWeightByStrip();
+    void PlaceBesideMainWindow();
+    void Seed();
+    TScanSettings ReadSettings() const;
+    void SetButton1OnClick(void (TForm3::*handler)());
+    QSize FrameExtent() const;
+    void UpdateMinimumSize();
+
+    template <class... Args> auto Guard(void (TForm3::*handler)(Args...)) {
+        return [this, handler](Args... args) {
+            RunGuarded(Dialogs, this, [&] { (this->*handler)(args...); });
+        };
+    }
+
+    TDialogs& Dialogs;
+    TForm1& MainWindow;
+    QMetaObject::Connection Button1Connection;
+    bool Running = false;
+};
+
+} // namespace tarnwick
