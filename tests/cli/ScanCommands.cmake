@@ -34,3 +34,6 @@ cli_run(scan_fractional_from ARGS scan --from 12.5
         EXIT 2 ERROR "--from.*'12.5' is not a valid integer value")
 cli_run(scan_no_jobs ARGS scan --jobs 0 EXIT 2 ERROR "--jobs")
 cli_run(score_bad_map ARGS score MAP:bad-gap.ifm EXIT 1 ERROR "'3 %' is not a valid integer value")
+
+# Bands up to 100 GHz (IF 1 GHz) score from the marks alone, without a map up to 100 GHz.
+cli_run(scan_microwave ARGS scan MAP:microwave.ifm EXIT 0 GOLDEN scan-microwave.txt)
