@@ -1,10 +1,9 @@
 // Saves a picture of the main window as it opens on a fresh start, for the documentation:
-// tarnwick-screenshot <file.png> [Band Chart]. Run it under a display (e.g. xvfb-run).
+// tarnwick-screenshot <file.png>. Run it under a display (e.g. xvfb-run).
 #include "TDesktopDialogs.h"
 #include "Unit1.h"
 
 #include <QApplication>
-#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -12,7 +11,7 @@
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fputs("usage: tarnwick-screenshot <file.png> [chart]\n", stderr);
+        std::fputs("usage: tarnwick-screenshot <file.png>\n", stderr);
         return 2;
     }
     QApplication application(argc, argv);
@@ -20,8 +19,6 @@ int main(int argc, char** argv) {
     const QTemporaryDir folder;
     tarnwick::TDesktopDialogs dialogs;
     tarnwick::TForm1 form1(dialogs, folder.path());
-    if (argc > 2)
-        form1.PageControl1->setCurrentIndex(1);
     form1.show();
     int result = 1;
     QTimer::singleShot(500, [&] {

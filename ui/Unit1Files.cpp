@@ -39,7 +39,6 @@ void TForm1::LoadBandsMap(const QString& fileName) {
     {
         Updating = true;
         const auto done = qScopeGuard([this] { Updating = false; });
-        Bands.clear();
         ApplySettings(map.Settings);
         Bands = std::move(map.Bands);
     }
