@@ -142,6 +142,7 @@ TForm1::TForm1(TDialogs& dialogs, QString programFolder, QWidget* parent)
                    {}};
 
     Connect();
+    CreateBandChartView();
     RunGuarded(Dialogs, this, [this] { FormCreate(); });
     Form3 = new TForm3(Dialogs, *this);
 }

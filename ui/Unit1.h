@@ -14,6 +14,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QMenu;
+class QPainter;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
@@ -93,10 +94,13 @@ class TForm1 : public QWidget {
     QAction* LoadDefault1 = nullptr;
     QMenu* PopupMenu2 = nullptr; // spur report
     QAction* Savespurs1 = nullptr;
+    QMenu* PopupMenu3 = nullptr; // band chart
+    QAction* Savechartimage1 = nullptr;
 
     TFileDialog OpenDialog1;
     TFileDialog SaveDialog1;
     TFileDialog SaveDialog2;
+    TFileDialog SaveDialog3; // chart image
 
     TReportModel* ReportModel = nullptr; // the rows of ListView2
     TForm3* Form3 = nullptr;             // the Scan IF window, created hidden after this one
@@ -135,12 +139,17 @@ class TForm1 : public QWidget {
     void Save1Click();
     void LoadDefault1Click();
     void Savespurs1Click();
+    void Savechartimage1Click();
 
   public:
     void LoadBandsMap(const QString& fileName);
     void SaveBandsMap(const QString& fileName);
     void FillSpurReport(double ifMHz);
     void FillBandChart();
+    // Draws a chart row over the list's own painting of its "Spurs" cell.
+    void ListView3AdvancedCustomDrawSubItem(QPainter& painter, int row);
+    // The tip for the pointer (viewport coordinates) resting on a row of the chart.
+    void ListView3InfoTip(int row, QString& infoTip, const QPoint& pointer);
 
     TSpurView View() const;
     // The user's decimal separator for numbers shown and read.
@@ -164,6 +173,8 @@ class TForm1 : public QWidget {
     void ApplySettings(const TMapSettings& settings);
     void ShowPopupMenu1(const QPoint& pos);
     void ShowPopupMenu2(const QPoint& pos);
+    void ShowPopupMenu3(const QPoint& pos);
+    void CreateBandChartView();
 
     // A handler as a slot that shows its failure instead of passing it on.
     template <class... Args> auto Guard(void (TForm1::*handler)(Args...)) {

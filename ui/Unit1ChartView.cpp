@@ -1,0 +1,90 @@
+#include "Unit1.h"
+
+#include "BandChart.h"
+#include "ChartImage.h"
+#include "ChartStyle.h"
+#include "PaintChartRow.h"
+#include "TChartDelegate.h"
+#include "TListView.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QMenu>
+#include <QRadioButton>
+
+namespace tarnwick {
+
+namespace {
+
+// The row's rectangle across all columns, in the viewport's coordinates.
+TChartRect RowBounds(const TListView& list, int row) {
+    const int last = list.columnCount() - 1;
+    const int top = list.rowViewportPosition(row);
+    return {list.columnViewportPosition(0), top,
+            list.columnViewportPosition(last) + list.columnWidth(last), top + list.rowHeight(row)};
+}
+
+} // namespace
+
+void TForm1::CreateBandChartView() {
+    // Rows as high as the exported chart's, which the font's 19 px fit.
+    ListView3->verticalHeader()->setDefaultSectionSize(ChartRowHeight);
+
+    auto* delegate = new TChartDelegate(ListView3);
+    delegate->OnAdvancedCustomDrawSubItem = [this](QPainter& painter, int row) {
+        ListView3AdvancedCustomDrawSubItem(painter, row);
+    };
+    delegate->OnInfoTip = [this](int row, QString& infoTip, const QPoint& pointer) {
+        RunGuarded(Dialogs, this, [&] { ListView3InfoTip(row, infoTip, pointer); });
+    };
+    ListView3->setItemDelegate(delegate);
+
+    // The chart paints in the view of the moment, recalculated or not.
+    for (QRadioButton* button : {RadioButton1, RadioButton2, RadioButton3})
+        connect(button, &QRadioButton::toggled, ListView3->viewport(),
+                qOverload<>(&QWidget::update));
+
+    PopupMenu3 = new QMenu(this);
+    Savechartimage1 = PopupMenu3->addAction(QStringLiteral("Save chart image ..."));
+    SaveDialog3 = {TFileDialog::TKind::Save,
+                   QStringLiteral("Save chart image"),
+                   QStringLiteral("PNG image (*.png);;SVG image (*.svg)"),
+                   QStringLiteral("png"),
+                   {}};
+    ListView3->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ListView3, &QWidget::customContextMenuRequested, this, Guard(&TForm1::ShowPopupMenu3));
+    connect(Savechartimage1, &QAction::triggered, this, Guard(&TForm1::Savechartimage1Click));
+}
+
+void TForm1::ListView3AdvancedCustomDrawSubItem(QPainter& painter, int row) {
+    PaintChartRow(painter, ChartRowShapes(RowBounds(*ListView3, row), ListView3->columnWidth(0),
+                                          ListView3->Data(row), Bands, Spurs, ChartSpan,
+                                          ChartLeadIn, View()));
+}
+
+void TForm1::ListView3InfoTip(int row, QString& infoTip, const QPoint& pointer) {
+    if (row < 0)
+        return;
+    infoTip = QString::fromStdString(
+        ChartTipText({pointer.x(), pointer.y()}, RowBounds(*ListView3, row),
+                     ListView3->columnWidth(0), ListView3->Data(row), Bands, Spurs, ChartSpan,
+                     ChartLeadIn, View(), infoTip.toStdString(), DecimalSeparator()));
+}
+
+void TForm1::ShowPopupMenu3(const QPoint& pos) {
+    Savechartimage1->setEnabled(ListView3->rowCount() > 0);
+    PopupMenu3->popup(ListView3->viewport()->mapToGlobal(pos));
+}
+
+// The picture on screen: its rows, scale and view, as wide as the list's rows.
+void TForm1::Savechartimage1Click() {
+    if (!Dialogs.Execute(this, SaveDialog3))
+        return;
+    TChartPicture picture{{}, {ChartSpan, ChartLeadIn}, View()};
+    for (int row = 0; row < ListView3->rowCount(); ++row)
+        picture.Rows.push_back(ListView3->Data(row));
+    SaveChartImage(SaveDialog3.FileName, picture, Bands, Spurs, ListView3->viewport()->width(),
+                   ListView3->font());
+}
+
+} // namespace tarnwick
