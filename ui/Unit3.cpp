@@ -9,6 +9,7 @@
 #include "TextConvert.h"
 #include "Unit1.h"
 
+#include <QButtonGroup>
 #include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
@@ -59,6 +60,15 @@ QRadioButton* MakeRadioButton(QWidget* parent, const char* text, const QRect& pl
     auto* button = new QRadioButton(QString::fromLatin1(text), parent);
     button->setGeometry(place);
     return button;
+}
+
+// Explicit groups: Qt's automatic radio groups take in every radio button below the parent,
+// so they would mix the window's two groups and, the window being the main window's child,
+// the main window's View buttons with both.
+void MakeRadioGroup(QWidget* parent, std::initializer_list<QRadioButton*> buttons) {
+    auto* group = new QButtonGroup(parent);
+    for (QRadioButton* button : buttons)
+        group->addButton(button);
 }
 
 std::string Text(const QLineEdit* box) {
@@ -123,6 +133,7 @@ void TForm3::CreateControls() {
     RadioButton1 = MakeRadioButton(this, "RX+TX", {60, 108, 54, 17});
     RadioButton2 = MakeRadioButton(this, "RX", {115, 108, 36, 17});
     RadioButton3 = MakeRadioButton(this, "TX", {152, 108, 32, 17});
+    MakeRadioGroup(this, {RadioButton1, RadioButton2, RadioButton3});
     RadioButton1->setChecked(true);
 
     Button1 = new QPushButton(QStringLiteral("Go!"), this);
@@ -137,7 +148,6 @@ void TForm3::CreateControls() {
     CreateWeightByStrip();
 }
 
-// Its own parent makes the two buttons a radio group apart from Check for.
 void TForm3::CreateWeightByStrip() {
     Panel1 = new QFrame(this);
     Panel1->setFrameShape(QFrame::NoFrame);
@@ -147,6 +157,7 @@ void TForm3::CreateWeightByStrip() {
     Label6 = MakeLabel(Panel1, "Weight by", QPoint(8, 129) - PanelPlace);
     RadioButton4 = MakeRadioButton(Panel1, "Order", inStrip({80, 128, 49, 17}));
     RadioButton5 = MakeRadioButton(Panel1, "Count", inStrip({135, 128, 49, 17}));
+    MakeRadioGroup(Panel1, {RadioButton4, RadioButton5});
     RadioButton4->setChecked(true);
 }
 
