@@ -10,10 +10,6 @@
 
 namespace tarnwick {
 
-namespace {
-
-// Whole numbers are read as the window reads its boxes: decimal only, so that "010" is ten and
-// not an octal eight. The text is rewritten in plain decimal before the parser converts it.
 CLI::Validator DecimalInteger() {
     return CLI::Validator(
         [](std::string& text) {
@@ -26,6 +22,8 @@ CLI::Validator DecimalInteger() {
         },
         "", "decimal integer");
 }
+
+namespace {
 
 CLI::Option* AddInteger(CLI::App& command, const std::string& name, const std::string& typeName,
                         std::optional<std::int32_t>& target, const std::string& help) {

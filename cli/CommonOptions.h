@@ -25,6 +25,10 @@ struct TCommonOptions {
     TSpurView View = TSpurView::svBoth;
 };
 
+// Whole numbers are read as the window reads its boxes: decimal only, so that "010" is ten and
+// not an octal eight. The text is rewritten in plain decimal before the parser converts it.
+CLI::Validator DecimalInteger();
+
 // Adds MAP, --if, --rx-order, --tx-order, --gap, --gap-unit and --view to a command.
 void AddCommonOptions(CLI::App& command, TCommonOptions& options);
 

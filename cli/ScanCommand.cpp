@@ -32,20 +32,6 @@ struct TScanOptions {
 // Threads a sweep may be given.
 constexpr std::int32_t MaxJobs = 256;
 
-// Whole numbers as the window's boxes read them: decimal, so that "010" is ten.
-CLI::Validator DecimalInteger() {
-    return CLI::Validator(
-        [](std::string& text) {
-            try {
-                text = std::to_string(StrToInt(text));
-                return std::string();
-            } catch (const TError& e) {
-                return std::string(e.what());
-            }
-        },
-        "", "decimal integer");
-}
-
 std::int32_t ClampedKHz(std::int64_t kHz) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(
         kHz, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
