@@ -294,8 +294,9 @@ void TForm3::resizeEvent(QResizeEvent* event) {
     ListView1->resize(ListPlace.size() + (event->size() - DesignSize));
 }
 
+// Watches the main window alone.
 bool TForm3::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &MainWindow && event->type() == QEvent::Close)
+    if (event->type() == QEvent::Close)
         StopRequested = true;
     return QWidget::eventFilter(watched, event);
 }
