@@ -122,7 +122,7 @@ TEST_F(GoStopTest, ClosingTheScanWindowLetsTheSweepGoOn) {
 }
 
 TEST_F(GoStopTest, SweepReadsTheMainWindowsPlanAfresh) {
-    // Deselecting every band between two IFs leaves nothing to score from the next IF on.
+    // Every band deselected as IF 8861 comes up: nothing is left to score from that IF on.
     DuringSweep = [&](const QString& title) {
         if (title != "Scan IF: 8861")
             return;
