@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "ControlFactory.h"
 #include "DesktopFit.h"
 #include "FormFont.h"
 #include "TDesktopStyle.h"
@@ -36,39 +37,11 @@ constexpr QSize DesignSize(722, 666);
 constexpr QRect BandListPlace(198, 8, 516, 227);
 constexpr QRect PagesPlace(8, 248, 706, 410);
 
-QLabel* MakeLabel(QWidget* parent, const char* text, int left, int top) {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
-    label->adjustSize();
-    label->move(left, top);
-    return label;
-}
-
-TEdit* MakeEdit(QWidget* parent, const char* text, const QRect& place) {
-    auto* edit = new TEdit(parent);
-    edit->setText(QString::fromLatin1(text));
-    edit->setGeometry(place);
-    return edit;
-}
-
 TSpinButton* MakeSpinButton(QWidget* parent, QWidget* focusControl, const QRect& place) {
     auto* spin = new TSpinButton(parent);
     spin->SetFocusControl(focusControl);
     spin->setGeometry(place);
     return spin;
-}
-
-TUpDown* MakeUpDown(QWidget* parent, TEdit* associate, int position, const QRect& place) {
-    auto* upDown = new TUpDown(associate, 2, 50, parent);
-    upDown->SetPosition(position);
-    upDown->setGeometry(place);
-    return upDown;
-}
-
-QRadioButton* MakeRadioButton(QWidget* parent, const char* text, int left, int top) {
-    auto* button = new QRadioButton(QString::fromLatin1(text), parent);
-    button->adjustSize();
-    button->move(left, top);
-    return button;
 }
 
 // A check box with its caption left of the box.
@@ -150,35 +123,35 @@ TForm1::TForm1(TDialogs& dialogs, QString programFolder, QWidget* parent)
 TForm1::~TForm1() = default;
 
 void TForm1::CreateSettingsControls() {
-    Label1 = MakeLabel(this, "IF Freq, kHz", 8, 11);
+    Label1 = MakeLabel(this, "IF Freq, kHz", {8, 11});
     Edit1 = MakeEdit(this, "8867", {118, 8, 42, 21});
     SpinButton3 = MakeSpinButton(this, Edit1, {161, 8, 15, 22});
     SpinButton1 = MakeSpinButton(this, Edit1, {177, 8, 15, 22});
 
-    Label2 = MakeLabel(this, "Max RX product order", 8, 37);
+    Label2 = MakeLabel(this, "Max RX product order", {8, 37});
     Edit2 = MakeEdit(this, "15", {118, 34, 58, 21});
     UpDown1 = MakeUpDown(this, Edit2, 15, {176, 34, 16, 21});
 
-    Label4 = MakeLabel(this, "Max TX product order", 8, 63);
+    Label4 = MakeLabel(this, "Max TX product order", {8, 63});
     Edit4 = MakeEdit(this, "7", {118, 60, 58, 21});
     UpDown2 = MakeUpDown(this, Edit4, 7, {176, 60, 16, 21});
 
-    Label3 = MakeLabel(this, "Band Gap", 8, 90);
+    Label3 = MakeLabel(this, "Band Gap", {8, 90});
     ComboBox1 =
         MakeDropDownList(this, {QStringLiteral("%"), QStringLiteral("kHz")}, {72, 87, 54, 21});
     Edit3 = MakeEdit(this, "3", {126, 87, 50, 21});
     SpinButton2 = MakeSpinButton(this, Edit3, {177, 87, 15, 22});
 
-    Label5 = MakeLabel(this, "View", 8, 135);
-    RadioButton1 = MakeRadioButton(this, "RX+TX", 55, 134);
-    RadioButton2 = MakeRadioButton(this, "RX", 118, 134);
-    RadioButton3 = MakeRadioButton(this, "TX", 165, 134);
+    Label5 = MakeLabel(this, "View", {8, 135});
+    RadioButton1 = MakeRadioButton(this, "RX+TX", QPoint(55, 134));
+    RadioButton2 = MakeRadioButton(this, "RX", QPoint(118, 134));
+    RadioButton3 = MakeRadioButton(this, "TX", QPoint(165, 134));
     RadioButton1->setChecked(true);
 
     AllSpurCheckBox = MakeCheckBox(this, "Show all products", false, {8, 154, 105, 17});
     RecalcCheckBox = MakeCheckBox(this, "AutoRecalc", true, {119, 154, 73, 17});
 
-    Label6 = MakeLabel(this, "Sort by", 8, 180);
+    Label6 = MakeLabel(this, "Sort by", {8, 180});
     SortComboBox = MakeDropDownList(
         this, {QStringLiteral("Spur Frequency"), QStringLiteral("Spur Order")}, {59, 177, 132, 21});
 

@@ -1,5 +1,6 @@
 #include "Unit3.h"
 
+#include "ControlFactory.h"
 #include "FormFont.h"
 #include "NumberFormat.h"
 #include "ScanIFRange.h"
@@ -34,33 +35,6 @@ constexpr QSize MinimumOuterSize(200, 400);
 constexpr QPoint PanelPlace(0, 128);
 // Pixels between the window and the main window beside it.
 constexpr int Gap = 2;
-
-QLabel* MakeLabel(QWidget* parent, const char* text, QPoint place) {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
-    label->adjustSize();
-    label->move(place);
-    return label;
-}
-
-TEdit* MakeEdit(QWidget* parent, const char* text, const QRect& place) {
-    auto* edit = new TEdit(parent);
-    edit->setText(QString::fromLatin1(text));
-    edit->setGeometry(place);
-    return edit;
-}
-
-TUpDown* MakeUpDown(QWidget* parent, TEdit* associate, int position, const QRect& place) {
-    auto* upDown = new TUpDown(associate, 2, 50, parent);
-    upDown->SetPosition(position);
-    upDown->setGeometry(place);
-    return upDown;
-}
-
-QRadioButton* MakeRadioButton(QWidget* parent, const char* text, const QRect& place) {
-    auto* button = new QRadioButton(QString::fromLatin1(text), parent);
-    button->setGeometry(place);
-    return button;
-}
 
 // Explicit groups: Qt's automatic radio groups take in every radio button below the parent,
 // so they would mix the window's two groups and, the window being the main window's child,
@@ -130,9 +104,9 @@ void TForm3::CreateControls() {
     UpDown2 = MakeUpDown(this, Edit4, 7, {169, 80, 16, 21});
 
     Label5 = MakeLabel(this, "Check for", {8, 109});
-    RadioButton1 = MakeRadioButton(this, "RX+TX", {60, 108, 54, 17});
-    RadioButton2 = MakeRadioButton(this, "RX", {115, 108, 36, 17});
-    RadioButton3 = MakeRadioButton(this, "TX", {152, 108, 32, 17});
+    RadioButton1 = MakeRadioButton(this, "RX+TX", QRect(60, 108, 54, 17));
+    RadioButton2 = MakeRadioButton(this, "RX", QRect(115, 108, 36, 17));
+    RadioButton3 = MakeRadioButton(this, "TX", QRect(152, 108, 32, 17));
     MakeRadioGroup(this, {RadioButton1, RadioButton2, RadioButton3});
     RadioButton1->setChecked(true);
 
