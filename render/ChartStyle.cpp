@@ -1,21 +1,11 @@
 #include "ChartStyle.h"
 
-#include <QFontDatabase>
+#include "FormFont.h"
 
 namespace tarnwick {
 
 QFont ChartFont() {
-    static const QString Tahoma = QStringLiteral("Tahoma");
-    QFont font;
-    if (QFontDatabase::hasFamily(Tahoma)) {
-        font.setFamily(Tahoma);
-    } else {
-        // As the window does: the system's font, a little narrower.
-        font.setFamily(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
-        font.setStretch(QFont::SemiCondensed);
-    }
-    font.setPixelSize(ChartFontPixelSize);
-    return font;
+    return FormFont(ChartFontPixelSize);
 }
 
 QColor ChartColor(std::int32_t colorWord) {

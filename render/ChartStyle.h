@@ -14,8 +14,7 @@ inline constexpr int ChartRowHeight = 24; // the font's 19 px plus the list's it
 inline constexpr int ChartTextMargin = 3; // left of a band name
 inline constexpr QRgb ChartGridColor = 0xFFC0C0C0;
 
-// Tahoma at 19 px; where Tahoma is missing, the system's font semi-condensed stands in. Needs a
-// GUI application.
+// The windows' font at the chart's 19 px. Needs a GUI application.
 QFont ChartFont();
 
 // A colour word (red + 256 * green + 65536 * blue) as a Qt colour.

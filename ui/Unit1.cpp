@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "ChartStyle.h"
 #include "ControlFactory.h"
 #include "DesktopFit.h"
 #include "FormFont.h"
@@ -201,7 +202,7 @@ void TForm1::CreateResultPages() {
     PageControl1->addTab(TabSheet1, QStringLiteral("Spur Details"));
 
     ListView3 = new TListView;
-    ListView3->setFont(FormFont(19));
+    ListView3->setFont(ChartFont());
     ListView3->ApplyStyle();
     ListView3->SetColumns({{QStringLiteral("Band"), 56, Qt::AlignLeft},
                            {QStringLiteral("Spurs"), FillColumnWidth, Qt::AlignLeft}});
