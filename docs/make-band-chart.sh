@@ -4,5 +4,6 @@
 # folder from scripts/run.sh or scripts/test.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake --build build --target tarnwick-chart-screenshot
-xvfb-run -a -s "-screen 0 1280x1024x24" build/ui/tarnwick-chart-screenshot docs/band-chart.png
+cmake --build build --target tarnwick-screenshot
+xvfb-run -a -s "-screen 0 1280x1024x24" build/ui/tarnwick-screenshot --band-chart \
+    docs/band-chart.png
