@@ -1,14 +1,12 @@
 // Search and report as one recalculation runs them: on the built-in plan after every keystroke,
 // and on a large plan at the highest orders.
 #include "BandPlan.h"
+#include "BenchPlans.h"
 #include "BuiltInPlan.h"
 #include "SpurReport.h"
 #include "SpurSearch.h"
 
 #include <benchmark/benchmark.h>
-
-#include <cmath>
-#include <string>
 
 namespace tarnwick {
 namespace {
@@ -26,21 +24,10 @@ TCase BuiltInCase() {
     return {bands, 8.867, 15, 7};
 }
 
-// 100 selected bands from 0.5 MHz upwards, each 6 % above the last and 2 % wide, every one
-// feasible at IF 10.7 MHz: the schemes alternate between LO - RF and whichever of RF - LO and
-// RF + LO the band's side of the IF allows.
 TCase HundredBandCase() {
-    constexpr std::int32_t ifKHz = 10700;
-    TBands bands;
-    for (int i = 0; i < 100; ++i) {
-        const double centre = 500.0 * std::pow(1.06, i);
-        const auto fMin = static_cast<std::int32_t>(centre * 0.99);
-        const auto fMax = static_cast<std::int32_t>(centre * 1.01);
-        const std::int32_t other = fMax < ifKHz ? trRFplusLO : trRFminusLO;
-        AddBand(bands, std::to_string(i + 1), true, fMin, fMax, i % 2 == 0 ? trLOminusRF : other);
-    }
-    UpdateBandLimits(bands, ifKHz, 3, gmPercent);
-    return {bands, ifKHz / 1000.0, 50, 50};
+    TBands bands = HundredBands();
+    UpdateBandLimits(bands, HundredBandsIFKHz, 3, gmPercent);
+    return {bands, HundredBandsIFKHz / 1000.0, 50, 50};
 }
 
 void SearchAndReport(benchmark::State& state, const TCase& c) {

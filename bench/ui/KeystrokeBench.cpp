@@ -1,5 +1,6 @@
 // Keystroke speed of the main window on the offscreen platform: one IF digit typed, then the
 // guard ranges, the band list's columns, the search, the report list's rows and its repaint.
+#include "BenchPlans.h"
 #include "TDialogs.h"
 #include "TEdit.h"
 #include "TReportModel.h"
@@ -11,9 +12,6 @@
 #include <QTest>
 
 #include <benchmark/benchmark.h>
-
-#include <cmath>
-#include <string>
 
 namespace tarnwick {
 namespace {
@@ -39,21 +37,6 @@ void EnsureApplication() {
     static char name[] = "ui_bench";
     static char* argv[] = {name, nullptr};
     new QApplication(argc, argv); // lives until the process ends
-}
-
-// 100 selected bands from 0.5 MHz upwards, each 6 % above the last and 2 % wide, all feasible
-// at IF 10.7 MHz (the engine benchmark's large plan).
-TBands HundredBands() {
-    constexpr std::int32_t ifKHz = 10700;
-    TBands bands;
-    for (int i = 0; i < 100; ++i) {
-        const double centre = 500.0 * std::pow(1.06, i);
-        const auto fMin = static_cast<std::int32_t>(centre * 0.99);
-        const auto fMax = static_cast<std::int32_t>(centre * 1.01);
-        const std::int32_t other = fMax < ifKHz ? trRFplusLO : trRFminusLO;
-        AddBand(bands, std::to_string(i + 1), true, fMin, fMax, i % 2 == 0 ? trLOminusRF : other);
-    }
-    return bands;
 }
 
 // Types the IF's last digit over and over, alternating between two digits so that every

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "BandPlan.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+namespace tarnwick {
+
+// The IF that every band of HundredBands can be used with, kHz.
+inline constexpr std::int32_t HundredBandsIFKHz = 10700;
+
+// 100 selected bands from 0.5 MHz upwards, each 6 % above the last and 2 % wide, every one
+// feasible at IF 10.7 MHz: the schemes alternate between LO - RF and whichever of RF - LO and
+// RF + LO the band's side of the IF allows. Guard ranges are left to the caller.
+inline TBands HundredBands() {
+    TBands bands;
+    for (int i = 0; i < 100; ++i) {
+        const double centre = 500.0 * std::pow(1.06, i);
+        const auto fMin = static_cast<std::int32_t>(centre * 0.99);
+        const auto fMax = static_cast<std::int32_t>(centre * 1.01);
+        const std::int32_t other = fMax < HundredBandsIFKHz ? trRFplusLO : trRFminusLO;
+        AddBand(bands, std::to_string(i + 1), true, fMin, fMax, i % 2 == 0 ? trLOminusRF : other);
+    }
+    return bands;
+}
+
+} // namespace tarnwick
