@@ -60,16 +60,7 @@ TEST(SaveSpurList, WorkedExampleReport) {
     const TTempFolder folder;
     const std::string path = folder.Path("spurs.txt");
     SaveSpurList(path, WorkedExampleRows());
-    EXPECT_EQ(ReadBytes(path),
-              "160\tRX\t1.970\t10.837\t11+\t10*RF-LO\t10*1.970-10.837\r\n"
-              "80\tRX\t3.547\t12.414\t7+\t6*RF-LO\t6*3.547-12.414\r\n"
-              "40\tRX\t7.094\t15.961\t11+\t8*RF-3*LO\t8*7.094-3*15.961\r\n"
-              "20\tRX\t14.187\t5.320\t9+\t7*LO-2*RF\t7*5.320-2*14.187\r\n"
-              "17\tTX\t17.734\tany\t2\t2*IF\t2*8.867\r\n"
-              "17\tTX\t18.402...18.602\t9.201...9.301\t2\t2*LO\t2*LO\r\n"
-              "15\tTX\t21.931...22.093\t12.133...12.174\t7\t4*LO-3*IF\t4*LO-3*8.867\r\n"
-              "10\tRX/TX\t29.399...30.591\t19.133...19.729\t3\t2*LO-RF\t2*19.133-29.399\r\n"
-              "10\tRX\t29.557\t20.690\t15\t9*LO-6*RF\t9*20.690-6*29.557\r\n");
+    EXPECT_EQ(ReadBytes(path), testing::WorkedExampleSpurListFile);
 }
 
 TEST(SaveSpurList, EmptyReportGivesEmptyFileOverAnOldOne) {

@@ -64,7 +64,7 @@ TEST_F(BandEditTest, CancelOrEscapeChangesNothing) {
     };
     ClickRow(2);
     Form->Edit5->trigger();
-    EXPECT_EQ(Form->Bands, BuiltInPlanAsShown());
+    EXPECT_EQ(Form->Bands, WorkedExamplePlan());
 }
 
 TEST_F(BandEditTest, EditKeepsTickAndSchemeAndOffersTheBand) {

@@ -112,7 +112,7 @@ TEST_F(DragDropTest, DragStartWithoutSelectionDropsNothing) {
     Form->ListView1StartDrag();
     EXPECT_EQ(Form->DragItem, -1);
     Form->ListView1DragDrop(3);
-    EXPECT_EQ(Form->Bands, BuiltInPlanAsShown());
+    EXPECT_EQ(Form->Bands, WorkedExamplePlan());
 }
 
 TEST_F(DragDropTest, FailedRecalculationStillEndsTheDrag) {

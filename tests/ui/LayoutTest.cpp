@@ -1,3 +1,4 @@
+#include "ControlPlace.h"
 #include "MainWindowFixture.h"
 #include "TSpinButton.h"
 #include "TUpDown.h"
@@ -16,37 +17,12 @@
 namespace tarnwick::testing {
 namespace {
 
-QString TextOf(const QWidget* widget) {
-    if (const auto* label = qobject_cast<const QLabel*>(widget))
-        return label->text();
-    if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
-        return edit->text();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
-        return button->text();
-    return {};
-}
-
-struct Place {
-    const char* name;
-    QWidget* (*control)(TForm1&);
-    QRect place; // a zero width and height: only the top-left corner is given
-    const char* text;
-};
-
-void PrintTo(const Place& place, std::ostream* os) {
-    *os << place.name;
-}
+using Place = TControlPlace<TForm1>;
 
 class MainWindowLayout : public MainWindowTest, public ::testing::WithParamInterface<Place> {};
 
 TEST_P(MainWindowLayout, ControlSitsAtItsPlaceWithItsText) {
-    const Place& expected = GetParam();
-    const QWidget* control = expected.control(*Form);
-    if (expected.place.width() > 0)
-        EXPECT_EQ(control->geometry(), expected.place);
-    else
-        EXPECT_EQ(control->pos(), expected.place.topLeft());
-    EXPECT_EQ(TextOf(control), expected.text);
+    ExpectAtPlaceWithText(*Form, GetParam());
 }
 
 #define CONTROL(name) [](TForm1& f) -> QWidget* { return f.name; }
@@ -80,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         Place{"Button1", CONTROL(Button1), {103, 214, 89, 21}, "Calculate"},
         Place{"ListView1", CONTROL(ListView1), {198, 8, 516, 227}, ""},
         Place{"PageControl1", CONTROL(PageControl1), {8, 248, 706, 410}, ""}),
-    [](const ::testing::TestParamInfo<Place>& info) { return std::string(info.param.name); });
+    ControlPlaceName<TForm1>);
 
 QStringList Captions(const QAbstractItemModel* model) {
     QStringList captions;

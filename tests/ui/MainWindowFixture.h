@@ -1,11 +1,11 @@
 #pragma once
 
-#include "BuiltInPlan.h"
 #include "FakeDialogs.h"
 #include "TEdit.h"
 #include "TListView.h"
 #include "TReportModel.h"
 #include "Unit1.h"
+#include "WorkedExample.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,13 +15,6 @@
 #include <memory>
 
 namespace tarnwick::testing {
-
-// The built-in plan with the guard ranges of the first start (IF 8867 kHz, gap 3 %).
-inline TBands BuiltInPlanAsShown() {
-    TBands bands = BuiltInPlan();
-    UpdateBandLimits(bands, 8867, 3, gmPercent);
-    return bands;
-}
 
 // A main window started in an empty temporary folder, shown on the headless screen, with
 // every blocking question answered by a fake.

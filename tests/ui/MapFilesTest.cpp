@@ -205,7 +205,7 @@ TEST_F(MapFilesTest, LoadDefaultKeepsTXOrderViewAndSwitches) {
     Form->RefreshBandList();
 
     Form->LoadDefault1->trigger();
-    EXPECT_EQ(Form->Bands, BuiltInPlanAsShown());
+    EXPECT_EQ(Form->Bands, WorkedExamplePlan());
     EXPECT_EQ(Form->Edit1->text(), "8867");
     EXPECT_EQ(Form->UpDown1->Position(), 15);
     EXPECT_EQ(Form->UpDown2->Position(), 9);

@@ -1,4 +1,5 @@
 // The Scan IF window itself and its opening beside the main window.
+#include "ControlPlace.h"
 #include "ScanWindowFixture.h"
 #include "TUpDown.h"
 
@@ -54,38 +55,12 @@ TEST_F(ScanWindowTest, ResultsListColumnsAndLook) {
     EXPECT_EQ(list->rowCount(), 0);
 }
 
-QString TextOf(const QWidget* widget) {
-    if (const auto* label = qobject_cast<const QLabel*>(widget))
-        return label->text();
-    if (const auto* edit = qobject_cast<const QLineEdit*>(widget))
-        return edit->text();
-    if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
-        return button->text();
-    return {};
-}
-
-struct Place {
-    const char* name;
-    QWidget* (*control)(TForm3&);
-    QRect place; // in window terms; a zero size: only the top-left corner is given
-    const char* text;
-};
-
-void PrintTo(const Place& place, std::ostream* os) {
-    *os << place.name;
-}
+using Place = TControlPlace<TForm3>;
 
 class ScanWindowLayout : public ScanWindowTest, public ::testing::WithParamInterface<Place> {};
 
 TEST_P(ScanWindowLayout, ControlSitsAtItsPlaceWithItsText) {
-    const Place& expected = GetParam();
-    const QWidget* control = expected.control(*Scan());
-    const QPoint topLeft = control->mapTo(Scan(), QPoint(0, 0));
-    if (expected.place.width() > 0)
-        EXPECT_EQ(QRect(topLeft, control->size()), expected.place);
-    else
-        EXPECT_EQ(topLeft, expected.place.topLeft());
-    EXPECT_EQ(TextOf(control), expected.text);
+    ExpectAtPlaceWithText(*Scan(), GetParam());
 }
 
 #define CONTROL(name) [](TForm3& f) -> QWidget* { return f.name; }
@@ -112,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Place{"RadioButton5", CONTROL(RadioButton5), {135, 128, 49, 17}, "Count"},
                       Place{"Button1", CONTROL(Button1), {8, 148, 176, 25}, "Go!"},
                       Place{"ListView1", CONTROL(ListView1), {8, 179, 176, 352}, ""}),
-    [](const ::testing::TestParamInfo<Place>& info) { return std::string(info.param.name); });
+    ControlPlaceName<TForm3>);
 
 TEST_F(ScanWindowTest, PanelIsBorderlessAndHoldsTheWeightByGroup) {
     EXPECT_EQ(Scan()->Panel1->frameShape(), QFrame::NoFrame);
