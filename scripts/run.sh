@@ -5,5 +5,5 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build
+cmake --build build --target tarnwick
 exec build/ui/tarnwick
