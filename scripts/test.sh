@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing (apt-get, through scripts/deps.sh), builds everything with warnings as
-# errors and runs every test, then fuzzes the file readers for a bounded time. Usage: scripts/test.sh [fuzz seconds, default 60]
+# errors and runs every test, then fuzzes the file readers for a bounded time.
+# Usage: scripts/test.sh [fuzz seconds, default 60]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
