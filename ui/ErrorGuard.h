@@ -28,4 +28,12 @@ void RunGuarded(TDialogs& dialogs, QWidget* parent, Handler&& handler) noexcept 
     }
 }
 
+// A form's handler as a slot: its failure goes to the error box instead of into Qt.
+template <class Form, class... Args>
+auto GuardedSlot(TDialogs& dialogs, Form* form, void (Form::*handler)(Args...)) {
+    return [&dialogs, form, handler](Args... args) {
+        RunGuarded(dialogs, form, [&] { (form->*handler)(args...); });
+    };
+}
+
 } // namespace tarnwick

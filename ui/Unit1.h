@@ -178,9 +178,7 @@ class TForm1 : public QWidget {
 
     // A handler as a slot that shows its failure instead of passing it on.
     template <class... Args> auto Guard(void (TForm1::*handler)(Args...)) {
-        return [this, handler](Args... args) {
-            RunGuarded(Dialogs, this, [&] { (this->*handler)(args...); });
-        };
+        return GuardedSlot(Dialogs, this, handler);
     }
 
     TDialogs& Dialogs;

@@ -88,10 +88,9 @@ class TForm3 : public QWidget {
     QSize FrameExtent() const;
     void UpdateMinimumSize();
 
+    // A handler as a slot that shows its failure instead of passing it on.
     template <class... Args> auto Guard(void (TForm3::*handler)(Args...)) {
-        return [this, handler](Args... args) {
-            RunGuarded(Dialogs, this, [&] { (this->*handler)(args...); });
-        };
+        return GuardedSlot(Dialogs, this, handler);
     }
 
     TDialogs& Dialogs;
