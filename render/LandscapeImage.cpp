@@ -1,0 +1,94 @@
+#include "LandscapeImage.h"
+
+#include "AtomicFile.h"
+#include "TLandscapePlot.h"
+#include "TextConvert.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QSvgGenerator>
+
+namespace tarnwick {
+
+namespace {
+
+bool IsPng(const QString& fileName) {
+    return fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
+}
+
+bool IsSvg(const QString& fileName) {
+    return fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+}
+
+void CheckImage(const TLandscapeImage& image) {
+    const QSize size = image.Size;
+    if (size.width() < 1 || size.height() < 1 || size.width() > MaxLandscapeImageSide ||
+        size.height() > MaxLandscapeImageSide)
+        throw TError("Landscape image sides must be 1 to " + std::to_string(MaxLandscapeImageSide) +
+                     " pixels");
+    if (!image.Values || image.Values->Quality.empty())
+        throw TError("The landscape has no values to draw");
+}
+
+QByteArray PngBytes(const TLandscapeImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!RenderLandscape(image).save(&buffer, "PNG"))
+        return {};
+    return bytes;
+}
+
+QByteArray SvgBytes(const TLandscapeImage& image) {
+    TLandscapePlot plot;
+    ShowLandscape(plot, image);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(image.Size);
+    svg.setViewBox(QRect(QPoint(0, 0), image.Size));
+    svg.setTitle(QStringLiteral("IF Landscape"));
+    QCPPainter painter;
+    if (!painter.begin(&svg))
+        return {};
+    plot.toPainter(&painter, image.Size.width(), image.Size.height());
+    if (!painter.end())
+        return {};
+    return bytes;
+}
+
+} // namespace
+
+void ShowLandscape(TLandscapePlot& plot, const TLandscapeImage& image) {
+    plot.resize(image.Size);
+    plot.SetValues(image.Values);
+    plot.SetMarks(image.Marks);
+    plot.ShowRange(image.FirstIF, image.LastIF);
+}
+
+QImage RenderLandscape(const TLandscapeImage& image) {
+    CheckImage(image);
+    TLandscapePlot plot;
+    ShowLandscape(plot, image);
+    return plot.toPixmap(image.Size.width(), image.Size.height()).toImage();
+}
+
+bool IsLandscapeImageName(const QString& fileName) {
+    return IsPng(fileName) || IsSvg(fileName);
+}
+
+void SaveLandscapeImage(const QString& fileName, const TLandscapeImage& image) {
+    CheckImage(image);
+    if (!IsLandscapeImageName(fileName))
+        throw TError("Landscape image file name must end in .png or .svg");
+    const QByteArray bytes = IsPng(fileName) ? PngBytes(image) : SvgBytes(image);
+    if (bytes.isEmpty() ||
+        WriteFileAtomically(
+            QFile::encodeName(fileName).toStdString(),
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+        throw TError("Unable to write to " + fileName.toStdString());
+}
+
+} // namespace tarnwick

@@ -1,0 +1,76 @@
+#include "TLandscapePlot.h"
+
+#include "LandscapeColumns.h"
+#include "LandscapeLayers.h"
+
+#include <cmath>
+
+namespace tarnwick {
+
+namespace {
+
+// Room above the highest score for the ranked ranges' bars, and below 0 so that a clean
+// stretch's line stands clear of the axis.
+constexpr double HeadRoom = 0.15;
+constexpr double FootRoom = 0.04;
+
+} // namespace
+
+TLandscapePlot::TLandscapePlot(QWidget* parent) : QCustomPlot(parent) {
+    QLocale numbers = QLocale::c();
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+    setLocale(numbers);
+
+    addLayer(QStringLiteral("zones"), layer(QStringLiteral("grid")), limBelow);
+    addLayer(QStringLiteral("marks"), layer(QStringLiteral("main")), limAbove);
+    Backdrop = new TLandscapeBackdrop(this, QStringLiteral("zones"));
+    Curve = new TLandscapeCurve(xAxis, yAxis);
+    Overlay = new TLandscapeOverlay(this, QStringLiteral("marks"));
+
+    xAxis->setLabel(QStringLiteral("IF, kHz"));
+    xAxis->setNumberFormat(QStringLiteral("f"));
+    xAxis->setNumberPrecision(0);
+    yAxis->setLabel(QStringLiteral("Quality"));
+    connect(xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
+            [this] { FitValueAxis(); });
+}
+
+void TLandscapePlot::SetValues(std::shared_ptr<const TLandscapeValues> values) {
+    FValues = std::move(values);
+    Backdrop->SetValues(FValues);
+    Curve->SetValues(FValues);
+    FitValueAxis();
+}
+
+void TLandscapePlot::SetMarks(TLandscapeMarks marks) {
+    Overlay->SetMarks(std::move(marks));
+}
+
+const TLandscapeMarks& TLandscapePlot::Marks() const {
+    return Overlay->Marks();
+}
+
+void TLandscapePlot::ShowRange(std::int32_t firstIF, std::int32_t lastIF) {
+    xAxis->setRange(firstIF - 0.5, lastIF + 0.5);
+}
+
+void TLandscapePlot::Fit() {
+    if (FValues && !FValues->Quality.empty())
+        ShowRange(FValues->FromIF, FValues->ToIF());
+}
+
+std::int64_t TLandscapePlot::IFAt(double pixelX) const {
+    return std::llround(xAxis->pixelToCoord(pixelX));
+}
+
+void TLandscapePlot::FitValueAxis() {
+    double highest = 0;
+    if (FValues)
+        highest = HighestScore(FValues->Quality, FValues->FromIF, xAxis->range().lower,
+                               xAxis->range().upper);
+    if (!(highest > 0))
+        highest = 1;
+    yAxis->setRange(-FootRoom * highest, (1 + HeadRoom) * highest);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,125 @@
+#include "LandscapeImage.h"
+#include "LandscapeStyle.h"
+#include "TLandscapePlot.h"
+#include "TextConvert.h"
+
+#include <QFile>
+#include <QImage>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace tarnwick {
+namespace {
+
+// IFs 1000..2000 scoring 5, with a spur-free zone 1300..1400 (score 0), the plan failing at
+// 1700..1800, the IF at 1500 and one ranked range over the zone.
+TLandscapeImage Picture() {
+    auto values = std::make_shared<TLandscapeValues>();
+    values->FromIF = 1000;
+    values->Quality.assign(1001, 5.0);
+    values->Feasible.assign(1001, 1);
+    for (int i = 300; i <= 400; ++i)
+        values->Quality[static_cast<std::size_t>(i)] = 0;
+    for (int i = 700; i <= 800; ++i)
+        values->Feasible[static_cast<std::size_t>(i)] = 0;
+    values->Zones = {{1300, 1400}};
+    TLandscapeImage image;
+    image.Values = values;
+    image.Marks.CurrentIF = 1500;
+    image.Marks.BestRanges = {{1300, 1400}};
+    image.FirstIF = 1000;
+    image.LastIF = 2000;
+    image.Size = {800, 400};
+    return image;
+}
+
+class LandscapeImageFile : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ShowLandscape(Plot, Picture());
+        Plot.toPixmap(800, 400); // lays the plot out as the image is laid out
+        Area = Plot.axisRect()->rect();
+    }
+
+    int X(double ifKHz) const {
+        return static_cast<int>(std::lround(Plot.xAxis->coordToPixel(ifKHz)));
+    }
+    int Middle() const { return Area.center().y(); }
+
+    QTemporaryDir Dir;
+    TLandscapePlot Plot;
+    QRect Area;
+};
+
+TEST_F(LandscapeImageFile, PngShowsZoneShadingHatchingAndTheIFLineWhereTheValuesPutThem) {
+    const QString path = Dir.filePath(QStringLiteral("landscape.png"));
+    SaveLandscapeImage(path, Picture());
+    const QImage image(path);
+    ASSERT_EQ(image.size(), QSize(800, 400));
+    const auto at = [&](int x, int y) { return QColor(image.pixel(x, y)); };
+    // The curve's one-pixel line, within a pixel of where its score maps.
+    const auto curveAt = [&](int x, double score) {
+        const int y = static_cast<int>(std::lround(Plot.yAxis->coordToPixel(score)));
+        return at(x, y - 1) == LandscapeCurveColor || at(x, y) == LandscapeCurveColor ||
+               at(x, y + 1) == LandscapeCurveColor;
+    };
+
+    // The zone is shaded from its first IF to its last, and not beyond.
+    EXPECT_EQ(at(X(1310), Middle()), LandscapeZoneColor);
+    EXPECT_EQ(at(X(1390), Middle()), LandscapeZoneColor);
+    EXPECT_EQ(at(X(1280), Middle()), QColor(Qt::white));
+    EXPECT_EQ(at(X(1420), Middle()), QColor(Qt::white));
+    // The IF line.
+    EXPECT_EQ(at(X(1500), Middle()), LandscapeIFColor);
+    EXPECT_EQ(at(X(1500), Area.top() + 20), LandscapeIFColor);
+    EXPECT_NE(at(X(1500) + 4, Middle()), LandscapeIFColor);
+    // The ranked range's bar along the top of the zone.
+    EXPECT_EQ(at(X(1350), Area.top() + 1), LandscapeBestColor);
+    // Hatching: ground and lines inside the failing stretch, neither outside it.
+    int ground = 0, lines = 0;
+    for (int x = X(1720); x < X(1780); ++x) {
+        const QColor c = at(x, Middle());
+        ground += c == LandscapeInfeasibleColor;
+        lines += c == LandscapeHatchColor;
+    }
+    EXPECT_GT(ground, 0);
+    EXPECT_GT(lines, 0);
+    for (int x = X(1810); x < X(1900); ++x)
+        ASSERT_EQ(at(x, Middle()), QColor(Qt::white)) << x;
+    // The curve: score 5 outside the zone, 0 inside it.
+    EXPECT_TRUE(curveAt(X(1100), 5));
+    EXPECT_TRUE(curveAt(X(1350), 0));
+    EXPECT_FALSE(curveAt(X(1350), 5));
+}
+
+TEST_F(LandscapeImageFile, SvgIsAnImageOfTheSameSize) {
+    const QString path = Dir.filePath(QStringLiteral("landscape.SVG"));
+    SaveLandscapeImage(path, Picture());
+    QSvgRenderer svg(path);
+    ASSERT_TRUE(svg.isValid());
+    EXPECT_EQ(svg.viewBox(), QRect(0, 0, 800, 400));
+}
+
+TEST_F(LandscapeImageFile, RefusedSaveLeavesThePreviousFileWhole) {
+    const QString path = Dir.filePath(QStringLiteral("landscape.png"));
+    SaveLandscapeImage(path, Picture());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    TLandscapeImage empty = Picture();
+    empty.Values = std::make_shared<TLandscapeValues>();
+    EXPECT_THROW(SaveLandscapeImage(path, empty), TError);
+    EXPECT_THROW(SaveLandscapeImage(Dir.filePath(QStringLiteral("landscape.jpg")), Picture()),
+                 TError);
+    EXPECT_THROW(SaveLandscapeImage(Dir.filePath(QStringLiteral("no/such/folder.png")), Picture()),
+                 TError);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+}
+
+} // namespace
+} // namespace tarnwick
