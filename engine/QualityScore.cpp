@@ -1,30 +1,18 @@
 #include "QualityScore.h"
 
 #include "Extended.h"
+#include "ScoreTally.h"
 #include "SpurSearch.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <type_traits>
 #include <vector>
 
 namespace tarnwick {
 namespace {
-
-// A receive spur at a kHz cell.
-struct TReceiveMark {
-    std::int64_t Cell;
-    std::int32_t Order;
-};
-
-// Start (+1, at the first cell) or end (-1, at the cell after the last) of a transmit range.
-struct TRangeEdge {
-    std::int64_t Cell;
-    std::int32_t Order;
-    std::int32_t Step;
-};
 
 // A harmonic pair of one scheme with its receive candidate for an IF of 1 MHz: the candidate
 // for any IF is this ratio times the IF.
@@ -178,51 +166,23 @@ void MarkTransmit(const TBands& bands, std::int32_t maxOrder, double ifMHz, bool
     }
 }
 
-struct TTally {
-    std::int32_t Count = 0;
-    double Sum = 0;
-
-    void Add(std::int32_t order) {
-        ++Count;
-        Sum += 1.0 / order;
+// Marks the spurs and products of one IF and adds them to the tally.
+template <typename Tally>
+void TallyIF(const TBands& bands, std::int32_t maxOrderRX, double ifMHz, std::int32_t maxOrderTX,
+             bool checkRX, bool checkTX, Tally& tally) {
+    thread_local std::vector<TReceiveMark> receiveMarks;
+    thread_local std::vector<TRangeEdge> rangeEdges;
+    receiveMarks.clear();
+    rangeEdges.clear();
+    if (checkRX) {
+        MarkReceive(bands, maxOrderRX, ifMHz, receiveMarks);
+        TallyReceive(receiveMarks, tally);
     }
-};
-
-// Each occupied kHz once, with its lowest order, in ascending kHz order.
-void TallyReceive(std::vector<TReceiveMark>& marks, TTally& tally) {
-    std::ranges::sort(marks, [](const TReceiveMark& a, const TReceiveMark& b) {
-        return a.Cell != b.Cell ? a.Cell < b.Cell : a.Order < b.Order;
-    });
-    for (std::size_t i = 0; i < marks.size(); ++i) {
-        if (i == 0 || marks[i].Cell != marks[i - 1].Cell)
-            tally.Add(marks[i].Order);
-    }
-}
-
-// Sweeps the range edges in kHz order; between two edge cells every kHz holds the lowest order of
-// the ranges covering it, and each maximal stretch of covered kHz is one run weighed by the
-// highest of those lowest orders.
-void TallyRuns(std::vector<TRangeEdge>& edges, TTally& tally) {
-    std::ranges::sort(edges, {}, &TRangeEdge::Cell);
-    std::array<std::int32_t, 2 * MaxHarmonic + 1> covering{};
-    std::uint64_t coveredOrders = 0;
-    std::int32_t runOrder = 0;
-    for (std::size_t i = 0; i < edges.size();) {
-        const std::int64_t cell = edges[i].Cell;
-        for (; i < edges.size() && edges[i].Cell == cell; ++i) {
-            const TRangeEdge& edge = edges[i];
-            covering[static_cast<std::size_t>(edge.Order)] += edge.Step;
-            const std::uint64_t bit = std::uint64_t{1} << edge.Order;
-            coveredOrders = covering[static_cast<std::size_t>(edge.Order)] > 0
-                                ? coveredOrders | bit
-                                : coveredOrders & ~bit;
-        }
-        if (coveredOrders != 0) {
-            runOrder = std::max(runOrder, std::countr_zero(coveredOrders));
-        } else if (runOrder > 0) {
-            tally.Add(runOrder);
-            runOrder = 0;
-        }
+    if (checkRX || checkTX) {
+        if constexpr (std::is_same_v<Tally, TBreakdownTally>)
+            tally.Receive = false;
+        MarkTransmit(bands, maxOrderTX, ifMHz, !checkTX, rangeEdges);
+        TallyRuns(rangeEdges, tally);
     }
 }
 
@@ -230,21 +190,16 @@ void TallyRuns(std::vector<TRangeEdge>& edges, TTally& tally) {
 
 double EvaluateIF(const TBands& bands, std::int32_t maxOrderRX, double ifMHz,
                   std::int32_t maxOrderTX, bool checkRX, bool checkTX, bool weightByOrder) {
-    thread_local std::vector<TReceiveMark> receiveMarks;
-    thread_local std::vector<TRangeEdge> rangeEdges;
-    receiveMarks.clear();
-    rangeEdges.clear();
-
-    TTally tally;
-    if (checkRX) {
-        MarkReceive(bands, maxOrderRX, ifMHz, receiveMarks);
-        TallyReceive(receiveMarks, tally);
-    }
-    if (checkRX || checkTX) {
-        MarkTransmit(bands, maxOrderTX, ifMHz, !checkTX, rangeEdges);
-        TallyRuns(rangeEdges, tally);
-    }
+    TScoreTally tally;
+    TallyIF(bands, maxOrderRX, ifMHz, maxOrderTX, checkRX, checkTX, tally);
     return weightByOrder ? tally.Sum : static_cast<double>(tally.Count);
+}
+
+TScoreBreakdown EvaluateIFBreakdown(const TBands& bands, std::int32_t maxOrderRX, double ifMHz,
+                                    std::int32_t maxOrderTX, bool checkRX, bool checkTX) {
+    TBreakdownTally tally;
+    TallyIF(bands, maxOrderRX, ifMHz, maxOrderTX, checkRX, checkTX, tally);
+    return tally.Breakdown;
 }
 
 } // namespace tarnwick

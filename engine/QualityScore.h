@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BandPlan.h"
+#include "ScoreTally.h"
 
 #include <cstdint>
 
@@ -18,5 +19,11 @@ namespace tarnwick {
 // frequencies and concurrent calls on different threads are safe.
 double EvaluateIF(const TBands& bands, std::int32_t maxOrderRX, double ifMHz,
                   std::int32_t maxOrderTX, bool checkRX, bool checkTX, bool weightByOrder);
+
+// What EvaluateIF's score for the same arguments is made of: how many occupied receive kHz have
+// each lowest order and how many transmit runs each highest order. The weighted score is the
+// sum of count / order over both; the count score the sum of the counts.
+TScoreBreakdown EvaluateIFBreakdown(const TBands& bands, std::int32_t maxOrderRX, double ifMHz,
+                                    std::int32_t maxOrderTX, bool checkRX, bool checkTX);
 
 } // namespace tarnwick
