@@ -10,6 +10,7 @@
 #include <bit>
 #include <functional>
 #include <ostream>
+#include <random>
 #include <string>
 
 namespace tarnwick {
@@ -155,6 +156,49 @@ INSTANTIATE_TEST_SUITE_P(
         TValuesCase{"BottomOfTheRange", TopOfRangePlan, -2147483647 - 1, -2147470000, 15, 7,
                     TSpurView::svBoth, true}),
     [](const auto& info) { return info.param.Name; });
+
+// Plans of a few bands of any scheme, edges and gap (negative gaps and swapped edges included),
+// limited for a random main IF, and random orders and views: every IF of a random stretch
+// equals the sweep's score.
+TEST(LandscapeValuesOfRandomPlans, EqualTheSweepsScores) {
+    std::mt19937 random(20261214);
+    auto between = [&](std::int32_t low, std::int32_t high) {
+        return std::uniform_int_distribution<std::int32_t>(low, high)(random);
+    };
+    for (int plan = 0; plan < 150; ++plan) {
+        TBands bands;
+        const std::int32_t top = plan % 4 == 0 ? 2000000 : 60000;
+        for (int b = between(1, 6); b > 0; --b) {
+            const std::int32_t fMin = between(-top / 10, top);
+            AddBand(bands, "b", between(0, 5) != 0, fMin, fMin + between(-50, top / 5),
+                    between(0, 9) == 0 ? 0 : between(1, 3));
+        }
+        const std::int32_t mainIF = between(-top / 10, top);
+        UpdateBandLimits(bands, mainIF, between(-5, 30), between(0, 1));
+        TScanSettings settings;
+        settings.StartIF = between(-top / 10, top);
+        settings.StopIF = settings.StartIF + between(0, 3000);
+        if (settings.StartIF == 0 || settings.StopIF == 0)
+            continue;
+        settings.MaxOrderRX = between(2, 30);
+        settings.MaxOrderTX = between(2, 20);
+        const auto view = static_cast<TSpurView>(between(0, 2));
+        settings.CheckRX = ViewShowsRX(view);
+        settings.CheckTX = ViewShowsTX(view);
+        settings.WeightByOrder = between(0, 1) == 1;
+        const std::optional<TLandscape> landscape = ComputeLandscape(bands, settings);
+        ASSERT_TRUE(landscape);
+        for (std::int64_t i = 0; i < landscape->Count(); ++i) {
+            const auto ifKHz = static_cast<std::int32_t>(settings.StartIF + i);
+            const double expected =
+                EvaluateIF(bands, settings.MaxOrderRX, ifKHz / 1000.0, settings.MaxOrderTX,
+                           settings.CheckRX, settings.CheckTX, settings.WeightByOrder);
+            ASSERT_EQ(std::bit_cast<std::uint64_t>(landscape->Quality[static_cast<std::size_t>(i)]),
+                      std::bit_cast<std::uint64_t>(expected))
+                << "plan " << plan << ", IF " << ifKHz << " kHz";
+        }
+    }
+}
 
 TScanSettings Range(std::int32_t from, std::int32_t to) {
     TScanSettings settings;
