@@ -1,0 +1,22 @@
+#include "CliLandscape.h"
+
+#include "ProgressBar.h"
+
+#include <unistd.h>
+
+#include <iostream>
+
+namespace tarnwick {
+
+TLandscape CliLandscape(const TBands& bands, const TScanSettings& settings, std::int32_t jobs) {
+    TProgressBar bar(std::cerr, isatty(STDERR_FILENO) != 0);
+    TLandscapeRun run;
+    run.Jobs = jobs;
+    run.Progress = [&](std::int64_t done, std::int64_t total) {
+        bar.Show(done, total, settings.StartIF + done - 1);
+    };
+    // Nothing cancels it, so there is always a result.
+    return *ComputeLandscape(bands, settings, run);
+}
+
+} // namespace tarnwick

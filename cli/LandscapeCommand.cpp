@@ -1,0 +1,111 @@
+#include "CliCommand.h"
+#include "CliLandscape.h"
+#include "JsonOutput.h"
+#include "LandscapeDataFile.h"
+#include "LandscapeImageOutput.h"
+#include "SweepOptions.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <memory>
+#include <string>
+
+namespace tarnwick {
+
+namespace {
+
+struct TLandscapeOptions {
+    TSweepOptions Sweep;
+    std::string Output;
+    bool Json = false;
+};
+
+std::string LowerCaseEnding(const std::string& name) {
+    const std::size_t dot = name.rfind('.');
+    std::string ending = dot == std::string::npos ? std::string() : name.substr(dot);
+    std::ranges::transform(ending, ending.begin(),
+                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return ending;
+}
+
+CLI::Validator OutputFileName() {
+    return CLI::Validator(
+        [](const std::string& name) {
+            const std::string ending = LowerCaseEnding(name);
+            if (ending == ".csv" || ending == ".png" || ending == ".svg")
+                return std::string();
+            return "'" + name + "' must end in .csv, .png or .svg";
+        },
+        "", "output file name");
+}
+
+void WriteLines(const TLandscape& landscape, std::ostream& out) {
+    std::string text;
+    char line[64];
+    for (std::int64_t i = 0; i < landscape.Count(); ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        char* end = std::to_chars(line, line + sizeof line, landscape.FirstIF + i).ptr;
+        *end++ = '\t';
+        end = std::to_chars(end, line + sizeof line, landscape.Quality[index]).ptr;
+        *end++ = '\t';
+        *end++ = landscape.Feasible[index] != 0 ? '1' : '0';
+        *end++ = '\n';
+        text.append(line, end);
+        if (text.size() > 1 << 16) {
+            out << text;
+            text.clear();
+        }
+    }
+    out << text;
+}
+
+void WriteLandscape(const TLandscapeOptions& options, std::ostream& out) {
+    const TCalculation calculation = PrepareCalculation(options.Sweep.Common);
+    const TScanSettings settings = SweepSettings(options.Sweep, calculation);
+    CheckLandscapeRange(settings);
+    const TLandscape landscape = CliLandscape(calculation.Bands, settings, options.Sweep.Jobs);
+    if (!options.Output.empty()) {
+        if (LowerCaseEnding(options.Output) == ".csv")
+            SaveLandscapeData(options.Output, landscape.FirstIF, landscape.Quality,
+                              landscape.Feasible);
+        else
+            SaveLandscapeImageFile(options.Output, landscape, calculation, settings);
+    } else if (options.Json) {
+        WriteJsonArray(out, landscape.Count(), [&](std::int64_t i) {
+            const auto index = static_cast<std::size_t>(i);
+            return nlohmann::ordered_json{{"IF", landscape.FirstIF + i},
+                                          {"Quality", landscape.Quality[index]},
+                                          {"Feasible", landscape.Feasible[index] != 0}};
+        });
+    } else {
+        WriteLines(landscape, out);
+    }
+}
+
+} // namespace
+
+void AddLandscapeCommand(CLI::App& app, TCommandAction& action) {
+    auto options = std::make_shared<TLandscapeOptions>();
+    CLI::App* command = app.add_subcommand(
+        "landscape",
+        "The score of every IF of a range in 1 kHz steps, one IF a line, tab-separated:\n"
+        "IF Quality Feasible (kHz, score as in score, 1 when every selected band has a\n"
+        "positive LO at that IF, else 0). The bands are limited once, for the IF of the map\n"
+        "or --if, as in scan. At most 10000000 IFs.");
+    AddSweepOptions(*command, options->Sweep,
+                    "threads that score the IFs; the values are the same (default 1)");
+    CLI::Option* output =
+        command
+            ->add_option("--output", options->Output,
+                         "write to a file instead: .csv (IF_kHz,Quality,Feasible), .png or .svg")
+            ->type_name("FILE")
+            ->check(OutputFileName());
+    command->add_flag("--json", options->Json, "write a JSON array of objects instead")
+        ->excludes(output);
+    command->callback([options, &action] {
+        action = [options](std::ostream& out) { WriteLandscape(*options, out); };
+    });
+}
+
+} // namespace tarnwick
