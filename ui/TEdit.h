@@ -5,20 +5,36 @@
 namespace tarnwick {
 
 // An edit box whose Change signal fires only when its text really differs from before,
-// whether typed or set by the program.
+// whether typed or set by the program. A box can be marked as holding text that cannot be
+// used: it then shows a red frame and the reason as its tip. The window's undo keys (Ctrl+Z,
+// Ctrl+Shift+Z, Ctrl+Y) are left to the window, which undoes whole steps; without such a
+// shortcut the box undoes its own typing as usual.
 class TEdit : public QLineEdit {
     Q_OBJECT
 
   public:
     explicit TEdit(QWidget* parent = nullptr);
 
+    // The text before the latest change; valid while Change is being handled.
+    const QString& PreviousText() const { return Previous; }
+
+    // An empty message clears the mark.
+    void SetFault(const QString& message);
+    const QString& Fault() const { return FaultMessage; }
+
   signals:
     void Change();
+
+  protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void TextChanged(const QString& text);
 
     QString LastText;
+    QString Previous;
+    QString FaultMessage;
 };
 
 } // namespace tarnwick

@@ -116,12 +116,18 @@ TForm1::TForm1(TDialogs& dialogs, QString programFolder, QWidget* parent)
                    {}};
 
     Connect();
+    CreateSettingsStatus();
+    CreateUndo();
     CreateBandChartView();
     RunGuarded(Dialogs, this, [this] { FormCreate(); });
     Form3 = new TForm3(Dialogs, *this);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1() {
+    // The boxes lose the focus while the window goes away; nothing may handle that any more.
+    for (TEdit* box : {Edit1, Edit2, Edit3, Edit4})
+        box->disconnect(this);
+}
 
 void TForm1::CreateSettingsControls() {
     Label1 = MakeLabel(this, "IF Freq, kHz", {8, 11});
@@ -257,8 +263,8 @@ void TForm1::Connect() {
     connect(SpinButton3, &TSpinButton::UpClick, this, Guard(&TForm1::SpinButton3UpClick));
     connect(SpinButton3, &TSpinButton::DownClick, this, Guard(&TForm1::SpinButton3DownClick));
 
-    connect(ListView1, &TListView::Click, this, Guard(&TForm1::ListView1Click));
-    connect(ListView1, &TListView::DblClick, this, Guard(&TForm1::ListView1DblClick));
+    connect(ListView1, &TListView::Click, this, Recorded(&TForm1::ListView1Click, "Tick"));
+    connect(ListView1, &TListView::DblClick, this, Recorded(&TForm1::ListView1DblClick, "Edit"));
     connect(ListView1, &QWidget::customContextMenuRequested, this, Guard(&TForm1::ShowPopupMenu1));
     ListView1->OnStartDrag = [this] {
         RunGuarded(Dialogs, this, [this] { ListView1StartDrag(); });
@@ -269,18 +275,23 @@ void TForm1::Connect() {
         return accept;
     };
     ListView1->OnDragDrop = [this](int targetRow) {
-        RunGuarded(Dialogs, this, [&] { ListView1DragDrop(targetRow); });
+        RunGuarded(Dialogs, this, [&] {
+            RecordStep(QStringLiteral("Move"), TStepName::ActionAndBand,
+                       [&] { ListView1DragDrop(targetRow); });
+        });
     };
 
-    connect(trVFO1, &QAction::triggered, this, Guard(&TForm1::trVFO1Click));
-    connect(trVFO2, &QAction::triggered, this, Guard(&TForm1::trVFO2Click));
-    connect(trVFO3, &QAction::triggered, this, Guard(&TForm1::trVFO3Click));
-    connect(Add1, &QAction::triggered, this, Guard(&TForm1::Add1Click));
-    connect(Edit5, &QAction::triggered, this, Guard(&TForm1::Edit5Click));
-    connect(Delete1, &QAction::triggered, this, Guard(&TForm1::Delete1Click));
-    connect(Load1, &QAction::triggered, this, Guard(&TForm1::Load1Click));
+    connect(trVFO1, &QAction::triggered, this, Recorded(&TForm1::trVFO1Click, "Scheme"));
+    connect(trVFO2, &QAction::triggered, this, Recorded(&TForm1::trVFO2Click, "Scheme"));
+    connect(trVFO3, &QAction::triggered, this, Recorded(&TForm1::trVFO3Click, "Scheme"));
+    connect(Add1, &QAction::triggered, this, Recorded(&TForm1::Add1Click, "Add"));
+    connect(Edit5, &QAction::triggered, this, Recorded(&TForm1::Edit5Click, "Edit"));
+    connect(Delete1, &QAction::triggered, this, Recorded(&TForm1::Delete1Click, "Delete"));
+    connect(Load1, &QAction::triggered, this,
+            Recorded(&TForm1::Load1Click, "Load", TStepName::Action));
     connect(Save1, &QAction::triggered, this, Guard(&TForm1::Save1Click));
-    connect(LoadDefault1, &QAction::triggered, this, Guard(&TForm1::LoadDefault1Click));
+    connect(LoadDefault1, &QAction::triggered, this,
+            Recorded(&TForm1::LoadDefault1Click, "Load Default", TStepName::Action));
 
     connect(ListView2, &QWidget::customContextMenuRequested, this, Guard(&TForm1::ShowPopupMenu2));
     connect(Savespurs1, &QAction::triggered, this, Guard(&TForm1::Savespurs1Click));

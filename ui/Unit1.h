@@ -4,10 +4,12 @@
 #include "ErrorGuard.h"
 #include "SpurSearch.h"
 #include "TFileDialog.h"
+#include "TPlanChange.h"
 
 #include <QWidget>
 
 #include <cstdint>
+#include <functional>
 
 class QAction;
 class QCheckBox;
@@ -19,6 +21,7 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableView;
+class QUndoStack;
 
 namespace tarnwick {
 
@@ -62,6 +65,7 @@ class TForm1 : public QWidget {
     QComboBox* ComboBox1 = nullptr; // gap unit, a TGapMode index
     TEdit* Edit3 = nullptr;         // gap
     TSpinButton* SpinButton2 = nullptr;
+    QLabel* StatusLabel = nullptr; // why the results are out of date, under the settings
     QLabel* Label5 = nullptr;
     QRadioButton* RadioButton1 = nullptr; // RX+TX
     QRadioButton* RadioButton2 = nullptr; // RX
@@ -80,6 +84,9 @@ class TForm1 : public QWidget {
     TListView* ListView3 = nullptr; // band chart
 
     QMenu* PopupMenu1 = nullptr; // band list
+    QAction* Undo1 = nullptr;    // also on the window: Ctrl+Z
+    QAction* Redo1 = nullptr;    // also on the window: Ctrl+Shift+Z, Ctrl+Y
+    QAction* N0 = nullptr;
     QAction* trVFO1 = nullptr;
     QAction* trVFO2 = nullptr;
     QAction* trVFO3 = nullptr;
@@ -107,6 +114,12 @@ class TForm1 : public QWidget {
 
     int DragItem = -1; // band list row under drag, -1 for none
     bool Updating = false;
+
+    // Every change of the band plan and of the five settings a map holds, as undo steps.
+    QUndoStack* UndoStack = nullptr;
+    // The message for the first settings box that holds no integer, empty when all do. Until
+    // it is empty nothing is calculated and the results shown are marked as out of date.
+    QString SettingsFault;
 
     // Each handler may fail by throwing TError; the connections show its message and go on.
   public slots:
@@ -176,6 +189,37 @@ class TForm1 : public QWidget {
     void ShowPopupMenu3(const QPoint& pos);
     void CreateBandChartView();
 
+    // Typing in the settings boxes (Unit1Typing.cpp).
+    void CreateSettingsStatus();
+    bool CheckSettingsBoxes();
+    void ShowSettingsFault(const QString& message);
+    void ShowOrderInUse(TEdit* box, const TUpDown* upDown);
+
+    // Undo (Unit1Undo.cpp).
+    void CreateUndo();
+    TSettingsState CurrentSettings() const;
+    void ShowSettings(const TSettingsState& settings);
+    // How an undo step is called: its action, and for a band command the band it concerns.
+    enum class TStepName { Action, ActionAndBand };
+    void RecordStep(const QString& text, TStepName naming, const std::function<void()>& action);
+    void PushStep(const QString& text, TStepName naming, const TBands& before,
+                  const TSettingsState& settingsBefore);
+    void PushCommand(const QString& text, TPlanChange change, int typingBox = -1);
+    void RecordTyping(const TEdit* box, int typingBox);
+    void RecordGapUnit(int index);
+    void ApplyStep(const TSettingsState& settings, std::size_t first, std::size_t count,
+                   const TBands& bands);
+    // A handler as a slot that records what it changed as one undo step.
+    template <class... Args>
+    auto Recorded(void (TForm1::*handler)(Args...), const char* text,
+                  TStepName naming = TStepName::ActionAndBand) {
+        return [this, handler, text, naming](Args... args) {
+            RunGuarded(Dialogs, this, [&] {
+                RecordStep(QString::fromLatin1(text), naming, [&] { (this->*handler)(args...); });
+            });
+        };
+    }
+
     // A handler as a slot that shows its failure instead of passing it on.
     template <class... Args> auto Guard(void (TForm1::*handler)(Args...)) {
         return GuardedSlot(Dialogs, this, handler);
@@ -183,6 +227,8 @@ class TForm1 : public QWidget {
 
     TDialogs& Dialogs;
     QString ProgramFolder;
+    int TypingRun = 0;    // steps of one run of typing in one box merge
+    int LastGapMode = -1; // the gap unit before its latest change
 };
 
 } // namespace tarnwick

@@ -7,6 +7,7 @@
 #include "TEdit.h"
 #include "TReportModel.h"
 #include "TUpDown.h"
+#include "TextConvert.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -43,6 +44,9 @@ void TForm1::LoadBandsMap(const QString& fileName) {
         Bands = std::move(map.Bands);
     }
     RefreshBandList();
+    // The pass marked a setting of the map that is no integer; the load says so as well.
+    if (!SettingsFault.isEmpty())
+        throw TError(SettingsFault.toStdString());
 }
 
 void TForm1::SaveBandsMap(const QString& fileName) {

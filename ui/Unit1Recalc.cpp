@@ -49,6 +49,9 @@ TSpurView TForm1::View() const {
 void TForm1::Edit1Change() {
     if (Updating)
         return;
+    // Text that is no integer is marked where it was typed; nothing runs until it is mended.
+    if (!CheckSettingsBoxes())
+        return;
     const std::int32_t ifKHz = StrToInt(Text(Edit1));
     const std::int32_t gap = StrToInt(Text(Edit3));
     UpdateBandLimits(Bands, ifKHz, gap, ComboBox1->currentIndex());
@@ -97,7 +100,8 @@ void TForm1::FillBandColumns(std::int32_t ifKHz) {
 }
 
 void TForm1::AutoRecalc() {
-    if (RecalcCheckBox->isChecked())
+    // While a settings box holds no integer the last results stay, marked as out of date.
+    if (RecalcCheckBox->isChecked() && SettingsFault.isEmpty())
         Button1Click();
 }
 

@@ -78,6 +78,9 @@ void TForm2::BitBtn1Click() {
 bool NewBandDialog(TDialogs& dialogs, QWidget* parent, QString& name, QString& fMin,
                    QString& fMax) {
     TForm2 form(dialogs, parent);
+    // Typing replaces the proposed name.
+    form.Edit1->setFocus();
+    form.Edit1->selectAll();
     return RunBandDialog(form, name, fMin, fMax);
 }
 

@@ -29,6 +29,18 @@ TEST_F(BandEditTest, AddWithOKAppendsTheDesignedBand) {
     EXPECT_EQ(Form->ListView1->SelectedRow(), -1);
 }
 
+TEST_F(BandEditTest, AddOpensWithTheProposedNameSelectedSoTypingReplacesIt) {
+    Dialogs.DriveRealBandDialog = [](TForm2& form) {
+        EXPECT_EQ(form.focusWidget(), form.Edit1);
+        EXPECT_EQ(form.Edit1->selectedText(), "???");
+        QTest::keyClicks(form.Edit1, "6m");
+        QTest::keyClick(&form, Qt::Key_Return);
+    };
+    Form->Add1->trigger();
+    ASSERT_EQ(Form->Bands.size(), 11u);
+    EXPECT_EQ(Form->Bands.back().Name, "6m");
+}
+
 TEST_F(BandEditTest, DialogErrorsKeepItOpenUntilCorrected) {
     Dialogs.DriveRealBandDialog = [this](TForm2& form) {
         form.Edit1->setText("   ");

@@ -85,9 +85,9 @@ TEST_F(BandMenuTest, SeparatorsAndItemsInOrder) {
     QStringList items;
     for (const QAction* item : Form->PopupMenu1->actions())
         items << (item->isSeparator() ? "-" : item->text());
-    EXPECT_EQ(items,
-              (QStringList{"IF = LO - RF", "IF = RF - LO", "IF = RF + LO", "-", "Add", "Edit",
-                           "Delete", "-", "Load ...", "Save ...", "-", "Load Default"}));
+    EXPECT_EQ(items, (QStringList{"Undo", "Redo", "-", "IF = LO - RF", "IF = RF - LO",
+                                  "IF = RF + LO", "-", "Add", "Edit", "Delete", "-", "Load ...",
+                                  "Save ...", "-", "Load Default"}));
     EXPECT_TRUE(Form->trVFO1->actionGroup()->isExclusive());
 }
 

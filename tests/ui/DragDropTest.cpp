@@ -1,6 +1,5 @@
 #include "MainWindowFixture.h"
 #include "MoveBand.h"
-#include "TextConvert.h"
 
 namespace tarnwick::testing {
 namespace {
@@ -115,14 +114,16 @@ TEST_F(DragDropTest, DragStartWithoutSelectionDropsNothing) {
     EXPECT_EQ(Form->Bands, WorkedExamplePlan());
 }
 
-TEST_F(DragDropTest, FailedRecalculationStillEndsTheDrag) {
+TEST_F(DragDropTest, DropWhileTheIFIsNoIntegerMovesAndEndsTheDrag) {
     ClickRow(0);
     Form->ListView1StartDrag();
     Form->Edit1->setText("x");
-    Dialogs.Errors.clear();
-    EXPECT_THROW(Form->ListView1DragDrop(2), TError);
+    Form->ListView1DragDrop(2);
     EXPECT_EQ(Form->DragItem, -1);
     EXPECT_EQ(Form->Bands[2].Name, "160");
+    EXPECT_EQ(Form->ListView1->Caption(2), "160");
+    EXPECT_EQ(Form->SettingsFault, "'x' is not a valid integer value");
+    EXPECT_TRUE(Dialogs.Errors.isEmpty());
 }
 
 } // namespace

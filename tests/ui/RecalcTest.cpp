@@ -29,36 +29,41 @@ TEST_F(RecalcTest, TypingTheIFRecalculatesOnEveryKeystroke) {
     EXPECT_EQ(Form->Spurs.empty(), ReportRows().empty());
 }
 
-TEST_F(RecalcTest, NonIntegerIFShowsTheMessageAndKeepsEverything) {
+TEST_F(RecalcTest, NonIntegerIFIsMarkedWithItsMessageAndKeepsEverything) {
     const QStringList bandRow = BandRow(0);
     const std::vector<TSpurListRow> report = ReportRows();
     Form->Edit1->setFocus();
     Form->Edit1->end(false);
     QTest::keyClicks(Form->Edit1, "x");
-    EXPECT_EQ(Dialogs.Errors, QStringList{"'8867x' is not a valid integer value"});
+    EXPECT_TRUE(Dialogs.Errors.isEmpty());
+    EXPECT_EQ(Form->Edit1->Fault(), "'8867x' is not a valid integer value");
+    EXPECT_EQ(Form->SettingsFault, "'8867x' is not a valid integer value");
     EXPECT_EQ(BandRow(0), bandRow);
     EXPECT_EQ(ReportRows(), report);
 
     QTest::keyClick(Form->Edit1, Qt::Key_Backspace);
     QTest::keyClick(Form->Edit1, Qt::Key_Backspace);
     QTest::keyClick(Form->Edit1, Qt::Key_8);
-    EXPECT_EQ(Dialogs.Errors.size(), 1);
+    EXPECT_TRUE(Dialogs.Errors.isEmpty());
+    EXPECT_TRUE(Form->SettingsFault.isEmpty());
     EXPECT_EQ(Form->Edit1->text(), "8868");
     EXPECT_EQ(BandRow(0)[4], "10668");
 }
 
-TEST_F(RecalcTest, EmptiedBoxShowsTheMessageOnce) {
+TEST_F(RecalcTest, EmptiedBoxIsMarkedWithoutAMessageBox) {
     Form->Edit1->setFocus();
     Form->Edit1->selectAll();
     QTest::keyClick(Form->Edit1, Qt::Key_Delete);
-    EXPECT_EQ(Dialogs.Errors, QStringList{"'' is not a valid integer value"});
+    EXPECT_TRUE(Dialogs.Errors.isEmpty());
+    EXPECT_EQ(Form->SettingsFault, "'' is not a valid integer value");
 }
 
 TEST_F(RecalcTest, TypingTheGapRecalculatesAndANonIntegerDoesNot) {
     TypeInto(Form->Edit3, "5");
     EXPECT_EQ(BandRow(0)[7], "1710 ... 2100");
     QTest::keyClicks(Form->Edit3, "a");
-    EXPECT_EQ(Dialogs.Errors, QStringList{"'5a' is not a valid integer value"});
+    EXPECT_TRUE(Dialogs.Errors.isEmpty());
+    EXPECT_EQ(Form->Edit3->Fault(), "'5a' is not a valid integer value");
     EXPECT_EQ(BandRow(0)[7], "1710 ... 2100");
 }
 

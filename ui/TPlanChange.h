@@ -1,0 +1,33 @@
+#pragma once
+
+#include "BandPlan.h"
+#include "TSettingsState.h"
+
+#include <cstddef>
+
+namespace tarnwick {
+
+// One change of the working set, kept small: the settings before and after, and the one run
+// of bands that differs. Bands [First, First + Before.size()) of the earlier plan became After.
+// Only the stored fields count (name, edges, tick, scheme); guard ranges and feasibility are
+// derived and recomputed by every recalculation.
+struct TPlanChange {
+    TSettingsState SettingsBefore;
+    TSettingsState SettingsAfter;
+    std::size_t First = 0;
+    TBands Before;
+    TBands After;
+
+    bool ChangesBands() const { return !Before.empty() || !After.empty(); }
+    bool ChangesAnything() const { return ChangesBands() || SettingsBefore != SettingsAfter; }
+};
+
+// The change that turns one working set into another.
+TPlanChange MakePlanChange(const TBands& before, const TBands& after,
+                           const TSettingsState& settingsBefore,
+                           const TSettingsState& settingsAfter);
+
+// Replaces bands [first, first + count) of the plan with the given ones.
+void ReplaceBands(TBands& bands, std::size_t first, std::size_t count, const TBands& with);
+
+} // namespace tarnwick

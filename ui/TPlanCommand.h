@@ -1,0 +1,38 @@
+#pragma once
+
+#include "TPlanChange.h"
+
+#include <QUndoCommand>
+
+#include <functional>
+
+namespace tarnwick {
+
+// One user action on the band plan or the settings as an undo step. It is recorded after the
+// action has run, so pushing it changes nothing; undo and redo put the recorded state back
+// through the window's Apply. Steps of one run of typing in one box merge into one.
+class TPlanCommand : public QUndoCommand {
+  public:
+    // Puts settings in place and replaces bands [first, first + count) with the given ones.
+    using TApply = std::function<void(const TSettingsState& settings, std::size_t first,
+                                      std::size_t count, const TBands& bands)>;
+
+    // typingBox: the box typed into (0 or more) with the number of its run of typing, or -1
+    // for any other action.
+    TPlanCommand(const QString& text, TPlanChange change, TApply apply, int typingBox = -1,
+                 int typingRun = 0);
+
+    void undo() override;
+    void redo() override;
+    int id() const override { return TypingBox; }
+    bool mergeWith(const QUndoCommand* other) override;
+
+  private:
+    TPlanChange Change;
+    TApply Apply;
+    int TypingBox;
+    int TypingRun;
+    bool Recorded = true; // the action itself did the first redo
+};
+
+} // namespace tarnwick

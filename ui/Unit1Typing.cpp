@@ -1,0 +1,80 @@
+#include "Unit1.h"
+
+#include "TEdit.h"
+#include "TUpDown.h"
+#include "TextConvert.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QTabWidget>
+
+namespace tarnwick {
+
+namespace {
+
+// In the free row between the gap box and the view buttons, as wide as the settings column.
+constexpr QRect StatusPlace(8, 111, 184, 18);
+constexpr double OutOfDateOpacity = 0.45;
+
+// What converting the text to an integer reports, or nothing when it is one.
+QString IntegerFault(const QString& text) {
+    try {
+        StrToInt(text.toStdString());
+        return {};
+    } catch (const TError& e) {
+        return QString::fromUtf8(e.what());
+    }
+}
+
+} // namespace
+
+void TForm1::CreateSettingsStatus() {
+    StatusLabel = new QLabel(this);
+    StatusLabel->setGeometry(StatusPlace);
+    QPalette palette = StatusLabel->palette();
+    palette.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
+    StatusLabel->setPalette(palette);
+
+    // An order box shows the order in use once the user is done with it.
+    const std::pair<TEdit*, const TUpDown*> orders[] = {{Edit2, UpDown1}, {Edit4, UpDown2}};
+    for (const auto& [box, upDown] : orders) {
+        connect(box, &QLineEdit::editingFinished, this, [this, box, upDown] {
+            RunGuarded(Dialogs, this, [&] { ShowOrderInUse(box, upDown); });
+        });
+    }
+}
+
+bool TForm1::CheckSettingsBoxes() {
+    QString first;
+    for (TEdit* box : {Edit1, Edit2, Edit4, Edit3}) {
+        const QString fault = IntegerFault(box->text());
+        box->SetFault(fault);
+        if (first.isEmpty())
+            first = fault;
+    }
+    ShowSettingsFault(first);
+    return first.isEmpty();
+}
+
+void TForm1::ShowSettingsFault(const QString& message) {
+    if (message == SettingsFault)
+        return;
+    SettingsFault = message;
+    StatusLabel->setToolTip(message);
+    StatusLabel->setText(
+        StatusLabel->fontMetrics().elidedText(message, Qt::ElideRight, StatusLabel->width()));
+    // The last results stay readable but greyed while they no longer match the settings.
+    if (message.isEmpty()) {
+        PageControl1->setGraphicsEffect(nullptr);
+    } else if (!PageControl1->graphicsEffect()) {
+        auto* greyed = new QGraphicsOpacityEffect;
+        greyed->setOpacity(OutOfDateOpacity);
+        PageControl1->setGraphicsEffect(greyed);
+    }
+}
+
+void TForm1::ShowOrderInUse(TEdit* box, const TUpDown* upDown) {
+    box->setText(QString::number(upDown->Position()));
+}
+
+} // namespace tarnwick
