@@ -1,6 +1,6 @@
 #include "ParallelScan.h"
 
-#include "QualityScore.h"
+#include "LandscapeBlock.h"
 
 #include <algorithm>
 #include <atomic>
@@ -29,12 +29,10 @@ void ScoreBlock(const TBands& bands, const TScanSettings& settings, std::int64_t
         try {
             for (std::int64_t begin = next.fetch_add(Chunk); begin < size;
                  begin = next.fetch_add(Chunk)) {
-                for (std::int64_t i = begin; i < std::min(begin + Chunk, size); ++i) {
-                    const auto ifKHz = static_cast<std::int32_t>(firstIF + i);
-                    qualities[static_cast<std::size_t>(i)] =
-                        EvaluateIF(bands, settings.MaxOrderRX, ifKHz / 1000.0, settings.MaxOrderTX,
-                                   settings.CheckRX, settings.CheckTX, settings.WeightByOrder);
-                }
+                const std::int64_t count = std::min(Chunk, size - begin);
+                ScoreLandscapeBlock(bands, settings, static_cast<std::int32_t>(firstIF + begin),
+                                    qualities.subspan(static_cast<std::size_t>(begin),
+                                                      static_cast<std::size_t>(count)));
             }
         } catch (...) {
             next = size;

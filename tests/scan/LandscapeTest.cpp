@@ -182,9 +182,10 @@ TEST(LandscapeValuesOfRandomPlans, EqualTheSweepsScores) {
             continue;
         settings.MaxOrderRX = between(2, 30);
         settings.MaxOrderTX = between(2, 20);
-        const auto view = static_cast<TSpurView>(between(0, 2));
-        settings.CheckRX = ViewShowsRX(view);
-        settings.CheckTX = ViewShowsTX(view);
+        // Any of the three views, and now and then neither flag.
+        const std::int32_t checks = between(0, 6);
+        settings.CheckRX = checks % 3 != 2 && checks != 6;
+        settings.CheckTX = checks % 3 != 1 && checks != 6;
         settings.WeightByOrder = between(0, 1) == 1;
         const std::optional<TLandscape> landscape = ComputeLandscape(bands, settings);
         ASSERT_TRUE(landscape);
