@@ -1,6 +1,7 @@
 #include "CliRunner.h"
 
 #include "BuiltInPlan.h"
+#include "JsonOutput.h"
 #include "QualityScore.h"
 #include "Ranking.h"
 
@@ -148,6 +149,24 @@ TEST(LandscapeCommand, JsonHoldsTheSameValues) {
         EXPECT_EQ(list[i]["IF"], expected[i].IF);
         EXPECT_EQ(list[i]["Quality"].get<double>(), expected[i].Quality);
         EXPECT_EQ(list[i]["Feasible"], expected[i].Feasible == 1);
+    }
+}
+
+// The element-by-element writer lays an array out exactly as the whole-value writer does.
+TEST(WriteJsonArray, WritesWhatWriteJsonWrites) {
+    const nlohmann::ordered_json list = {
+        {{"IF", -3}, {"Quality", 0.1}, {"Feasible", true}},
+        {{"Name", "a\nb \xff"}, {"List", {1, 2}}, {"Empty", nlohmann::ordered_json::object()}},
+        {{"Quality", 2.0}}};
+    for (std::size_t count : {0u, 1u, 3u}) {
+        nlohmann::ordered_json part = nlohmann::ordered_json::array();
+        for (std::size_t i = 0; i < count; ++i)
+            part.push_back(list[i]);
+        std::ostringstream whole, byElement;
+        WriteJson(whole, part);
+        WriteJsonArray(byElement, static_cast<std::int64_t>(count),
+                       [&](std::int64_t i) { return list[static_cast<std::size_t>(i)]; });
+        EXPECT_EQ(byElement.str(), whole.str()) << count << " elements";
     }
 }
 
