@@ -75,7 +75,8 @@ std::optional<TLandscape> ComputeLandscape(const TBands& bands, const TScanSetti
     };
     {
         std::vector<std::jthread> helpers;
-        for (std::int32_t j = 1; j < run.Jobs; ++j)
+        // No thread without a block to score: a short range costs no thread starts.
+        for (std::int64_t j = 1; j < std::min<std::int64_t>(run.Jobs, blocks); ++j)
             helpers.emplace_back(work, false);
         work(true);
     }

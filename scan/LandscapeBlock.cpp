@@ -8,7 +8,6 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <vector>
 
 // Neighbouring IFs share almost all of their work: a receive candidate is a fixed fraction of the
