@@ -2,13 +2,11 @@
 #include "ChartImage.h"
 #include "CliCommand.h"
 #include "CommonOptions.h"
+#include "OffscreenGui.h"
 
 #include <CLI/CLI.hpp>
 
-#include <QGuiApplication>
-
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace tarnwick {
@@ -19,35 +17,6 @@ struct TChartOptions {
     TCommonOptions Common;
     std::string Output;
     int Width = 657;
-};
-
-// Band names need fonts, and fonts a GUI application. The offscreen platform needs no display,
-// and its notices about the desktop session are no concern of a command-line run.
-class TOffscreenGui {
-  public:
-    TOffscreenGui() : PreviousHandler(qInstallMessageHandler(Quiet)) {
-        if (QGuiApplication::instance() == nullptr)
-            App.emplace(ArgumentCount, Arguments);
-    }
-    ~TOffscreenGui() {
-        App.reset();
-        qInstallMessageHandler(PreviousHandler);
-    }
-    TOffscreenGui(const TOffscreenGui&) = delete;
-    TOffscreenGui& operator=(const TOffscreenGui&) = delete;
-
-  private:
-    static void Quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-    // The application keeps referring to its arguments while it lives.
-    static inline char Name[] = "tarnwick-cli";
-    static inline char PlatformOption[] = "-platform";
-    static inline char Platform[] = "offscreen";
-    static inline char* Arguments[] = {Name, PlatformOption, Platform, nullptr};
-    static inline int ArgumentCount = 3;
-
-    QtMessageHandler PreviousHandler;
-    std::optional<QGuiApplication> App;
 };
 
 CLI::Validator ImageFileName() {

@@ -7,7 +7,10 @@
 
 namespace tarnwick {
 
-// Writes the landscape as a PNG or SVG image (the name ends in .png or .svg); fails with TError.
+// Writes the landscape as a PNG or SVG image (the name ends in .png or .svg, either case) as the
+// window draws it: spur-free zones shaded, IFs at which the plan does not work hatched, the IF of
+// the calculation as a line and the range's 32 best entries marked. The file is replaced in one
+// step; fails with TError and leaves any previous file whole.
 void SaveLandscapeImageFile(const std::string& fileName, const TLandscape& landscape,
                             const TCalculation& calculation, const TScanSettings& settings);
 
