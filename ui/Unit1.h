@@ -32,6 +32,7 @@ class TListView;
 class TReportModel;
 class TSpinButton;
 class TUpDown;
+class TVeil;
 struct TMapSettings;
 
 // The main window: the settings, the band list with its editing, and the two result pages.
@@ -120,6 +121,7 @@ class TForm1 : public QWidget {
     // The message for the first settings box that holds no integer, empty when all do. Until
     // it is empty nothing is calculated and the results shown are marked as out of date.
     QString SettingsFault;
+    TVeil* OutOfDateVeil = nullptr; // over the result pages while SettingsFault is set
 
     // Each handler may fail by throwing TError; the connections show its message and go on.
   public slots:

@@ -2,9 +2,9 @@
 
 #include "TEdit.h"
 #include "TUpDown.h"
+#include "TVeil.h"
 #include "TextConvert.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -14,7 +14,6 @@ namespace {
 
 // In the free row between the gap box and the view buttons, as wide as the settings column.
 constexpr QRect StatusPlace(8, 111, 184, 18);
-constexpr double OutOfDateOpacity = 0.45;
 
 // What converting the text to an integer reports, or nothing when it is one.
 QString IntegerFault(const QString& text) {
@@ -34,6 +33,7 @@ void TForm1::CreateSettingsStatus() {
     QPalette palette = StatusLabel->palette();
     palette.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
     StatusLabel->setPalette(palette);
+    OutOfDateVeil = new TVeil(PageControl1);
 
     // An order box shows the order in use once the user is done with it.
     const std::pair<TEdit*, const TUpDown*> orders[] = {{Edit2, UpDown1}, {Edit4, UpDown2}};
@@ -63,14 +63,9 @@ void TForm1::ShowSettingsFault(const QString& message) {
     StatusLabel->setToolTip(message);
     StatusLabel->setText(
         StatusLabel->fontMetrics().elidedText(message, Qt::ElideRight, StatusLabel->width()));
-    // The last results stay readable but greyed while they no longer match the settings.
-    if (message.isEmpty()) {
-        PageControl1->setGraphicsEffect(nullptr);
-    } else if (!PageControl1->graphicsEffect()) {
-        auto* greyed = new QGraphicsOpacityEffect;
-        greyed->setOpacity(OutOfDateOpacity);
-        PageControl1->setGraphicsEffect(greyed);
-    }
+    // The last results stay readable but faded while they no longer match the settings.
+    OutOfDateVeil->raise();
+    OutOfDateVeil->setVisible(!message.isEmpty());
 }
 
 void TForm1::ShowOrderInUse(TEdit* box, const TUpDown* upDown) {

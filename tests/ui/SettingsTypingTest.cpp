@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 #include "TUpDown.h"
+#include "TVeil.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -10,7 +11,10 @@ namespace {
 
 class SettingsTypingTest : public MainWindowTest {
   protected:
-    bool ResultsGreyed() const { return Form->PageControl1->graphicsEffect() != nullptr; }
+    bool ResultsGreyed() const {
+        return Form->OutOfDateVeil && Form->OutOfDateVeil->isVisible() &&
+               Form->OutOfDateVeil->geometry() == Form->PageControl1->rect();
+    }
 
     // The box's fault shows as its tip and in the status line; no box pops up.
     void ExpectMarked(const TEdit* box, const QString& message) const {
