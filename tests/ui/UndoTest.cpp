@@ -215,7 +215,8 @@ TEST_F(UndoTest, UndoInTheMiddleOfTypingTakesBackTheWholeRunAndRecalculatesAsTyp
     TypeInto(Form->Edit1, "9000");
     const TWorkingSet typed = Shown();
     ASSERT_TRUE(Form->Edit1->hasFocus());
-    PressUndo();
+    // Pressed in the box, the key undoes the window's step, not the box's last character.
+    QTest::keyClick(Form->Edit1, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Form->Edit1->text(), "8867");
     EXPECT_EQ(Shown(), before);
     PressRedo();
