@@ -2,6 +2,7 @@ tarnwick_bench(scan_bench
     SOURCES
         scan/HeapPeak.cpp
         scan/LandscapeBench.cpp
+        scan/LevelScoreBench.cpp
         scan/QualityScoreBench.cpp
         ${PROJECT_SOURCE_DIR}/tests/scan/LiteralEvaluateIF.cpp
     LIBS scan engine storage)

@@ -2,6 +2,8 @@
 
 #include "BandMapFile.h"
 #include "BuiltInPlan.h"
+#include "MixerTableFile.h"
+#include "SpurLevel.h"
 #include "TextConvert.h"
 
 #include <algorithm>
@@ -29,6 +31,36 @@ TBandMap LoadMap(const std::string& fileName) {
 // A map's order outside the up-down's range shows as the nearest end of it, as in the window.
 std::int32_t UpDownPosition(std::int32_t order) {
     return std::clamp(order, MinOrder, MaxOrder);
+}
+
+bool LevelOptionGiven(const TCommonOptions& options) {
+    return options.RefLevel || options.RxLevel || options.TxLevel || options.Floor || options.Limit;
+}
+
+std::optional<TMixer> PrepareMixer(const TCommonOptions& options, std::optional<TMixer> mixer) {
+    if (!options.MixerFile.empty()) {
+        TMixerTable table = ReadMixerTable(options.MixerFile);
+        if (!mixer)
+            mixer.emplace();
+        mixer->Table = std::move(table);
+    }
+    if (!mixer) {
+        if (LevelOptionGiven(options))
+            throw TUsageError("the level options need a mixer spur table: --mixer FILE or a map "
+                              "with a [Mixer] section");
+        return mixer;
+    }
+    if (options.RefLevel)
+        mixer->RefLevel = *options.RefLevel;
+    if (options.RxLevel)
+        mixer->RxLevel = options.RxLevel;
+    if (options.TxLevel)
+        mixer->TxLevel = options.TxLevel;
+    if (options.Floor)
+        mixer->Floor = *options.Floor;
+    if (options.Limit)
+        mixer->Limit = *options.Limit;
+    return mixer;
 }
 
 } // namespace
@@ -59,6 +91,7 @@ TCalculation PrepareCalculation(const TCommonOptions& options) {
     calculation.MaxOrderRX = UpDownPosition(settings.MaxOrderRX);
     calculation.MaxOrderTX = UpDownPosition(settings.MaxOrderTX);
     calculation.View = options.View;
+    calculation.Mixer = PrepareMixer(options, std::move(map.Mixer));
     return calculation;
 }
 
@@ -66,6 +99,8 @@ TSpurs FindSpurs(const TCalculation& calculation) {
     TSpurs spurs;
     SearchSpurs(calculation.Bands, spurs, calculation.IFMHz, calculation.MaxOrderRX,
                 calculation.MaxOrderTX, calculation.View);
+    if (calculation.Mixer)
+        DropBelowLimit(spurs, *calculation.Mixer);
     return spurs;
 }
 

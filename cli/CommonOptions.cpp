@@ -34,6 +34,29 @@ CLI::Option* AddInteger(CLI::App& command, const std::string& name, const std::s
         ->transform(DecimalInteger());
 }
 
+// A decimal number with a point, as the map files write them.
+CLI::Validator DecimalNumber() {
+    return CLI::Validator(
+        [](std::string& text) {
+            try {
+                StrToFloat(text, '.');
+                return std::string();
+            } catch (const TError& e) {
+                return std::string(e.what());
+            }
+        },
+        "", "decimal number");
+}
+
+CLI::Option* AddNumber(CLI::App& command, const std::string& name, const std::string& typeName,
+                       std::optional<double>& target, const std::string& help) {
+    return command
+        .add_option_function<std::string>(
+            name, [&target](const std::string& text) { target = StrToFloat(text, '.'); }, help)
+        ->type_name(typeName)
+        ->check(DecimalNumber());
+}
+
 // An option that takes one of a few words, each standing for a value.
 template <typename T>
 void AddChoice(CLI::App& command, const std::string& name, const std::string& typeName,
@@ -69,6 +92,33 @@ void AddCommonOptions(CLI::App& command, TCommonOptions& options) {
         {{"both", TSpurView::svBoth}, {"rx", TSpurView::svRX}, {"tx", TSpurView::svTX}},
         [&options](TSpurView view) { options.View = view; },
         "receive spurs and transmit products, receive only or transmit only (default both)");
+    AddMixerOptions(command, options);
+}
+
+void AddMixerOptions(CLI::App& command, TCommonOptions& options) {
+    command
+        .add_option("--mixer", options.MixerFile,
+                    "mixer spur table (CSV or TSV: LO harmonics across, signal harmonics down, dB "
+                    "below the wanted output); replaces the map's table")
+        ->type_name("FILE");
+    AddNumber(command, "--ref-level", "DBM", options.RefLevel,
+              "signal level the table was measured at (default 0)");
+    AddNumber(command, "--rx-level", "DBM", options.RxLevel,
+              "receive signal level (default the reference level)");
+    AddNumber(command, "--tx-level", "DBM", options.TxLevel,
+              "transmit IF level (default the reference level)");
+    AddNumber(command, "--floor", "DBC", options.Floor,
+              "level of a product the table does not give (default -100)");
+    command
+        .add_option_function<std::string>(
+            "--limit",
+            [&options](const std::string& text) {
+                options.Limit = text == "off" ? std::optional<double>()
+                                              : std::optional<double>(StrToFloat(text, '.'));
+            },
+            "leave out entries below this level, or off (default off)")
+        ->type_name("DBC")
+        ->check(DecimalNumber() | CLI::IsMember({"off"}));
 }
 
 } // namespace tarnwick

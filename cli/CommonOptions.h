@@ -23,13 +23,25 @@ struct TCommonOptions {
     std::optional<std::int32_t> Gap;     // kHz or percent, as the gap unit says
     std::optional<std::int32_t> GapMode; // a TGapMode value
     TSpurView View = TSpurView::svBoth;
+
+    // The mixer spur table and its drive (dBm) and levels (dBc); each overrides the map's.
+    std::string MixerFile; // CSV or TSV table, replacing the map's table
+    std::optional<double> RefLevel;
+    std::optional<double> RxLevel;
+    std::optional<double> TxLevel;
+    std::optional<double> Floor;
+    std::optional<std::optional<double>> Limit; // a number, or none for "off"
 };
 
 // Whole numbers are read as the window reads its boxes: decimal only, so that "010" is ten and
 // not an octal eight. The text is rewritten in plain decimal before the parser converts it.
 CLI::Validator DecimalInteger();
 
-// Adds MAP, --if, --rx-order, --tx-order, --gap, --gap-unit and --view to a command.
+// Adds MAP, --if, --rx-order, --tx-order, --gap, --gap-unit, --view and the mixer table's
+// --mixer, --ref-level, --rx-level, --tx-level, --floor and --limit to a command.
 void AddCommonOptions(CLI::App& command, TCommonOptions& options);
+
+// The mixer table's options alone (part of AddCommonOptions).
+void AddMixerOptions(CLI::App& command, TCommonOptions& options);
 
 } // namespace tarnwick

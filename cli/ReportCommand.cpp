@@ -17,13 +17,13 @@ namespace {
 struct TReportOptions {
     TCommonOptions Common;
     bool ShowAll = false;
-    bool SortByOrder = false;
+    TReportSort Sort = TReportSort::rsFrequency;
     bool Json = false;
 };
 
-// Names of the seven cells in JSON: the report row's fields that hold them.
+// Names of the cells in JSON: the report row's fields that hold them, "Level" for the eighth.
 constexpr const char* CellNames[] = {"BandName",  "Mode",    "SpurFreq", "LOFreq",
-                                     "OrderText", "Product", "Details"};
+                                     "OrderText", "Product", "Details",  "Level"};
 
 nlohmann::ordered_json RowJson(const TSpurListRow& cells) {
     nlohmann::ordered_json row = nlohmann::ordered_json::object();
@@ -34,9 +34,12 @@ nlohmann::ordered_json RowJson(const TSpurListRow& cells) {
 
 void WriteReport(const TReportOptions& options, std::ostream& out) {
     const TCalculation calculation = PrepareCalculation(options.Common);
+    if (options.Sort == TReportSort::rsLevel && !calculation.Mixer)
+        throw TUsageError("--sort level needs a mixer spur table: --mixer FILE or a map with a "
+                          "[Mixer] section");
     const TBadFreqInfos report =
         BuildReport(FindSpurs(calculation), calculation.Bands, calculation.IFMHz, options.ShowAll,
-                    options.SortByOrder);
+                    options.Sort, calculation.Mixer ? &*calculation.Mixer : nullptr);
     std::vector<TSpurListRow> rows;
     for (const TBadFreqInfo& row : report)
         rows.push_back(ReportCells(row));
@@ -56,16 +59,22 @@ void AddReportCommand(CLI::App& app, TCommandAction& action) {
     auto options = std::make_shared<TReportOptions>();
     CLI::App* command =
         app.add_subcommand("report", "The \"Spur Details\" rows as the spur list file holds them:\n"
-                                     "seven tab-separated cells, CR LF after each line");
+                                     "seven tab-separated cells (eight with a mixer spur\n"
+                                     "table: the level in dBc), CR LF after each line");
     AddCommonOptions(*command, options->Common);
     command->add_flag("--show-all", options->ShowAll,
                       "one row per entry, without folding repeated frequencies");
     command
         ->add_option_function<std::string>(
-            "--sort", [options](const std::string& key) { options->SortByOrder = key == "order"; },
-            "row order (default frequency)")
+            "--sort",
+            [options](const std::string& key) {
+                options->Sort = key == "order"   ? TReportSort::rsOrder
+                                : key == "level" ? TReportSort::rsLevel
+                                                 : TReportSort::rsFrequency;
+            },
+            "row order (default frequency; level: strongest first, needs a mixer spur table)")
         ->type_name("KEY")
-        ->check(CLI::IsMember({"frequency", "order"}));
+        ->check(CLI::IsMember({"frequency", "order", "level"}));
     command->add_flag("--json", options->Json, "write a JSON array of objects instead");
     command->callback([options, &action] {
         action = [options](std::ostream& out) { WriteReport(*options, out); };

@@ -1,5 +1,6 @@
 #include "RunCli.h"
 
+#include "Calculation.h"
 #include "CommandList.h"
 
 #include <CLI/CLI.hpp>
@@ -16,7 +17,8 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     // One command at most while parsing, so that an unknown word is reported as such; none at
     // all is reported after parsing.
     app.require_subcommand(0, 1);
-    app.footer("Exit status: 0 done, 1 the map, IF or gap cannot be used, 2 bad usage.");
+    app.footer("Exit status: 0 done, 1 the map, IF, gap or mixer table cannot be used, 2 bad "
+               "usage.");
     app.get_formatter()->label("SUBCOMMAND", "COMMAND");
     TCommandAction action;
     for (const TAddCommand add : CommandList())
@@ -38,6 +40,9 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         out.flush();
         if (!out)
             throw std::runtime_error("Unable to write to standard output");
+    } catch (const TUsageError& e) {
+        err << "tarnwick-cli: " << e.what() << '\n';
+        return ExitBadUsage;
     } catch (const std::exception& e) {
         err << "tarnwick-cli: " << e.what() << '\n';
         return ExitBadData;

@@ -2,7 +2,6 @@
 #include "CliCommand.h"
 #include "CommonOptions.h"
 #include "NumberFormat.h"
-#include "QualityScore.h"
 #include "ScoreSettings.h"
 
 #include <memory>
@@ -13,16 +12,13 @@ namespace {
 
 struct TScoreOptions {
     TCommonOptions Common;
-    bool Count = false;
+    TWeightOptions Weight;
 };
 
 void WriteScore(const TScoreOptions& options, std::ostream& out) {
     const TCalculation calculation = PrepareCalculation(options.Common);
-    const TScanSettings settings = ScoreSettings(calculation, options.Count);
-    out << RoundTrip(EvaluateIF(calculation.Bands, settings.MaxOrderRX, calculation.IFMHz,
-                                settings.MaxOrderTX, settings.CheckRX, settings.CheckTX,
-                                settings.WeightByOrder))
-        << '\n';
+    const TScanSettings settings = ScoreSettings(calculation, options.Weight);
+    out << RoundTrip(ScoreIF(calculation.Bands, settings, calculation.IFMHz)) << '\n';
 }
 
 } // namespace
@@ -31,9 +27,10 @@ void AddScoreCommand(CLI::App& app, TCommandAction& action) {
     auto options = std::make_shared<TScoreOptions>();
     CLI::App* command = app.add_subcommand(
         "score", "The quality score of the IF, one number (lower is cleaner): the sum of 1/order\n"
-                 "over occupied receive kHz (lowest order) and transmit runs (highest order)");
+                 "over occupied receive kHz (lowest order) and transmit runs (highest order),\n"
+                 "or as --weight says");
     AddCommonOptions(*command, options->Common);
-    command->add_flag("--count", options->Count, CountHelp);
+    AddWeightOptions(*command, options->Weight);
     command->callback([options, &action] {
         action = [options](std::ostream& out) { WriteScore(*options, out); };
     });

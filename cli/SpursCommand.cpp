@@ -3,6 +3,7 @@
 #include "CommonOptions.h"
 #include "JsonOutput.h"
 #include "NumberFormat.h"
+#include "SpurLevel.h"
 
 #include <memory>
 #include <string>
@@ -32,16 +33,25 @@ nlohmann::ordered_json SpurJson(const TSpur& s) {
 }
 
 void WriteSpurs(const TSpursOptions& options, std::ostream& out) {
-    const TSpurs spurs = FindSpurs(PrepareCalculation(options.Common));
+    const TCalculation calculation = PrepareCalculation(options.Common);
+    const TSpurs spurs = FindSpurs(calculation);
+    const TMixer* mixer = calculation.Mixer ? &*calculation.Mixer : nullptr;
     if (options.Json) {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
-        for (const TSpur& s : spurs)
+        for (const TSpur& s : spurs) {
             list.push_back(SpurJson(s));
+            if (mixer)
+                list.back()["Level"] = SpurLevel(*mixer, s);
+        }
         WriteJson(out, list);
         return;
     }
-    for (const TSpur& s : spurs)
-        out << SpurLine(s) << '\n';
+    for (const TSpur& s : spurs) {
+        out << SpurLine(s);
+        if (mixer)
+            out << '\t' << RoundTrip(SpurLevel(*mixer, s));
+        out << '\n';
+    }
 }
 
 } // namespace
@@ -50,7 +60,8 @@ void AddSpursCommand(CLI::App& app, TCommandAction& action) {
     auto options = std::make_shared<TSpursOptions>();
     CLI::App* command = app.add_subcommand(
         "spurs", "The spur list in frequency order, one entry a line, tab-separated:\n"
-                 "Band FreqLo FreqHi HarmSig HarmLO Order Transform IsRX IsTX (MHz, 0/1)");
+                 "Band FreqLo FreqHi HarmSig HarmLO Order Transform IsRX IsTX (MHz, 0/1),\n"
+                 "and Level (dBc) with a mixer spur table");
     AddCommonOptions(*command, options->Common);
     command->add_flag("--json", options->Json, "write a JSON array of objects instead");
     command->callback([options, &action] {

@@ -19,7 +19,7 @@ std::int32_t ClampedKHz(std::int64_t kHz) {
 
 void AddSweepOptions(CLI::App& command, TSweepOptions& options, const std::string& jobsHelp) {
     AddCommonOptions(command, options.Common);
-    command.add_flag("--count", options.Count, CountHelp);
+    AddWeightOptions(command, options.Weight);
     command.add_option("--from", options.From, "first IF in kHz (default IF - 500)")
         ->type_name("KHZ")
         ->transform(DecimalInteger());
@@ -35,7 +35,7 @@ void AddSweepOptions(CLI::App& command, TSweepOptions& options, const std::strin
 TScanSettings SweepSettings(const TSweepOptions& options, const TCalculation& calculation) {
     // The IF was checked to be whole kHz, so this gives it back exactly.
     const std::int64_t ifKHz = std::llround(calculation.IFMHz * 1000);
-    TScanSettings settings = ScoreSettings(calculation, options.Count);
+    TScanSettings settings = ScoreSettings(calculation, options.Weight);
     settings.StartIF = options.From.value_or(ClampedKHz(ifKHz - 500));
     settings.StopIF = options.To.value_or(ClampedKHz(ifKHz + 500));
     return settings;

@@ -1,8 +1,11 @@
 #include "QualityScore.h"
 
 #include "Extended.h"
+#include "NumberFormat.h"
 #include "ScoreTally.h"
+#include "SpurLevel.h"
 #include "SpurSearch.h"
+#include "TextConvert.h"
 
 #include <algorithm>
 #include <array>
@@ -59,13 +62,31 @@ const TRatioTable& RatioTable(std::int32_t scheme) {
     return tables[static_cast<std::size_t>(scheme - trLOminusRF)];
 }
 
+// Leaves out the pairs whose entries lie below a mixer table's limit; without one, none.
+class TLimitFilter {
+  public:
+    explicit TLimitFilter(const TMixer* mixer) : FMixer(mixer && mixer->Limit ? mixer : nullptr) {}
+
+    bool HidesReceive(std::int32_t m, std::int32_t n) const {
+        return FMixer && BelowLimit(*FMixer, ReceiveLevel(*FMixer, m, n));
+    }
+
+    // A transmit product of the IF fundamental is also a receive entry.
+    bool HidesTransmit(std::int32_t m, std::int32_t n) const {
+        return FMixer && BelowLimit(*FMixer, EntryLevel(*FMixer, m, n, std::abs(m) == 1, true));
+    }
+
+  private:
+    const TMixer* FMixer;
+};
+
 void MarkReceive(const TBands& bands, std::int32_t maxOrder, double ifMHz,
-                 std::vector<TReceiveMark>& marks) {
+                 const TLimitFilter& filter, std::vector<TReceiveMark>& marks) {
     for (std::int32_t scheme : {trLOminusRF, trRFminusLO, trRFplusLO}) {
         const TRatioTable& table = RatioTable(scheme);
         auto tryPair = [&](const TRatio& pair) {
             double rf = 0;
-            if (pair.Order <= maxOrder &&
+            if (pair.Order <= maxOrder && !filter.HidesReceive(pair.HarmSig, pair.HarmLO) &&
                 ReceiveCandidate(scheme, pair.HarmSig, pair.HarmLO, ifMHz, rf) &&
                 FindBand(bands, scheme, rf) >= 0)
                 marks.push_back({RoundHalfEven(Ext(rf) * 1000), pair.Order});
@@ -135,7 +156,7 @@ class TReachingIFHarmonics {
 };
 
 void MarkTransmit(const TBands& bands, std::int32_t maxOrder, double ifMHz, bool fundamentalOnly,
-                  std::vector<TRangeEdge>& edges) {
+                  const TLimitFilter& filter, std::vector<TRangeEdge>& edges) {
     const std::int32_t maxLOHarmonic = std::min(maxOrder, MaxHarmonic);
     for (const TBand& band : bands) {
         if (!band.Selected || !band.Feasible || band.Transform < trLOminusRF ||
@@ -147,7 +168,8 @@ void MarkTransmit(const TBands& bands, std::int32_t maxOrder, double ifMHz, bool
             const THarmonicSpan span = reaching.ForLOHarmonic(n);
             for (std::int32_t m = std::max(span.First, -reach); m <= std::min(span.Last, reach);
                  ++m) {
-                if ((m == 0 && n == 0) || (fundamentalOnly && std::abs(m) != 1))
+                if ((m == 0 && n == 0) || (fundamentalOnly && std::abs(m) != 1) ||
+                    filter.HidesTransmit(m, n))
                     continue;
                 double lo = 0;
                 double hi = 0;
@@ -169,21 +191,43 @@ void MarkTransmit(const TBands& bands, std::int32_t maxOrder, double ifMHz, bool
 // Marks the spurs and products of one IF and adds them to the tally.
 template <typename Tally>
 void TallyIF(const TBands& bands, std::int32_t maxOrderRX, double ifMHz, std::int32_t maxOrderTX,
-             bool checkRX, bool checkTX, Tally& tally) {
+             bool checkRX, bool checkTX, const TLimitFilter& filter, Tally& tally) {
     thread_local std::vector<TReceiveMark> receiveMarks;
     thread_local std::vector<TRangeEdge> rangeEdges;
     receiveMarks.clear();
     rangeEdges.clear();
     if (checkRX) {
-        MarkReceive(bands, maxOrderRX, ifMHz, receiveMarks);
+        MarkReceive(bands, maxOrderRX, ifMHz, filter, receiveMarks);
         TallyReceive(receiveMarks, tally);
     }
     if (checkRX || checkTX) {
         if constexpr (std::is_same_v<Tally, TBreakdownTally>)
             tally.Receive = false;
-        MarkTransmit(bands, maxOrderTX, ifMHz, !checkTX, rangeEdges);
+        MarkTransmit(bands, maxOrderTX, ifMHz, !checkTX, filter, rangeEdges);
         TallyRuns(rangeEdges, tally);
     }
+}
+
+TSpurView ViewOf(bool checkRX, bool checkTX) {
+    if (checkRX && checkTX)
+        return TSpurView::svBoth;
+    return checkRX ? TSpurView::svRX : TSpurView::svTX;
+}
+
+// The total power of the entries the search lists, in their list order.
+double LevelSum(const TBands& bands, std::int32_t maxOrderRX, double ifMHz, std::int32_t maxOrderTX,
+                bool checkRX, bool checkTX, const TMixer& mixer) {
+    if (!checkRX && !checkTX)
+        return 0;
+    thread_local TSpurs spurs;
+    SearchSpurs(bands, spurs, ifMHz, maxOrderRX, maxOrderTX, ViewOf(checkRX, checkTX));
+    double sum = 0;
+    for (const TSpur& s : spurs) {
+        const double level = SpurLevel(mixer, s);
+        if (!BelowLimit(mixer, level))
+            sum += std::pow(10.0, level / 10);
+    }
+    return sum;
 }
 
 } // namespace
@@ -191,15 +235,40 @@ void TallyIF(const TBands& bands, std::int32_t maxOrderRX, double ifMHz, std::in
 double EvaluateIF(const TBands& bands, std::int32_t maxOrderRX, double ifMHz,
                   std::int32_t maxOrderTX, bool checkRX, bool checkTX, bool weightByOrder) {
     TScoreTally tally;
-    TallyIF(bands, maxOrderRX, ifMHz, maxOrderTX, checkRX, checkTX, tally);
+    TallyIF(bands, maxOrderRX, ifMHz, maxOrderTX, checkRX, checkTX, TLimitFilter(nullptr), tally);
     return weightByOrder ? tally.Sum : static_cast<double>(tally.Count);
 }
 
 TScoreBreakdown EvaluateIFBreakdown(const TBands& bands, std::int32_t maxOrderRX, double ifMHz,
                                     std::int32_t maxOrderTX, bool checkRX, bool checkTX) {
+    return EvaluateIFBreakdown(bands, maxOrderRX, ifMHz, maxOrderTX, checkRX, checkTX, nullptr);
+}
+
+TScoreBreakdown EvaluateIFBreakdown(const TBands& bands, std::int32_t maxOrderRX, double ifMHz,
+                                    std::int32_t maxOrderTX, bool checkRX, bool checkTX,
+                                    const TMixer* mixer) {
     TBreakdownTally tally;
-    TallyIF(bands, maxOrderRX, ifMHz, maxOrderTX, checkRX, checkTX, tally);
+    TallyIF(bands, maxOrderRX, ifMHz, maxOrderTX, checkRX, checkTX, TLimitFilter(mixer), tally);
     return tally.Breakdown;
+}
+
+double EvaluateIFWith(const TBands& bands, std::int32_t maxOrderRX, double ifMHz,
+                      std::int32_t maxOrderTX, bool checkRX, bool checkTX, TWeighting weighting,
+                      const TMixer* mixer) {
+    if (weighting == TWeighting::wtLevel) {
+        if (!mixer)
+            throw TError(LevelNeedsTable);
+        return LevelSum(bands, maxOrderRX, ifMHz, maxOrderTX, checkRX, checkTX, *mixer);
+    }
+    TScoreTally tally;
+    TallyIF(bands, maxOrderRX, ifMHz, maxOrderTX, checkRX, checkTX, TLimitFilter(mixer), tally);
+    return weighting == TWeighting::wtOrder ? tally.Sum : static_cast<double>(tally.Count);
+}
+
+std::string LevelQualityText(double quality, char separator) {
+    if (quality <= 0)
+        return "none";
+    return FormatFixed(10 * std::log10(quality), 1, separator);
 }
 
 } // namespace tarnwick

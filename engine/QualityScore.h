@@ -1,9 +1,11 @@
 #pragma once
 
 #include "BandPlan.h"
+#include "MixerTable.h"
 #include "ScoreTally.h"
 
 #include <cstdint>
+#include <string>
 
 namespace tarnwick {
 
@@ -25,5 +27,27 @@ double EvaluateIF(const TBands& bands, std::int32_t maxOrderRX, double ifMHz,
 // sum of count / order over both; the count score the sum of the counts.
 TScoreBreakdown EvaluateIFBreakdown(const TBands& bands, std::int32_t maxOrderRX, double ifMHz,
                                     std::int32_t maxOrderTX, bool checkRX, bool checkTX);
+
+// The same with the entries below a mixer table's limit left out (none: exactly the above).
+TScoreBreakdown EvaluateIFBreakdown(const TBands& bands, std::int32_t maxOrderRX, double ifMHz,
+                                    std::int32_t maxOrderTX, bool checkRX, bool checkTX,
+                                    const TMixer* mixer);
+// What a score weighs: 1/order (EvaluateIF's weighting), the plain count, or the spurs' power.
+enum class TWeighting { wtOrder, wtCount, wtLevel };
+
+// The quality score with a mixer table (or none). Without a table, wtOrder and wtCount are exactly
+// EvaluateIF above. With one, entries below the table's limit are left out of the marks as if
+// they did not exist, and wtLevel gives the total power of the entries SearchSpurs lists at this
+// IF for the view (checkRX/checkTX as for EvaluateIF): Q = sum of 10^(L/10) over their levels L
+// in dBc, 0 when none; lower is cleaner. Fails (TError) for wtLevel without a table.
+double EvaluateIFWith(const TBands& bands, std::int32_t maxOrderRX, double ifMHz,
+                      std::int32_t maxOrderTX, bool checkRX, bool checkTX, TWeighting weighting,
+                      const TMixer* mixer);
+
+// A level-weighted quality as dBc with one decimal (10 log10 Q), "none" for 0.
+std::string LevelQualityText(double quality, char separator = '.');
+
+// Message of a level weighting asked for without a mixer table.
+inline constexpr const char* LevelNeedsTable = "Level weighting needs a mixer spur table";
 
 } // namespace tarnwick

@@ -2,6 +2,7 @@
 
 #include "Extended.h"
 #include "NumberFormat.h"
+#include "SpurLevel.h"
 
 #include <algorithm>
 #include <utility>
@@ -121,10 +122,25 @@ void SortByOrder(TBadFreqInfos& rows) {
     }
 }
 
-} // namespace
+// Strongest first, then by frequency; the colour flips at each change of level.
+void SortByLevel(TBadFreqInfos& rows) {
+    std::stable_sort(rows.begin(), rows.end(), [](const TBadFreqInfo& a, const TBadFreqInfo& b) {
+        if (a.Level != b.Level)
+            return a.Level > b.Level;
+        return a.FreqLo < b.FreqLo;
+    });
+    std::int32_t group = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i > 0 && rows[i].Level != rows[i - 1].Level)
+            group ^= 1;
+        rows[i].Shade = rows[i].Shade % 2 + 2 * group;
+    }
+}
 
-TBadFreqInfos BuildReport(const TSpurs& spurs, const TBands& bands, double ifMHz, bool showAll,
-                          bool sortByOrder, char separator) {
+// The rows in frequency order; levelOf gives each new row's level text, or nothing.
+template <typename LevelOf>
+TBadFreqInfos BuildRows(const TSpurs& spurs, const TBands& bands, double ifMHz, bool showAll,
+                        char separator, LevelOf levelOf) {
     const RowBuilder builder(bands, ifMHz, separator);
     TBadFreqInfos rows;
     double previousFreq = 0.0;
@@ -135,8 +151,7 @@ TBadFreqInfos BuildReport(const TSpurs& spurs, const TBands& bands, double ifMHz
     std::int32_t previousBand = -1;
     for (const TSpur& s : spurs) {
         const bool flagsDiffer = s.IsRX != previousRX || s.IsTX != previousTX;
-        const bool opensRow =
-            showAll || s.FreqLo > previousFreq || (repeats < 2 && flagsDiffer);
+        const bool opensRow = showAll || s.FreqLo > previousFreq || (repeats < 2 && flagsDiffer);
         if (!opensRow) {
             // Folds a repeated receive entry into the row above, marking it once with "+".
             if (!showAll && !rows.empty() && s.FreqLo == previousFreq && s.IsRX && previousRX &&
@@ -152,13 +167,41 @@ TBadFreqInfos BuildReport(const TSpurs& spurs, const TBands& bands, double ifMHz
             previousBand = s.Band;
         }
         rows.push_back(builder.Build(s, group));
+        levelOf(s, rows.back());
         repeats = s.FreqLo == previousFreq ? repeats + 1 : 1;
         previousFreq = s.FreqLo;
         previousRX = s.IsRX;
         previousTX = s.IsTX;
     }
+    return rows;
+}
+
+} // namespace
+
+TBadFreqInfos BuildReport(const TSpurs& spurs, const TBands& bands, double ifMHz, bool showAll,
+                          bool sortByOrder, char separator) {
+    TBadFreqInfos rows =
+        BuildRows(spurs, bands, ifMHz, showAll, separator, [](const TSpur&, TBadFreqInfo&) {});
     if (sortByOrder)
         SortByOrder(rows);
+    return rows;
+}
+
+TBadFreqInfos BuildReport(const TSpurs& spurs, const TBands& bands, double ifMHz, bool showAll,
+                          TReportSort sort, const TMixer* mixer, char separator) {
+    if (!mixer)
+        return BuildReport(spurs, bands, ifMHz, showAll, sort == TReportSort::rsOrder, separator);
+    TSpurs shown = spurs;
+    DropBelowLimit(shown, *mixer);
+    TBadFreqInfos rows = BuildRows(shown, bands, ifMHz, showAll, separator,
+                                   [mixer, separator](const TSpur& s, TBadFreqInfo& row) {
+                                       row.Level = SpurLevel(*mixer, s);
+                                       row.LevelText = LevelText(row.Level, separator);
+                                   });
+    if (sort == TReportSort::rsOrder)
+        SortByOrder(rows);
+    else if (sort == TReportSort::rsLevel)
+        SortByLevel(rows);
     return rows;
 }
 

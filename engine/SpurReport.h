@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BandPlan.h"
+#include "MixerTable.h"
 #include "SpurSearch.h"
 
 #include <cstdint>
@@ -23,6 +24,8 @@ struct TBadFreqInfo {
     std::int32_t Order = 0;
     std::int32_t Shade = 0; // 2 * colour group, + 1 for transmit rows
     bool PlusAdded = false;
+    double Level = 0;      // dBc, with a mixer table only
+    std::string LevelText{}; // Level with one decimal ("Level" column); empty without a table
 
     bool operator==(const TBadFreqInfo&) const = default;
 };
@@ -41,6 +44,20 @@ std::string ProductText(std::int32_t c1, const std::string& s1, std::int32_t c2,
 // Numbers use "#0.000" with the given decimal separator.
 TBadFreqInfos BuildReport(const TSpurs& spurs, const TBands& bands, double ifMHz, bool showAll,
                           bool sortByOrder, char separator = '.');
+
+// Order of the report rows: the three choices of "Sort by".
+enum class TReportSort {
+    rsFrequency, // "Spur Frequency"
+    rsOrder,     // "Spur Order": by order, then frequency, shaded per order
+    rsLevel,     // "Spur Level": strongest first, then frequency, shaded per level
+};
+
+// The same with a mixer table (or none: then exactly the rows above, and rsLevel sorts like
+// rsFrequency). With a table each row carries the level of its own entry (the one its Product
+// shows) and the level text, and entries below the table's limit are left out before folding,
+// as if the search had not found them.
+TBadFreqInfos BuildReport(const TSpurs& spurs, const TBands& bands, double ifMHz, bool showAll,
+                          TReportSort sort, const TMixer* mixer, char separator = '.');
 
 // Background colour word (red + 256 * green + 65536 * blue) of a report row's shade.
 std::int32_t ShadeColor(std::int32_t shade);

@@ -89,8 +89,8 @@ std::optional<TLandscape> ComputeLandscape(const TBands& bands, const TScanSetti
     return landscape;
 }
 
-TRanking RankLandscape(const TLandscape& landscape) {
-    TRanking ranking;
+TRanking RankLandscape(const TLandscape& landscape, TSameQuality same) {
+    TRanking ranking(same);
     for (std::size_t i = 0; i < landscape.Quality.size(); ++i)
         ranking.RankIF(static_cast<std::int32_t>(landscape.FirstIF + static_cast<std::int64_t>(i)),
                        landscape.Quality[i]);
@@ -106,7 +106,8 @@ std::vector<TZone> LandscapeZones(const TLandscape& landscape, double maxQuality
 TScoreBreakdown LandscapeBreakdown(const TBands& bands, const TScanSettings& settings,
                                    std::int32_t ifKHz) {
     return EvaluateIFBreakdown(bands, settings.MaxOrderRX, ifKHz / 1000.0, settings.MaxOrderTX,
-                               settings.CheckRX, settings.CheckTX);
+                               settings.CheckRX, settings.CheckTX,
+                               settings.Mixer ? &*settings.Mixer : nullptr);
 }
 
 } // namespace tarnwick

@@ -51,15 +51,17 @@ void CheckLandscapeRange(const TScanSettings& settings);
 std::optional<TLandscape> ComputeLandscape(const TBands& bands, const TScanSettings& settings,
                                            const TLandscapeRun& run = {});
 
-// The ranking the sweep of the same range and settings gives, made from the scores.
-TRanking RankLandscape(const TLandscape& landscape);
+// The ranking the sweep of the same range and settings gives, made from the scores (same: the
+// join rule of those settings, SameQualityFor).
+TRanking RankLandscape(const TLandscape& landscape, TSameQuality same = TSameQuality::sqAbsolute);
 
 // Spur-free zones of a landscape (SpurFreeZones): score at most maxQuality and, unless
 // anyFeasibility, the plan working.
 std::vector<TZone> LandscapeZones(const TLandscape& landscape, double maxQuality = 0,
                                   bool anyFeasibility = false);
 
-// What the landscape's score at one IF (kHz) is made of (EvaluateIFBreakdown), for a tip.
+// What the landscape's score at one IF (kHz) is made of (EvaluateIFBreakdown, without the
+// entries below the settings' mixer table limit), for a tip.
 TScoreBreakdown LandscapeBreakdown(const TBands& bands, const TScanSettings& settings,
                                    std::int32_t ifKHz);
 

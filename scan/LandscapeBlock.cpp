@@ -354,6 +354,13 @@ void ScoreLandscapeBlock(const TBands& bands, const TScanSettings& settings, std
                          std::span<double> quality) {
     if (quality.empty())
         return;
+    // Levels and limits are scored IF by IF; only the plain scores take the shared pass.
+    if (settings.Mixer || settings.WeightByLevel) {
+        for (std::size_t i = 0; i < quality.size(); ++i)
+            quality[i] =
+                ScoreIF(bands, settings, (firstIF + static_cast<std::int64_t>(i)) / 1000.0);
+        return;
+    }
     TBlockScorer scorer(bands, settings, firstIF,
                         firstIF + static_cast<std::int64_t>(quality.size()) - 1);
     scorer.Score(quality);

@@ -59,7 +59,7 @@ TRanking ScanIFRangeParallel(const TBands& bands, const TScanSettings& settings,
     jobs = std::max(jobs, 1);
     const std::int64_t total = settings.IFCount();
     std::vector<double> qualities(static_cast<std::size_t>(std::min(total, BlockPerJob * jobs)));
-    TRanking ranking;
+    TRanking ranking(SameQualityFor(settings));
     for (std::int64_t done = 0; done < total;) {
         const std::int64_t firstIF = settings.StartIF + done;
         const std::int64_t count = std::min(BlockPerJob * jobs, total - done);

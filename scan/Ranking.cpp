@@ -7,10 +7,17 @@ namespace tarnwick {
 
 namespace {
 
-// Scores closer than this count as equal when an IF joins its neighbour's entry.
-constexpr double SameQuality = 0.0001;
+// Scores closer than this (absolutely or relatively) count as equal when an IF joins its
+// neighbour's entry.
+constexpr double SameQualityStep = 0.0001;
 
 } // namespace
+
+bool TRanking::SameQuality(double a, double b) const {
+    if (FSame == TSameQuality::sqAbsolute)
+        return std::fabs(a - b) < SameQualityStep;
+    return a == b || std::fabs(a - b) < SameQualityStep * std::max(std::fabs(a), std::fabs(b));
+}
 
 bool TRanking::RankIF(std::int32_t ifKHz, double quality) {
     // Worse than everything ranked (a NaN score counts as worse): appended while there is room,
@@ -27,7 +34,7 @@ bool TRanking::RankIF(std::int32_t ifKHz, double quality) {
         --p;
     TRankEntry& candidate = FEntries[p];
     if (static_cast<std::int64_t>(candidate.LastIF) + 1 == ifKHz &&
-        std::fabs(quality - candidate.Quality) < SameQuality) {
+        SameQuality(quality, candidate.Quality)) {
         candidate.LastIF = ifKHz;
         return false;
     }

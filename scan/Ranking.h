@@ -18,11 +18,18 @@ struct TRankEntry {
     bool operator==(const TRankEntry&) const = default;
 };
 
+// How close two scores must be for an IF to join its neighbour's entry: within 0.0001 (order
+// weighting and counts), or within 0.0001 of their size (level weighting: power sums that span
+// many decades, where an absolute step would join everything below -40 dBc).
+enum class TSameQuality { sqAbsolute, sqRelative };
+
 // The 32 best IFs of one sweep, lowest quality first. Fed the IFs in ascending order, an IF joins
 // the previous IF's entry when that entry is the first one not below its score and the two
 // scores differ by less than 0.0001.
 class TRanking {
   public:
+    explicit TRanking(TSameQuality same = TSameQuality::sqAbsolute) : FSame(same) {}
+
     // Adds one scored IF; true when the table must be shown again. Joining an entry is not
     // reported, and neither is an IF dropped because it scores above a full table's last entry.
     bool RankIF(std::int32_t ifKHz, double quality);
@@ -35,8 +42,11 @@ class TRanking {
     }
 
   private:
+    bool SameQuality(double a, double b) const;
+
     std::array<TRankEntry, RankSize> FEntries{};
     std::int32_t FRankCount = 0;
+    TSameQuality FSame;
 };
 
 } // namespace tarnwick

@@ -6,14 +6,12 @@ namespace tarnwick {
 
 TRanking ScanIFRange(const TBands& bands, const TScanSettings& settings, const TScanHooks& hooks) {
     CheckIFRange(settings);
-    TRanking ranking;
+    TRanking ranking(SameQualityFor(settings));
     for (std::int64_t ifKHz = settings.StartIF; ifKHz <= settings.StopIF; ++ifKHz) {
         const auto step = static_cast<std::int32_t>(ifKHz);
         if (hooks.Progress)
             hooks.Progress(step);
-        const double quality =
-            EvaluateIF(bands, settings.MaxOrderRX, step / 1000.0, settings.MaxOrderTX,
-                       settings.CheckRX, settings.CheckTX, settings.WeightByOrder);
+        const double quality = ScoreIF(bands, settings, step / 1000.0);
         if (ranking.RankIF(step, quality) && hooks.RankingChanged)
             hooks.RankingChanged(ranking);
         if (hooks.Yield && hooks.Yield())

@@ -1,6 +1,12 @@
 #pragma once
 
+#include "BandPlan.h"
+#include "MixerTable.h"
+#include "QualityScore.h"
+#include "Ranking.h"
+
 #include <cstdint>
+#include <optional>
 
 namespace tarnwick {
 
@@ -13,10 +19,28 @@ struct TScanSettings {
     bool CheckRX = true;
     bool CheckTX = true;
     bool WeightByOrder = true;
+    bool WeightByLevel = false; // the spurs' total power; needs Mixer, overrides WeightByOrder
+    std::optional<TMixer> Mixer = {}; // levels and limit; none: no mixer table
+
+    TWeighting Weighting() const {
+        if (WeightByLevel)
+            return TWeighting::wtLevel;
+        return WeightByOrder ? TWeighting::wtOrder : TWeighting::wtCount;
+    }
 
     // IFs in the sweep, StopIF - StartIF + 1.
     std::int64_t IFCount() const { return std::int64_t{StopIF} - StartIF + 1; }
 };
+
+// The score of one IF (MHz) with these orders, view and weighting. Without a mixer table and
+// level weighting this is exactly EvaluateIF; with a table its limit applies (QualityScore.h).
+// Fails (TError) for level weighting without a table.
+double ScoreIF(const TBands& bands, const TScanSettings& settings, double ifMHz);
+
+// The join rule of the ranking for these settings' weighting.
+inline TSameQuality SameQualityFor(const TScanSettings& settings) {
+    return settings.WeightByLevel ? TSameQuality::sqRelative : TSameQuality::sqAbsolute;
+}
 
 // Fails with TError "Invalid IF range" when StartIF or StopIF is 0 or StopIF is below StartIF.
 // Negative IFs are accepted.

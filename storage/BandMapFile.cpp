@@ -1,5 +1,6 @@
 #include "BandMapFile.h"
 
+#include "MixerSection.h"
 #include "TextConvert.h"
 
 namespace tarnwick {
@@ -45,6 +46,7 @@ TBandMap ReadBandsMap(const TIniFile& ini) {
         band.Selected = StrToBool(ini.ReadString(section, "Selected", "False"));
         band.Transform = ReadInteger(ini, section, "Transform", "0");
     }
+    map.Mixer = ReadMixerSection(ini);
     return map;
 }
 
@@ -69,6 +71,7 @@ void WriteBandsMap(TIniFile& ini, const TBandMap& map) {
         ini.WriteString(section, "Selected", band.Selected ? "-1" : "0");
         WriteInteger(ini, section, "Transform", band.Transform);
     }
+    WriteMixerSection(ini, map.Mixer);
 }
 
 void WriteBandsMap(const std::string& fileName, const TBandMap& map) {

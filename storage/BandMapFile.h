@@ -3,8 +3,10 @@
 #include "BandPlan.h"
 #include "BuiltInPlan.h"
 #include "IniFile.h"
+#include "MixerTable.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace tarnwick {
@@ -13,6 +15,7 @@ namespace tarnwick {
 struct TBandMap {
     TMapSettings Settings;
     TBands Bands; // stored fields only; guard ranges 0, not feasible
+    std::optional<TMixer> Mixer{}; // the "[Mixer]" section; none: no table
 
     bool operator==(const TBandMap&) const = default;
 };
@@ -22,11 +25,13 @@ inline constexpr std::int32_t MaxMapBands = 100000;
 
 // Reads a band map. A missing file or key gives the defaults. Fails (TError) with
 // "'<text>' is not a valid integer value", "'<text>' is not a valid boolean value" or
-// "Range check error" (a negative Count, or one too large to be a real plan), and with
+// "Range check error" (a negative Count, or one too large to be a real plan), with
+// "[Mixer] <key>: <problem>" for a bad value of the mixer table (MixerSection.h), and with
 // "Cannot open file \"<name>\". <reason>" when the file exists but cannot be read.
 TBandMap ReadBandsMap(const std::string& fileName);
 
-// Writes the settings and bands into the file, keeping everything else it holds. The new
+// Writes the settings, bands and mixer table (the "[Mixer]" section only with a table; an old
+// one is removed without) into the file, keeping everything else it holds. The new
 // content replaces the old file in one step; on failure (TError "Unable to write to <name>")
 // the previous file is left as it was.
 void WriteBandsMap(const std::string& fileName, const TBandMap& map);

@@ -123,6 +123,25 @@ std::string TIniFile::ReadString(std::string_view section, std::string_view key,
     return Trim(std::string_view(text).substr(text.find('=') + 1));
 }
 
+bool TIniFile::SectionExists(std::string_view section) const {
+    return FindSection(section) != nullptr;
+}
+
+void TIniFile::EraseSection(std::string_view section) {
+    const std::string name = Lower(Trim(section));
+    std::erase_if(FSections, [&name](const TSection& s) {
+        std::string header;
+        SectionName(Trim(s.Header), header);
+        return Lower(header) == name;
+    });
+    FSectionIndex.clear();
+    for (std::size_t i = 0; i < FSections.size(); ++i) {
+        std::string header;
+        SectionName(Trim(FSections[i].Header), header);
+        FSectionIndex.try_emplace(Lower(header), i);
+    }
+}
+
 TIniFile::TSection& TIniFile::SectionForWriting(std::string_view name) {
     const std::string trimmed = Trim(name);
     const auto [entry, added] = FSectionIndex.try_emplace(Lower(trimmed), FSections.size());

@@ -35,6 +35,12 @@ class TIniFile {
     // break in the value is written as a blank, so a value can never add lines of its own.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
 
+    // True when the file holds a section of that name.
+    bool SectionExists(std::string_view section) const;
+
+    // Removes every section of that name with all its lines.
+    void EraseSection(std::string_view section);
+
     // The whole file as it would be written, every line ended by CR LF.
     std::string Text() const;
 

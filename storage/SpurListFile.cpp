@@ -6,8 +6,11 @@
 namespace tarnwick {
 
 TSpurListRow ReportCells(const TBadFreqInfo& row) {
-    return {row.BandName,  row.Mode,    row.SpurFreq, row.LOFreq,
-            row.OrderText, row.Product, row.Details};
+    TSpurListRow cells{row.BandName,  row.Mode,    row.SpurFreq, row.LOFreq,
+                       row.OrderText, row.Product, row.Details};
+    if (!row.LevelText.empty())
+        cells.push_back(row.LevelText);
+    return cells;
 }
 
 std::string SpurListLine(const TSpurListRow& row) {

@@ -2,19 +2,18 @@
 
 #include "SpurReport.h"
 
-#include <array>
 #include <string>
 #include <vector>
 
 namespace tarnwick {
 
-// The seven cells of one report row as the report list shows them: band, mode, spur
-// frequency, LO frequency, order, product, details.
-using TSpurListRow = std::array<std::string, 7>;
+// The cells of one report row as the report list shows them: band, mode, spur frequency, LO
+// frequency, order, product, details, and with a mixer table an eighth, the level (dBc).
+using TSpurListRow = std::vector<std::string>;
 
 TSpurListRow ReportCells(const TBadFreqInfo& row);
 
-// The seven cells joined by tabs, without a line end.
+// The cells joined by tabs, without a line end.
 std::string SpurListLine(const TSpurListRow& row);
 
 // All rows, each line ended by CR LF; an empty list gives an empty text.

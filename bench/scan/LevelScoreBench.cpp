@@ -1,0 +1,45 @@
+// Level weighting over the window's default sweep (1,001 IFs) on the built-in plan.
+#include "BuiltInPlan.h"
+#include "ParallelScan.h"
+
+#include <benchmark/benchmark.h>
+
+namespace tarnwick::bench {
+namespace {
+
+// A full 6 x 6 table in the makers' style: rejection growing with both harmonics.
+TMixer SixBySixMixer() {
+    TMixer mixer;
+    mixer.Table = TMixerTable(6, 6);
+    for (std::int32_t m = 0; m < 6; ++m)
+        for (std::int32_t n = 0; n < 6; ++n)
+            mixer.Table.SetRejection(m, n, m == 1 && n == 1 ? 0.0 : 20.0 + 9 * m + 6 * n);
+    mixer.RxLevel = -10;
+    return mixer;
+}
+
+void LevelSweepStartPlan(benchmark::State& state) {
+    TBands bands = BuiltInPlan();
+    UpdateBandLimits(bands, 8867, 3, gmPercent);
+    TScanSettings settings;
+    settings.StartIF = 8367;
+    settings.StopIF = 9367;
+    settings.WeightByLevel = true;
+    settings.Mixer = SixBySixMixer();
+    if (state.range(1) != 0)
+        settings.Mixer->Limit = -80;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            ScanIFRangeParallel(bands, settings, static_cast<std::int32_t>(state.range(0))));
+    state.SetItemsProcessed(state.iterations() * settings.IFCount());
+}
+BENCHMARK(LevelSweepStartPlan)
+    ->ArgNames({"jobs", "limit"})
+    ->Args({1, 0})
+    ->Args({2, 0})
+    ->Args({2, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace
+} // namespace tarnwick::bench

@@ -1,0 +1,55 @@
+#include "SpurLevel.h"
+
+#include "NumberFormat.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace tarnwick {
+
+namespace {
+
+double Level(const TMixer& mixer, std::int32_t m, std::int32_t n, double drive) {
+    const std::int32_t sig = std::abs(m);
+    const std::optional<double> rejection = mixer.Table.Rejection(sig, std::abs(n));
+    if (!rejection)
+        return mixer.Floor;
+    return -*rejection + (sig - 1) * (drive - mixer.RefLevel);
+}
+
+} // namespace
+
+double ReceiveLevel(const TMixer& mixer, std::int32_t m, std::int32_t n) {
+    return Level(mixer, m, n, mixer.Prx());
+}
+
+double TransmitLevel(const TMixer& mixer, std::int32_t m, std::int32_t n) {
+    return Level(mixer, m, n, mixer.Ptx());
+}
+
+double EntryLevel(const TMixer& mixer, std::int32_t m, std::int32_t n, bool isRX, bool isTX) {
+    if (isRX && isTX)
+        return std::max(ReceiveLevel(mixer, m, n), TransmitLevel(mixer, m, n));
+    return isTX ? TransmitLevel(mixer, m, n) : ReceiveLevel(mixer, m, n);
+}
+
+double SpurLevel(const TMixer& mixer, const TSpur& spur) {
+    return EntryLevel(mixer, spur.HarmSig, spur.HarmLO, spur.IsRX, spur.IsTX);
+}
+
+bool BelowLimit(const TMixer& mixer, double level) {
+    return mixer.Limit && level < *mixer.Limit;
+}
+
+void DropBelowLimit(TSpurs& spurs, const TMixer& mixer) {
+    if (!mixer.Limit)
+        return;
+    std::erase_if(spurs,
+                  [&mixer](const TSpur& s) { return BelowLimit(mixer, SpurLevel(mixer, s)); });
+}
+
+std::string LevelText(double level, char separator) {
+    return FormatFixed(level, 1, separator);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,128 @@
+#include "MixerSection.h"
+
+#include "NumberFormat.h"
+#include "TextConvert.h"
+
+#include <string>
+
+namespace tarnwick {
+
+namespace {
+
+constexpr const char* MixerSection = "Mixer";
+
+std::string RowKey(std::int32_t m) {
+    return "Row_" + std::to_string(m);
+}
+
+[[noreturn]] void Fail(const std::string& key, const std::string& problem) {
+    throw TError("[" + std::string(MixerSection) + "] " + key + ": " + problem);
+}
+
+// The conversion's result, or its failure with the key named.
+template <typename Convert> auto Checked(const std::string& key, Convert convert) {
+    try {
+        return convert();
+    } catch (const TError& e) {
+        Fail(key, e.what());
+    }
+}
+
+// Reads the keys of the section, naming the key and its text in every failure.
+class TMixerReader {
+  public:
+    explicit TMixerReader(const TIniFile& ini) : FIni(ini) {}
+
+    double Number(const std::string& key, const char* defaultText) const {
+        const std::string text = FIni.ReadString(MixerSection, key, defaultText);
+        return Checked(key, [&] { return StrToFloat(text, '.'); });
+    }
+
+    std::optional<double> OptionalNumber(const std::string& key) const {
+        const std::string text = FIni.ReadString(MixerSection, key, "");
+        if (text.empty())
+            return std::nullopt;
+        return Number(key, "");
+    }
+
+    std::int32_t Size(const std::string& key) const {
+        const std::string text = FIni.ReadString(MixerSection, key, "");
+        const std::int32_t size = Checked(key, [&] { return StrToInt(text); });
+        if (size < 1 || size > MaxTableSize)
+            Fail(key, "'" + text + "' is not in 1.." + std::to_string(MaxTableSize));
+        return size;
+    }
+
+    void Row(std::int32_t m, TMixerTable& table) const {
+        const std::string key = RowKey(m);
+        const std::string text = FIni.ReadString(MixerSection, key, "");
+        std::size_t start = 0;
+        for (std::int32_t n = 0; n < table.Cols(); ++n) {
+            const std::size_t end = text.find(';', start);
+            if (end == std::string::npos && n + 1 < table.Cols())
+                Fail(key,
+                     "'" + text + "' has fewer than " + std::to_string(table.Cols()) + " cells");
+            const std::string cell = Trim(std::string_view(text).substr(start, end - start));
+            if (!cell.empty()) {
+                const double dB = Checked(key, [&] { return StrToFloat(cell, '.'); });
+                if (dB < 0)
+                    Fail(key, "'" + cell + "' is negative; a rejection is dB >= 0");
+                table.SetRejection(m, n, dB);
+            }
+            start = end + 1;
+            if (n + 1 == table.Cols() && end != std::string::npos)
+                Fail(key,
+                     "'" + text + "' has more than " + std::to_string(table.Cols()) + " cells");
+        }
+    }
+
+  private:
+    const TIniFile& FIni;
+};
+
+std::string NumberText(const std::optional<double>& value) {
+    return value ? RoundTrip(*value) : std::string();
+}
+
+} // namespace
+
+std::optional<TMixer> ReadMixerSection(const TIniFile& ini) {
+    if (!ini.SectionExists(MixerSection))
+        return std::nullopt;
+    const TMixerReader reader(ini);
+    TMixer mixer;
+    mixer.RefLevel = reader.Number("RefLevel", "0");
+    mixer.RxLevel = reader.OptionalNumber("RxLevel");
+    mixer.TxLevel = reader.OptionalNumber("TxLevel");
+    mixer.Floor = reader.Number("Floor", "-100");
+    mixer.Limit = reader.OptionalNumber("Limit");
+    mixer.Table = TMixerTable(reader.Size("Rows"), reader.Size("Cols"));
+    for (std::int32_t m = 0; m < mixer.Table.Rows(); ++m)
+        reader.Row(m, mixer.Table);
+    return mixer;
+}
+
+void WriteMixerSection(TIniFile& ini, const std::optional<TMixer>& mixer) {
+    ini.EraseSection(MixerSection);
+    if (!mixer)
+        return;
+    ini.WriteString(MixerSection, "RefLevel", RoundTrip(mixer->RefLevel));
+    ini.WriteString(MixerSection, "RxLevel", NumberText(mixer->RxLevel));
+    ini.WriteString(MixerSection, "TxLevel", NumberText(mixer->TxLevel));
+    ini.WriteString(MixerSection, "Floor", RoundTrip(mixer->Floor));
+    ini.WriteString(MixerSection, "Limit", NumberText(mixer->Limit));
+    const TMixerTable& table = mixer->Table;
+    ini.WriteString(MixerSection, "Rows", std::to_string(table.Rows()));
+    ini.WriteString(MixerSection, "Cols", std::to_string(table.Cols()));
+    for (std::int32_t m = 0; m < table.Rows(); ++m) {
+        std::string row;
+        for (std::int32_t n = 0; n < table.Cols(); ++n) {
+            if (n > 0)
+                row += ';';
+            row += NumberText(table.Rejection(m, n));
+        }
+        ini.WriteString(MixerSection, RowKey(m), row);
+    }
+}
+
+} // namespace tarnwick

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "IniFile.h"
+#include "MixerTable.h"
+
+#include <optional>
+
+namespace tarnwick {
+
+// The optional "[Mixer]" section of a band map: RefLevel, RxLevel, TxLevel, Floor and Limit
+// (dBm and dBc; RxLevel and TxLevel empty or absent follow RefLevel, Limit empty or absent is
+// off, Floor absent is -100), Rows (M + 1) and Cols (N + 1), and Row_0 .. Row_M each holding
+// its Cols cells separated by ";", an empty cell for "not given". Numbers always with a point.
+
+// The table the file holds, or none without the section. The section is read whole; a bad value
+// fails (TError "[Mixer] <key>: <the problem>", naming the text).
+std::optional<TMixer> ReadMixerSection(const TIniFile& ini);
+
+// Writes the section, replacing any old one, or removes it when there is no table.
+void WriteMixerSection(TIniFile& ini, const std::optional<TMixer>& mixer);
+
+} // namespace tarnwick

@@ -1,0 +1,175 @@
+#include "MixerTableFile.h"
+
+#include "AtomicFile.h"
+#include "NumberFormat.h"
+#include "TextConvert.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+namespace tarnwick {
+
+namespace {
+
+using TCells = std::vector<std::string>;
+
+// 99 dB is how the published tables write "not given".
+constexpr double NotGivenMark = 99;
+
+std::vector<std::string_view> Lines(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const auto end = std::min(text.find_first_of("\r\n"), text.size());
+        lines.push_back(text.substr(0, end));
+        const bool crLf = text.substr(end).starts_with("\r\n");
+        text.remove_prefix(std::min(text.size(), end + (crLf ? 2 : 1)));
+    }
+    while (!lines.empty() && Trim(lines.back()).empty())
+        lines.pop_back();
+    return lines;
+}
+
+char SeparatorOf(std::string_view firstLine) {
+    for (const char c : {'\t', ';'})
+        if (firstLine.find(c) != std::string_view::npos)
+            return c;
+    return ',';
+}
+
+TCells SplitCells(std::string_view line, char separator) {
+    TCells cells;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = line.find(separator, start);
+        std::string cell =
+            Trim(line.substr(start, end == std::string_view::npos ? end : end - start));
+        if (cell.size() >= 2 && cell.front() == '"' && cell.back() == '"')
+            cell = Trim(std::string_view(cell).substr(1, cell.size() - 2));
+        cells.push_back(std::move(cell));
+        if (end == std::string_view::npos)
+            return cells;
+        start = end + 1;
+    }
+}
+
+[[noreturn]] void Fail(std::size_t row, std::size_t column, const std::string& problem) {
+    throw TError("Row " + std::to_string(row + 1) + ", column " + std::to_string(column + 1) +
+                 ": " + problem);
+}
+
+std::string Quoted(const std::string& text) {
+    return "'" + text + "'";
+}
+
+void CheckHarmonic(const std::string& cell, std::int32_t expected, std::size_t row,
+                   std::size_t column, const char* what) {
+    std::int32_t value = -1;
+    try {
+        value = StrToInt(cell);
+    } catch (const TError&) {
+    }
+    if (value != expected)
+        Fail(row, column,
+             std::string(what) + " harmonic " + Quoted(cell) + " where " +
+                 std::to_string(expected) + " belongs (the harmonics run 0, 1, 2, ...)");
+}
+
+std::optional<double> Rejection(const std::string& cell, char separator, std::size_t row,
+                                std::size_t column) {
+    if (cell.empty())
+        return std::nullopt;
+    std::string number = cell;
+    if (separator != ',')
+        std::replace(number.begin(), number.end(), ',', '.');
+    double dB = 0;
+    try {
+        dB = StrToFloat(number, '.');
+    } catch (const TError&) {
+        Fail(row, column, Quoted(cell) + " is not a number");
+    }
+    if (dB < 0)
+        Fail(row, column, Quoted(cell) + " is negative; a rejection is dB below the wanted output");
+    if (dB == NotGivenMark)
+        return std::nullopt;
+    return dB;
+}
+
+} // namespace
+
+TMixerTable ParseMixerTable(std::string_view text) {
+    const std::vector<std::string_view> lines = Lines(text);
+    if (lines.empty())
+        Fail(0, 0, "the table is empty");
+    const char separator = SeparatorOf(lines.front());
+    const TCells header = SplitCells(lines.front(), separator);
+    if (header.size() - 1 > static_cast<std::size_t>(MaxTableSize))
+        Fail(0, MaxTableSize + 1, "more than " + std::to_string(MaxTableSize) + " LO harmonics");
+    for (std::size_t column = 1; column < header.size(); ++column)
+        CheckHarmonic(header[column], static_cast<std::int32_t>(column - 1), 0, column, "LO");
+    if (header.size() < 2)
+        Fail(0, 1, "no LO harmonics");
+    if (lines.size() < 2)
+        Fail(1, 0, "no signal harmonics");
+    if (lines.size() - 1 > static_cast<std::size_t>(MaxTableSize))
+        Fail(MaxTableSize + 1, 0,
+             "more than " + std::to_string(MaxTableSize) + " signal harmonics");
+
+    TMixerTable table(static_cast<std::int32_t>(lines.size() - 1),
+                      static_cast<std::int32_t>(header.size() - 1));
+    for (std::size_t row = 1; row < lines.size(); ++row) {
+        const TCells cells = SplitCells(lines[row], separator);
+        if (cells.size() != header.size())
+            Fail(row, std::min(cells.size(), header.size()),
+                 "the row has " + std::to_string(cells.size()) + " cells, the first row " +
+                     std::to_string(header.size()));
+        CheckHarmonic(cells.front(), static_cast<std::int32_t>(row - 1), row, 0, "signal");
+        for (std::size_t column = 1; column < cells.size(); ++column)
+            table.SetRejection(static_cast<std::int32_t>(row - 1),
+                               static_cast<std::int32_t>(column - 1),
+                               Rejection(cells[column], separator, row, column));
+    }
+    return table;
+}
+
+std::string MixerTableText(const TMixerTable& table, char separator) {
+    std::string text;
+    for (std::int32_t n = 0; n < table.Cols(); ++n)
+        text += separator + std::to_string(n);
+    text += "\r\n";
+    for (std::int32_t m = 0; m < table.Rows(); ++m) {
+        text += std::to_string(m);
+        for (std::int32_t n = 0; n < table.Cols(); ++n) {
+            text += separator;
+            if (const std::optional<double> dB = table.Rejection(m, n))
+                text += RoundTrip(*dB);
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+TMixerTable ReadMixerTable(const std::string& fileName) {
+    std::ifstream file(fileName, std::ios::binary);
+    std::ostringstream content;
+    if (file)
+        content << file.rdbuf();
+    if (!file || file.bad())
+        throw TError("Cannot open file \"" + fileName + "\". " +
+                     std::generic_category().message(errno));
+    return ParseMixerTable(content.str());
+}
+
+void WriteMixerTable(const std::string& fileName, const TMixerTable& table) {
+    const bool tabs = fileName.ends_with(".tsv") || fileName.ends_with(".txt");
+    if (const std::error_code error =
+            WriteFileAtomically(fileName, MixerTableText(table, tabs ? '\t' : ',')))
+        throw TError("Cannot create file \"" + fileName + "\". " + error.message());
+}
+
+} // namespace tarnwick

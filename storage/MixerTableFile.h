@@ -1,0 +1,35 @@
+#pragma once
+
+#include "MixerTable.h"
+
+#include <string>
+#include <string_view>
+
+namespace tarnwick {
+
+// Mixer tables as CSV or TSV text in the layout makers publish: the first row holds the LO
+// harmonics 0..N, the first column the signal harmonics 0..M (the corner cell is free), the
+// other cells the rejection in dB below the wanted output; an empty cell or 99 means "not given".
+
+// Reads a table. Cells are separated by tabs when the first line holds one, else by ";" when it
+// holds one, else by ","; a cell may be in double quotes; with tabs or ";" a decimal comma is read
+// as a point. Line ends CR LF, LF or CR; a UTF-8 mark in front and blank lines at the end are
+// ignored. Fails (TError "Row <r>, column <c>: <problem>", counted from 1 as a spreadsheet shows
+// them) for a cell that is not a number, a negative value, a row longer or shorter than the
+// first, more than 26 signal or LO harmonics, a header that is not 0, 1, 2, ..., and an empty
+// table.
+TMixerTable ParseMixerTable(std::string_view text);
+
+// The table as text with the given separator (',' or '\t'), every line ended by CR LF; a cell not
+// given is empty.
+std::string MixerTableText(const TMixerTable& table, char separator);
+
+// Reads a table file; a file that cannot be read fails (TError "Cannot open file ...").
+TMixerTable ReadMixerTable(const std::string& fileName);
+
+// Writes a table file, tab-separated when the name ends in ".tsv" or ".txt", else comma-separated.
+// The content replaces any old file in one step; on failure (TError "Cannot create file
+// \"<name>\". <reason>") the old file stays as it was.
+void WriteMixerTable(const std::string& fileName, const TMixerTable& table);
+
+} // namespace tarnwick
