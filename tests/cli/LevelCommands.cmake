@@ -45,3 +45,12 @@ cli_run(level_missing_table_file ARGS spurs --mixer MAP:no-such-table.csv
         EXIT 1 ERROR "Cannot open file \"[^\"]*no-such-table.csv\". No such file or directory")
 cli_run(level_bad_map_section ARGS report MAP:bad-mixer.ifm
         EXIT 1 ERROR "\\[Mixer\\] Row_2: 'x' is not a valid floating point value")
+
+# The landscape and its zones weigh as scan does: at the map's own IF the landscape's level
+# score is the score's; level weighting without a table is bad usage there too.
+cli_run(level_landscape ARGS landscape MAP:mixer.ifm --weight level --from 8866 --to 8868
+        EXIT 0 GOLDEN level-landscape.txt)
+cli_run(level_landscape_without_table ARGS landscape --weight level
+        EXIT 2 ERROR "--weight level needs a mixer spur table")
+cli_run(level_zones_without_table ARGS zones --weight level
+        EXIT 2 ERROR "--weight level needs a mixer spur table")
