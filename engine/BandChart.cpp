@@ -2,6 +2,7 @@
 
 #include "Extended.h"
 #include "NumberFormat.h"
+#include "SpurLevel.h"
 #include "SpurReport.h"
 
 #include <algorithm>
@@ -90,6 +91,24 @@ std::string SpurProduct(const TSpur& s) {
                          : ProductText(s.HarmSig, "RF", s.HarmLO, "LO");
 }
 
+// A spur's colour: by level with a mixer, else by order for its receive or transmit shape.
+std::int32_t SpurColor(const TSpur& s, const TMixer* mixer, bool receive) {
+    if (mixer)
+        return LevelColor(SpurLevel(*mixer, s));
+    return receive ? RxOrderColor(s.Order) : TxOrderColor(s.Order);
+}
+
+// What the tip adds after a spur: its level with a mixer, nothing without.
+std::string LevelSuffix(const TSpur& s, const TMixer* mixer, char separator) {
+    if (!mixer)
+        return {};
+    return "   " + LevelText(SpurLevel(*mixer, s), separator) + " dBc";
+}
+
+constexpr std::int32_t ColorWord(std::int32_t red, std::int32_t green, std::int32_t blue) {
+    return red + 256 * green + 65536 * blue;
+}
+
 bool IndexInPlan(std::int32_t index, const TBands& bands) {
     return index >= 0 && static_cast<std::size_t>(index) < bands.size();
 }
@@ -143,9 +162,19 @@ std::int32_t TxOrderColor(std::int32_t order) {
     return 9881855;
 }
 
+std::int32_t LevelColor(double levelDBc) {
+    if (levelDBc >= LevelStepEdges[0])
+        return ColorWord(200, 0, 0);
+    if (levelDBc >= LevelStepEdges[1])
+        return ColorWord(255, 120, 0);
+    if (levelDBc >= LevelStepEdges[2])
+        return ColorWord(230, 200, 0);
+    return ColorWord(120, 190, 120);
+}
+
 TChartShapes ChartRowShapes(const TChartRect& row, std::int32_t column0Width, std::int32_t index,
                             const TBands& bands, const TSpurs& spurs, std::int32_t chartSpan,
-                            std::int32_t chartLeadIn, TSpurView view) {
+                            std::int32_t chartLeadIn, TSpurView view, const TMixer* mixer) {
     TChartShapes shapes;
     if (!IndexInPlan(index, bands))
         return shapes;
@@ -166,9 +195,10 @@ TChartShapes ChartRowShapes(const TChartRect& row, std::int32_t column0Width, st
         const std::int32_t lo = scale.X(SpurKHz(s.FreqLo));
         const std::int32_t hi = scale.X(SpurKHz(s.FreqHi));
         if (s.IsRX && ViewShowsRX(view))
-            shapes.push_back(ChartRectangle(lo, row.Top, hi, mid - 2, RxOrderColor(s.Order)));
+            shapes.push_back(ChartRectangle(lo, row.Top, hi, mid - 2, SpurColor(s, mixer, true)));
         if (s.IsTX && ViewShowsTX(view))
-            shapes.push_back(ChartRectangle(lo, mid + 2, hi, row.Bottom, TxOrderColor(s.Order)));
+            shapes.push_back(
+                ChartRectangle(lo, mid + 2, hi, row.Bottom, SpurColor(s, mixer, false)));
     }
 
     // Marks go last so that no bar hides a receive spur.
@@ -177,7 +207,7 @@ TChartShapes ChartRowShapes(const TChartRect& row, std::int32_t column0Width, st
             if (s.Band != index || !IsPointSpur(s) || !s.IsRX)
                 continue;
             shapes.push_back(ChartLine(scale.X(SpurKHz(s.FreqLo)), row.Top, row.Bottom,
-                                       RxOrderColor(s.Order), s.Order <= 5 ? 3 : 2));
+                                       SpurColor(s, mixer, true), s.Order <= 5 ? 3 : 2));
         }
     }
     return shapes;
@@ -186,7 +216,8 @@ TChartShapes ChartRowShapes(const TChartRect& row, std::int32_t column0Width, st
 std::string ChartTipText(const TChartPoint& pointer, const TChartRect& row,
                          std::int32_t column0Width, std::int32_t index, const TBands& bands,
                          const TSpurs& spurs, std::int32_t chartSpan, std::int32_t chartLeadIn,
-                         TSpurView view, const std::string& proposed, char separator) {
+                         TSpurView view, const std::string& proposed, char separator,
+                         const TMixer* mixer) {
     if (!IndexInPlan(index, bands))
         return proposed;
     const TBand& band = bands[static_cast<std::size_t>(index)];
@@ -202,7 +233,8 @@ std::string ChartTipText(const TChartPoint& pointer, const TChartRect& row,
             if (s.Band != index || !IsPointSpur(s) || !s.IsRX)
                 continue;
             if (std::llabs(scale.RelativeX(SpurKHz(s.FreqLo)) - cx) <= MarkReach)
-                return FormatMHz(s.FreqLo, separator) + "   [RX]  " + SpurProduct(s);
+                return FormatMHz(s.FreqLo, separator) + "   [RX]  " + SpurProduct(s) +
+                       LevelSuffix(s, mixer, separator);
         }
     }
 
@@ -217,7 +249,8 @@ std::string ChartTipText(const TChartPoint& pointer, const TChartRect& row,
             continue;
         const auto describe = [&](const char* tag) {
             return std::string(tag) + FormatMHz(s.FreqLo, separator) + "..." +
-                   FormatMHz(s.FreqHi, separator) + "  " + SpurProduct(s);
+                   FormatMHz(s.FreqHi, separator) + "  " + SpurProduct(s) +
+                   LevelSuffix(s, mixer, separator);
         };
         if (s.IsRX && ViewShowsRX(view) && cy <= h / 2 - 2 && s.Order < best) {
             detail = describe("[RX]  ");

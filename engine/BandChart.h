@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BandPlan.h"
+#include "MixerTable.h"
 #include "SpurSearch.h"
 
 #include <cstdint>
@@ -69,12 +70,20 @@ TChartShape ChartLine(std::int32_t x, std::int32_t top, std::int32_t bottom, std
 std::int32_t RxOrderColor(std::int32_t order);
 std::int32_t TxOrderColor(std::int32_t order);
 
+// Chart colour of an entry by its level (dBc) when a mixer table is set, in four steps: -40 and
+// above, -60 up to -40, -80 up to -60, below -80.
+std::int32_t LevelColor(double levelDBc);
+
+// The lower edges (dBc) of the level steps, strongest first; below the last is the fourth step.
+inline constexpr double LevelStepEdges[] = {-40, -60, -80};
+
 // Colours of the two bars behind the spurs.
 inline constexpr std::int32_t GuardColor = 15132390;
 inline constexpr std::int32_t BandColor = 16761715;
 
 // The shapes of one row, in paint order: guard bar, band bar, per transmit range its receive
 // bar (upper half) then its transmit bar (lower half), then the receive marks over everything.
+// Without a mixer the spurs are coloured by order, with one by their level (LevelColor).
 // row is the row's rectangle spanning all columns and column0Width the width of the "Band"
 // column, both in pixels; the drawing area starts one pixel right of that column. Positions
 // are nearest pixels (halves to even) on the common kHz scale; those beyond +-2^24 pixels are
@@ -82,16 +91,19 @@ inline constexpr std::int32_t BandColor = 16761715;
 // (chartSpan <= 0 or a drawing area less than one pixel wide).
 TChartShapes ChartRowShapes(const TChartRect& row, std::int32_t column0Width, std::int32_t index,
                             const TBands& bands, const TSpurs& spurs, std::int32_t chartSpan,
-                            std::int32_t chartLeadIn, TSpurView view);
+                            std::int32_t chartLeadIn, TSpurView view,
+                            const TMixer* mixer = nullptr);
 
 // The info tip for a pointer position (pixels, the same coordinates as row): a receive mark
 // within 3 pixels names that spur alone; otherwise the frequency under the pointer (MHz,
 // "#0.000") followed by the lowest-order range under it, receive ranges answering in the upper
 // half and transmit ranges in the lower half. The proposed text comes back unchanged for an
-// index outside the plan and for a row without a scale, where no frequency is defined.
+// index outside the plan and for a row without a scale, where no frequency is defined. With a
+// mixer the spur named is followed by its level, "   -62.5 dBc".
 std::string ChartTipText(const TChartPoint& pointer, const TChartRect& row,
                          std::int32_t column0Width, std::int32_t index, const TBands& bands,
                          const TSpurs& spurs, std::int32_t chartSpan, std::int32_t chartLeadIn,
-                         TSpurView view, const std::string& proposed, char separator = '.');
+                         TSpurView view, const std::string& proposed, char separator = '.',
+                         const TMixer* mixer = nullptr);
 
 } // namespace tarnwick

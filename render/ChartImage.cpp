@@ -69,7 +69,7 @@ bool IsChartImageName(const QString& fileName) {
 }
 
 TChartPicture ChartPictureOf(const TBands& bands, TSpurView view) {
-    return {ChartRows(bands), ChartValues(bands), view};
+    return {ChartRows(bands), ChartValues(bands), view, std::nullopt};
 }
 
 QSize ChartImageSize(const TChartPicture& picture, int width) {
@@ -93,9 +93,10 @@ void PaintChart(QPainter& painter, const TChartPicture& picture, const TBands& b
                          Qt::AlignLeft | Qt::AlignVCenter,
                          metrics.elidedText(BandName(bands, index), Qt::ElideRight, textWidth));
         const TChartRect row{0, top, width, top + ChartRowHeight};
-        PaintChartRow(painter, ChartRowShapes(row, ChartColumn0Width, index, bands, spurs,
-                                              picture.Values.ChartSpan, picture.Values.ChartLeadIn,
-                                              picture.View));
+        PaintChartRow(painter,
+                      ChartRowShapes(row, ChartColumn0Width, index, bands, spurs,
+                                     picture.Values.ChartSpan, picture.Values.ChartLeadIn,
+                                     picture.View, picture.Mixer ? &*picture.Mixer : nullptr));
     }
     // The list draws its grid over the cells: a line under each row and one closing the "Band"
     // column.

@@ -8,17 +8,20 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QPainter;
 
 namespace tarnwick {
 
-// What a chart shows: its rows top to bottom (band indices), their common scale and the view.
+// What a chart shows: its rows top to bottom (band indices), their common scale and the view;
+// with a mixer the spurs are coloured by level.
 struct TChartPicture {
     std::vector<std::int32_t> Rows;
     TChartValues Values;
     TSpurView View = TSpurView::svBoth;
+    std::optional<TMixer> Mixer;
 };
 
 // The picture a calculation on the chart page leaves: one row per selected, feasible band.
