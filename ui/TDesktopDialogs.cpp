@@ -1,5 +1,6 @@
 #include "TDesktopDialogs.h"
 
+#include "TMixerDialog.h"
 #include "Unit2.h"
 
 #include <QCoreApplication>
@@ -40,6 +41,10 @@ bool TDesktopDialogs::NewBandDialog(QWidget* parent, QString& name, QString& fMi
 
 bool TDesktopDialogs::EditBandDialog(QWidget* parent, QString& name, QString& fMin, QString& fMax) {
     return tarnwick::EditBandDialog(*this, parent, name, fMin, fMax);
+}
+
+bool TDesktopDialogs::MixerTableDialog(QWidget* parent, std::optional<TMixer>& mixer) {
+    return tarnwick::MixerTableDialog(*this, parent, mixer);
 }
 
 } // namespace tarnwick

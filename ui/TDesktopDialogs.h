@@ -4,7 +4,7 @@
 
 namespace tarnwick {
 
-// The real message boxes, file dialogs and band dialog.
+// The real message boxes, file dialogs, band dialog and mixer table dialog.
 class TDesktopDialogs : public TDialogs {
   public:
     void ShowError(QWidget* parent, const QString& message) override;
@@ -12,6 +12,7 @@ class TDesktopDialogs : public TDialogs {
     bool Execute(QWidget* parent, TFileDialog& dialog) override;
     bool NewBandDialog(QWidget* parent, QString& name, QString& fMin, QString& fMax) override;
     bool EditBandDialog(QWidget* parent, QString& name, QString& fMin, QString& fMax) override;
+    bool MixerTableDialog(QWidget* parent, std::optional<TMixer>& mixer) override;
 };
 
 } // namespace tarnwick

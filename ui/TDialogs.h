@@ -1,8 +1,11 @@
 #pragma once
 
+#include "MixerTable.h"
 #include "TFileDialog.h"
 
 #include <QString>
+
+#include <optional>
 
 class QWidget;
 
@@ -25,6 +28,9 @@ class TDialogs {
     // The band dialog: on OK the three texts come back through the parameters.
     virtual bool NewBandDialog(QWidget* parent, QString& name, QString& fMin, QString& fMax) = 0;
     virtual bool EditBandDialog(QWidget* parent, QString& name, QString& fMin, QString& fMax) = 0;
+
+    // The mixer spur table dialog: on OK the table (none: no table) comes back through mixer.
+    virtual bool MixerTableDialog(QWidget* parent, std::optional<TMixer>& mixer) = 0;
 };
 
 } // namespace tarnwick

@@ -9,6 +9,9 @@ namespace tarnwick {
 namespace {
 
 constexpr int ColumnCount = 7;
+// The level's column, right after "Order"; in the cells it comes last.
+constexpr int LevelColumn = 5;
+constexpr std::size_t LevelCell = 7;
 
 const std::array<const char*, ColumnCount> Captions = {"Band",  "Mode",    "Spur Freq", "LO Freq",
                                                        "Order", "Product", "Details"};
@@ -19,8 +22,9 @@ const std::array<Qt::Alignment, ColumnCount> Alignments = {
 
 } // namespace
 
-void TReportModel::SetRows(const TBadFreqInfos& rows) {
+void TReportModel::SetRows(const TBadFreqInfos& rows, bool withLevel) {
     beginResetModel();
+    WithLevel = withLevel;
     Cells.clear();
     Shades.clear();
     Cells.reserve(rows.size());
@@ -32,22 +36,31 @@ void TReportModel::SetRows(const TBadFreqInfos& rows) {
     endResetModel();
 }
 
+std::size_t TReportModel::CellOf(int column) const {
+    if (!WithLevel || column < LevelColumn)
+        return static_cast<std::size_t>(column);
+    if (column == LevelColumn)
+        return LevelCell;
+    return static_cast<std::size_t>(column - 1);
+}
+
 int TReportModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(Cells.size());
 }
 
 int TReportModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : ColumnCount;
+    return parent.isValid() ? 0 : ColumnCount + (WithLevel ? 1 : 0);
 }
 
 QVariant TReportModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid())
         return {};
     const auto row = static_cast<std::size_t>(index.row());
-    const auto column = static_cast<std::size_t>(index.column());
     switch (role) {
-    case Qt::DisplayRole:
-        return QString::fromStdString(Cells[row][column]);
+    case Qt::DisplayRole: {
+        const std::size_t cell = CellOf(index.column());
+        return cell < Cells[row].size() ? QString::fromStdString(Cells[row][cell]) : QString();
+    }
     case Qt::UserRole:
         return Shades[row];
     case Qt::BackgroundRole:
@@ -55,19 +68,20 @@ QVariant TReportModel::data(const QModelIndex& index, int role) const {
     case Qt::ForegroundRole:
         return QColor(Qt::black);
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(Alignments[column] | Qt::AlignVCenter);
+        return headerData(index.column(), Qt::Horizontal, role);
     default:
         return {};
     }
 }
 
 QVariant TReportModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || section < 0 || section >= ColumnCount)
+    if (orientation != Qt::Horizontal || section < 0 || section >= columnCount())
         return {};
+    const std::size_t cell = CellOf(section);
     if (role == Qt::DisplayRole)
-        return QString::fromLatin1(Captions[static_cast<std::size_t>(section)]);
+        return cell == LevelCell ? QStringLiteral("Level") : QString::fromLatin1(Captions[cell]);
     if (role == Qt::TextAlignmentRole)
-        return QVariant::fromValue(Alignments[static_cast<std::size_t>(section)] |
+        return QVariant::fromValue((cell == LevelCell ? Qt::AlignRight : Alignments[cell]) |
                                    Qt::AlignVCenter);
     return {};
 }

@@ -196,13 +196,7 @@ void TForm1::CreateResultPages() {
     ListView2 = new QTableView;
     ListView2->setModel(ReportModel);
     ApplyReportStyle(*ListView2);
-    ApplyColumnWidths(*ListView2, {{{}, 56},
-                                   {{}, 46},
-                                   {{}, 110},
-                                   {{}, 110},
-                                   {{}, DefaultColumnWidth},
-                                   {{}, 140},
-                                   {{}, FillColumnWidth}});
+    ApplyReportColumnWidths();
     ListView2->setContextMenuPolicy(Qt::CustomContextMenu);
     TabSheet1 = MakePage(ListView2);
     PageControl1->addTab(TabSheet1, QStringLiteral("Spur Details"));
@@ -214,6 +208,20 @@ void TForm1::CreateResultPages() {
                            {QStringLiteral("Spurs"), FillColumnWidth, Qt::AlignLeft}});
     TabSheet2 = MakePage(ListView3);
     PageControl1->addTab(TabSheet2, QStringLiteral("Band Chart"));
+}
+
+void TForm1::ApplyReportColumnWidths() {
+    TListColumns columns{{{}, 56},
+                         {{}, 46},
+                         {{}, 110},
+                         {{}, 110},
+                         {{}, DefaultColumnWidth},
+                         {{}, 140},
+                         {{}, FillColumnWidth}};
+    // The level of a row, with a table, right after its order.
+    if (ReportModel->HasLevel())
+        columns.insert(columns.begin() + 5, {{}, 50});
+    ApplyColumnWidths(*ListView2, columns);
 }
 
 void TForm1::CreatePopupMenu1() {
@@ -236,6 +244,8 @@ void TForm1::CreatePopupMenu1() {
     Save1 = MakeItem(PopupMenu1, "Save ...");
     N3 = PopupMenu1->addSeparator();
     LoadDefault1 = MakeItem(PopupMenu1, "Load Default");
+    N4 = PopupMenu1->addSeparator();
+    MixerTable1 = MakeItem(PopupMenu1, "Mixer spur table ...");
 }
 
 void TForm1::CreatePopupMenu2() {
@@ -292,6 +302,8 @@ void TForm1::Connect() {
     connect(Save1, &QAction::triggered, this, Guard(&TForm1::Save1Click));
     connect(LoadDefault1, &QAction::triggered, this,
             Recorded(&TForm1::LoadDefault1Click, "Load Default", TStepName::Action));
+    connect(MixerTable1, &QAction::triggered, this,
+            Recorded(&TForm1::MixerTable1Click, "Mixer table", TStepName::Action));
 
     connect(ListView2, &QWidget::customContextMenuRequested, this, Guard(&TForm1::ShowPopupMenu2));
     connect(Savespurs1, &QAction::triggered, this, Guard(&TForm1::Savespurs1Click));

@@ -2,14 +2,18 @@
 
 #include "BandPlan.h"
 #include "ErrorGuard.h"
+#include "MixerTable.h"
+#include "SpurReport.h"
 #include "SpurSearch.h"
 #include "TFileDialog.h"
 #include "TPlanChange.h"
 
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -50,6 +54,8 @@ class TForm1 : public QWidget {
     TSpurs Spurs;
     std::int32_t ChartSpan = 0;   // kHz the chart's drawing area stands for
     std::int32_t ChartLeadIn = 0; // kHz from the drawing area's left edge to every FMin
+    // The mixer spur table with its drive, part of the plan like the bands; none: no levels.
+    std::optional<TMixer> Mixer;
 
     // Controls, top to bottom.
     QLabel* Label1 = nullptr;
@@ -100,10 +106,14 @@ class TForm1 : public QWidget {
     QAction* Save1 = nullptr;
     QAction* N3 = nullptr;
     QAction* LoadDefault1 = nullptr;
-    QMenu* PopupMenu2 = nullptr; // spur report
+    QAction* N4 = nullptr;
+    QAction* MixerTable1 = nullptr; // "Mixer spur table ..."
+    QMenu* PopupMenu2 = nullptr;    // spur report
     QAction* Savespurs1 = nullptr;
     QMenu* PopupMenu3 = nullptr; // band chart
     QAction* Savechartimage1 = nullptr;
+    // The colours of the level steps, shown while a table is set: a caption and four items.
+    std::array<QAction*, 5> LevelLegend{};
 
     TFileDialog OpenDialog1;
     TFileDialog SaveDialog1;
@@ -155,6 +165,8 @@ class TForm1 : public QWidget {
     void LoadDefault1Click();
     void Savespurs1Click();
     void Savechartimage1Click();
+    // Edits the mixer spur table in its dialog; OK applies it and recalculates.
+    void MixerTable1Click();
 
   public:
     void LoadBandsMap(const QString& fileName);
@@ -165,6 +177,13 @@ class TForm1 : public QWidget {
     void ListView3AdvancedCustomDrawSubItem(QPainter& painter, int row);
     // The tip for the pointer (viewport coordinates) resting on a row of the chart.
     void ListView3InfoTip(int row, QString& infoTip, const QPoint& pointer);
+
+    // Sets or clears the table, with the choices that only a table offers; recalculates
+    // nothing.
+    void SetMixer(std::optional<TMixer> mixer);
+    // The table for the engine's routines, null without one.
+    const TMixer* MixerInUse() const;
+    TReportSort ReportSort() const;
 
     TSpurView View() const;
     // The user's decimal separator for numbers shown and read.
@@ -179,6 +198,7 @@ class TForm1 : public QWidget {
     void CreateResultPages();
     void CreatePopupMenu1();
     void CreatePopupMenu2();
+    void ApplyReportColumnWidths();
     void Connect();
     void FitToDesktop();
 
@@ -190,6 +210,7 @@ class TForm1 : public QWidget {
     void ShowPopupMenu2(const QPoint& pos);
     void ShowPopupMenu3(const QPoint& pos);
     void CreateBandChartView();
+    void CreateLevelLegend();
 
     // Typing in the settings boxes (Unit1Typing.cpp).
     void CreateSettingsStatus();

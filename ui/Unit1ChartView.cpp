@@ -54,12 +54,13 @@ void TForm1::CreateBandChartView() {
     ListView3->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ListView3, &QWidget::customContextMenuRequested, this, Guard(&TForm1::ShowPopupMenu3));
     connect(Savechartimage1, &QAction::triggered, this, Guard(&TForm1::Savechartimage1Click));
+    CreateLevelLegend();
 }
 
 void TForm1::ListView3AdvancedCustomDrawSubItem(QPainter& painter, int row) {
     PaintChartRow(painter, ChartRowShapes(RowBounds(*ListView3, row), ListView3->columnWidth(0),
                                           ListView3->Data(row), Bands, Spurs, ChartSpan,
-                                          ChartLeadIn, View()));
+                                          ChartLeadIn, View(), MixerInUse()));
 }
 
 void TForm1::ListView3InfoTip(int row, QString& infoTip, const QPoint& pointer) {
@@ -68,7 +69,7 @@ void TForm1::ListView3InfoTip(int row, QString& infoTip, const QPoint& pointer) 
     infoTip = QString::fromStdString(
         ChartTipText({pointer.x(), pointer.y()}, RowBounds(*ListView3, row),
                      ListView3->columnWidth(0), ListView3->Data(row), Bands, Spurs, ChartSpan,
-                     ChartLeadIn, View(), infoTip.toStdString(), DecimalSeparator()));
+                     ChartLeadIn, View(), infoTip.toStdString(), DecimalSeparator(), MixerInUse()));
 }
 
 void TForm1::ShowPopupMenu3(const QPoint& pos) {
@@ -80,7 +81,7 @@ void TForm1::ShowPopupMenu3(const QPoint& pos) {
 void TForm1::Savechartimage1Click() {
     if (!Dialogs.Execute(this, SaveDialog3))
         return;
-    TChartPicture picture{{}, {ChartSpan, ChartLeadIn}, View()};
+    TChartPicture picture{{}, {ChartSpan, ChartLeadIn}, View(), Mixer};
     for (int row = 0; row < ListView3->rowCount(); ++row)
         picture.Rows.push_back(ListView3->Data(row));
     SaveChartImage(SaveDialog3.FileName, picture, Bands, Spurs, ListView3->viewport()->width(),

@@ -42,6 +42,7 @@ void TForm1::LoadBandsMap(const QString& fileName) {
         const auto done = qScopeGuard([this] { Updating = false; });
         ApplySettings(map.Settings);
         Bands = std::move(map.Bands);
+        SetMixer(std::move(map.Mixer));
     }
     RefreshBandList();
     // The pass marked a setting of the map that is no integer; the load says so as well.
@@ -57,6 +58,7 @@ void TForm1::SaveBandsMap(const QString& fileName) {
     map.Settings.GapMode = ComboBox1->currentIndex();
     map.Settings.Gap = Edit3->text().toStdString();
     map.Bands = Bands;
+    map.Mixer = Mixer;
     WriteBandsMap(LocalName(fileName), map);
 }
 
@@ -77,6 +79,7 @@ void TForm1::LoadDefault1Click() {
         Edit1->setText(QString::fromStdString(defaults.IFFreq));
         ComboBox1->setCurrentIndex(defaults.GapMode);
         Edit3->setText(QString::fromStdString(defaults.Gap));
+        SetMixer(std::nullopt); // the built-in plan has no mixer table
     }
     RefreshBandList();
     SaveBandsMap(path);

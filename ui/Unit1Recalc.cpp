@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "SpurLevel.h"
 #include "SpurReport.h"
 #include "TEdit.h"
 #include "TListView.h"
@@ -111,6 +112,9 @@ void TForm1::Button1Click() {
     const std::int32_t maxOrderRX = UpDown1->Position();
     const std::int32_t maxOrderTX = UpDown2->Position();
     SearchSpurs(Bands, Spurs, ifMHz, maxOrderRX, maxOrderTX, View());
+    // Entries below the table's limit are left out of the report and the chart alike.
+    if (Mixer)
+        DropBelowLimit(Spurs, *Mixer);
     if (PageControl1->currentIndex() == 0)
         FillSpurReport(ifMHz);
     else
@@ -118,9 +122,12 @@ void TForm1::Button1Click() {
 }
 
 void TForm1::FillSpurReport(double ifMHz) {
-    const bool sortByOrder = SortComboBox->currentIndex() == 1;
-    ReportModel->SetRows(BuildReport(Spurs, Bands, ifMHz, AllSpurCheckBox->isChecked(), sortByOrder,
-                                     DecimalSeparator()));
+    const bool hadLevel = ReportModel->HasLevel();
+    ReportModel->SetRows(BuildReport(Spurs, Bands, ifMHz, AllSpurCheckBox->isChecked(),
+                                     ReportSort(), MixerInUse(), DecimalSeparator()),
+                         Mixer.has_value());
+    if (ReportModel->HasLevel() != hadLevel)
+        ApplyReportColumnWidths();
 }
 
 void TForm1::RecalcCheckBoxClick() {

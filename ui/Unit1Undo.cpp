@@ -85,7 +85,8 @@ void TForm1::CreateUndo() {
 }
 
 TSettingsState TForm1::CurrentSettings() const {
-    return {Edit1->text(), Edit2->text(), Edit4->text(), ComboBox1->currentIndex(), Edit3->text()};
+    return {Edit1->text(), Edit2->text(), Edit4->text(), ComboBox1->currentIndex(), Edit3->text(),
+            Mixer};
 }
 
 void TForm1::ShowSettings(const TSettingsState& settings) {
@@ -94,6 +95,7 @@ void TForm1::ShowSettings(const TSettingsState& settings) {
     Edit4->setText(settings.MaxOrderTX);
     ComboBox1->setCurrentIndex(settings.GapMode);
     Edit3->setText(settings.Gap);
+    SetMixer(settings.Mixer);
 }
 
 void TForm1::RecordStep(const QString& text, TStepName naming,

@@ -65,10 +65,25 @@ QString FreqText(const TRankEntry& entry, char separator) {
            MHzText(entry.LastIF, separator);
 }
 
-// Weighted scores with three decimals, counts as whole numbers.
-QString QualityText(double quality, bool weightByOrder, char separator) {
-    return QString::fromStdString(FormatFixed(quality, weightByOrder ? 3 : 0, separator));
+// Weighted scores with three decimals, counts as whole numbers, spur power as dBc.
+QString QualityText(double quality, TWeighting weighting, char separator) {
+    switch (weighting) {
+    case TWeighting::wtLevel:
+        return QString::fromStdString(LevelQualityText(quality, separator));
+    case TWeighting::wtCount:
+        return QString::fromStdString(FormatFixed(quality, 0, separator));
+    default:
+        return QString::fromStdString(FormatFixed(quality, 3, separator));
+    }
 }
+
+// Places of the Weight by buttons in window terms: Order and Count alone as laid out, or closer
+// together to make room for Level.
+constexpr QRect OrderPlace(80, 128, 49, 17);
+constexpr QRect CountPlace(135, 128, 49, 17);
+constexpr QRect OrderPlaceWithLevel(58, 128, 45, 17);
+constexpr QRect CountPlaceWithLevel(104, 128, 45, 17);
+constexpr QRect LevelPlace(150, 128, 42, 17);
 
 } // namespace
 
@@ -129,10 +144,22 @@ void TForm3::CreateWeightByStrip() {
     // Places inside the strip are laid out in window terms.
     const auto inStrip = [](QRect place) { return place.translated(-PanelPlace); };
     Label6 = MakeLabel(Panel1, "Weight by", QPoint(8, 129) - PanelPlace);
-    RadioButton4 = MakeRadioButton(Panel1, "Order", inStrip({80, 128, 49, 17}));
-    RadioButton5 = MakeRadioButton(Panel1, "Count", inStrip({135, 128, 49, 17}));
-    MakeRadioGroup(Panel1, {RadioButton4, RadioButton5});
+    RadioButton4 = MakeRadioButton(Panel1, "Order", inStrip(OrderPlace));
+    RadioButton5 = MakeRadioButton(Panel1, "Count", inStrip(CountPlace));
+    RadioButton6 = MakeRadioButton(Panel1, "Level", inStrip(LevelPlace));
+    MakeRadioGroup(Panel1, {RadioButton4, RadioButton5, RadioButton6});
     RadioButton4->setChecked(true);
+    EnableLevelWeighting(MainWindow.Mixer.has_value());
+}
+
+void TForm3::EnableLevelWeighting(bool enable) {
+    if (!enable && RadioButton6->isChecked())
+        RadioButton4->setChecked(true);
+    RadioButton6->setEnabled(enable);
+    RadioButton6->setVisible(enable);
+    const auto inStrip = [](QRect place) { return place.translated(-PanelPlace); };
+    RadioButton4->setGeometry(inStrip(enable ? OrderPlaceWithLevel : OrderPlace));
+    RadioButton5->setGeometry(inStrip(enable ? CountPlaceWithLevel : CountPlace));
 }
 
 void TForm3::SetButton1OnClick(void (TForm3::*handler)()) {
@@ -227,12 +254,16 @@ void TForm3::StopClick() {
 }
 
 void TForm3::ShowRanking(const TRanking& ranking, bool weightByOrder) {
+    ShowRanking(ranking, weightByOrder ? TWeighting::wtOrder : TWeighting::wtCount);
+}
+
+void TForm3::ShowRanking(const TRanking& ranking, TWeighting weighting) {
     ListView1->setUpdatesEnabled(false);
     const auto resume = qScopeGuard([this] { ListView1->setUpdatesEnabled(true); });
     ListView1->Clear();
     const char separator = TForm1::DecimalSeparator();
     for (const TRankEntry& entry : ranking.Entries()) {
-        ListView1->AddRow(QualityText(entry.Quality, weightByOrder, separator),
+        ListView1->AddRow(QualityText(entry.Quality, weighting, separator),
                           {FreqText(entry, separator)}, MiddleIF(entry));
     }
 }

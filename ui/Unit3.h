@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ErrorGuard.h"
+#include "QualityScore.h"
 #include "Ranking.h"
 #include "ScanSettings.h"
 
@@ -50,6 +51,7 @@ class TForm3 : public QWidget {
     QLabel* Label6 = nullptr;
     QRadioButton* RadioButton4 = nullptr; // weight by order
     QRadioButton* RadioButton5 = nullptr; // count
+    QRadioButton* RadioButton6 = nullptr; // level: only while the main window has a table
 
     // Set by Stop and when the main window closes; the sweep ends after the IF in progress.
     bool StopRequested = false;
@@ -60,9 +62,14 @@ class TForm3 : public QWidget {
     // then stays hidden, already moved.
     void Open();
 
-    // Rebuilds the results list; weightByOrder is the sweep's own setting, which decides
-    // between three decimals and whole numbers.
+    // Rebuilds the results list; the weighting is the sweep's own setting, which decides
+    // between three decimals (order), whole numbers (count) and dBc (level).
+    void ShowRanking(const TRanking& ranking, TWeighting weighting);
     void ShowRanking(const TRanking& ranking, bool weightByOrder);
+
+    // Offers the level weighting or takes it away (then weighting by order); without it the
+    // Weight by strip is exactly Order and Count.
+    void EnableLevelWeighting(bool enable);
 
     // Each handler may fail by throwing TError; the connections show its message and go on.
   public slots:

@@ -26,6 +26,7 @@ class TNoDialogs : public TDialogs {
     bool Execute(QWidget*, TFileDialog&) override { return false; }
     bool NewBandDialog(QWidget*, QString&, QString&, QString&) override { return false; }
     bool EditBandDialog(QWidget*, QString&, QString&, QString&) override { return false; }
+    bool MixerTableDialog(QWidget*, std::optional<TMixer>&) override { return false; }
 };
 
 void EnsureApplication() {

@@ -52,7 +52,8 @@ TEST_P(MenuEnabling, FollowsSelectionIFAndScheme) {
     EXPECT_EQ(On(Form->trVFO3), c.vfo3);
     EXPECT_EQ(On(Form->Edit5), c.edit);
     EXPECT_EQ(On(Form->Delete1), c.remove);
-    for (const QAction* always : {Form->Add1, Form->Load1, Form->Save1, Form->LoadDefault1})
+    for (const QAction* always :
+         {Form->Add1, Form->Load1, Form->Save1, Form->LoadDefault1, Form->MixerTable1})
         EXPECT_TRUE(On(always)) << always->text().toStdString();
     if (c.row >= 0) {
         EXPECT_EQ(Form->trVFO1->isChecked(), c.mark1);
@@ -87,7 +88,7 @@ TEST_F(BandMenuTest, SeparatorsAndItemsInOrder) {
         items << (item->isSeparator() ? "-" : item->text());
     EXPECT_EQ(items, (QStringList{"Undo", "Redo", "-", "IF = LO - RF", "IF = RF - LO",
                                   "IF = RF + LO", "-", "Add", "Edit", "Delete", "-", "Load ...",
-                                  "Save ...", "-", "Load Default"}));
+                                  "Save ...", "-", "Load Default", "-", "Mixer spur table ..."}));
     EXPECT_TRUE(Form->trVFO1->actionGroup()->isExclusive());
 }
 

@@ -25,4 +25,15 @@ bool TFakeDialogs::BandDialog(QWidget* parent, QString& name, QString& fMin, QSt
     return true;
 }
 
+bool TFakeDialogs::MixerTableDialog(QWidget* parent, std::optional<TMixer>& mixer) {
+    ++MixerDialogCount;
+    if (!DriveMixerDialog)
+        return false;
+    QTimer::singleShot(0, [this] {
+        if (auto* form = qobject_cast<TMixerDialog*>(QApplication::activeModalWidget()))
+            DriveMixerDialog(*form);
+    });
+    return tarnwick::MixerTableDialog(*this, parent, mixer);
+}
+
 } // namespace tarnwick::testing

@@ -2,6 +2,7 @@
 
 #include "QtPrinters.h"
 #include "TDialogs.h"
+#include "TMixerDialog.h"
 #include "Unit2.h"
 
 #include <QStringList>
@@ -31,6 +32,10 @@ class TFakeDialogs : public TDialogs {
     QStringList BandDialogKinds;          // "new" or "edit"
     // When set, the real band dialog is shown and this runs once it is open.
     std::function<void(TForm2&)> DriveRealBandDialog;
+    // The mixer table dialog is always the real one, driven by this once it is open; without
+    // it the dialog counts as cancelled.
+    std::function<void(TMixerDialog&)> DriveMixerDialog;
+    int MixerDialogCount = 0;
 
     void ShowError(QWidget*, const QString& message) override { Errors << message; }
 
@@ -61,6 +66,8 @@ class TFakeDialogs : public TDialogs {
         BandDialogKinds << QStringLiteral("edit");
         return BandDialog(parent, name, fMin, fMax, &tarnwick::EditBandDialog);
     }
+
+    bool MixerTableDialog(QWidget* parent, std::optional<TMixer>& mixer) override;
 
   private:
     using TRealDialog = bool (*)(TDialogs&, QWidget*, QString&, QString&, QString&);

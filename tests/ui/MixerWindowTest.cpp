@@ -1,0 +1,340 @@
+#include "BandChart.h"
+#include "ChartStyle.h"
+#include "ScanWindowFixture.h"
+#include "SpurLevel.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QHelpEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolTip>
+
+namespace tarnwick::testing {
+namespace {
+
+// A small table in the published layout: R(m, n) in dB for m, n = 0..3, R(0, 0) not given.
+TMixer SmallMixer() {
+    const double cells[4][4] = {
+        {-1, 20, 30, 40}, {25, 0, 35, 40}, {60, 55, 65, 70}, {70, 65, 75, 80}};
+    TMixer mixer;
+    mixer.Table = TMixerTable(4, 4);
+    for (int m = 0; m < 4; ++m)
+        for (int n = 0; n < 4; ++n)
+            if (cells[m][n] >= 0)
+                mixer.Table.SetRejection(m, n, cells[m][n]);
+    return mixer;
+}
+
+class MixerWindowTest : public ScanWindowTest {
+  protected:
+    void SetTable(std::optional<TMixer> mixer) {
+        Form->SetMixer(std::move(mixer));
+        Form->Edit1Change();
+    }
+
+    QStringList ReportCaptions() const {
+        QStringList captions;
+        for (int i = 0; i < Form->ReportModel->columnCount(); ++i)
+            captions
+                << Form->ReportModel->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+        return captions;
+    }
+
+    QStringList ReportColumn(int column) const {
+        QStringList texts;
+        for (int row = 0; row < Form->ReportModel->rowCount(); ++row)
+            texts << Form->ReportModel->index(row, column).data().toString();
+        return texts;
+    }
+
+    QStringList SortChoices() const {
+        QStringList items;
+        for (int i = 0; i < Form->SortComboBox->count(); ++i)
+            items << Form->SortComboBox->itemText(i);
+        return items;
+    }
+
+    // Types into a grid cell as a user does: select it, type, Enter.
+    static void TypeCell(TMixerDialog& dialog, int m, int n, const QString& text) {
+        dialog.Grid->setCurrentCell(m, n);
+        dialog.Grid->setFocus();
+        // The first key opens the cell's editor, which then has the focus.
+        QTest::keyClicks(dialog.Grid, text.left(1));
+        QWidget* editor = QApplication::focusWidget();
+        QTest::keyClicks(editor, text.mid(1));
+        QTest::keyClick(editor, Qt::Key_Return);
+    }
+
+    static void TypeBox(QLineEdit* box, const QString& text) {
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+};
+
+TEST_F(MixerWindowTest, DialogEditsTheTableAndOKAppliesAndRecalculates) {
+    ASSERT_FALSE(Form->Mixer);
+    Dialogs.DriveMixerDialog = [](TMixerDialog& dialog) {
+        EXPECT_EQ(dialog.Grid->rowCount(), 0);
+        QTest::mouseClick(dialog.AddRowButton, Qt::LeftButton);
+        QTest::mouseClick(dialog.AddRowButton, Qt::LeftButton);
+        QTest::mouseClick(dialog.AddColumnButton, Qt::LeftButton);
+        QTest::mouseClick(dialog.AddColumnButton, Qt::LeftButton);
+        QTest::mouseClick(dialog.AddColumnButton, Qt::LeftButton);
+        EXPECT_EQ(dialog.Grid->rowCount(), 2);
+        EXPECT_EQ(dialog.Grid->columnCount(), 3);
+        TypeCell(dialog, 1, 2, "35");
+        TypeCell(dialog, 0, 1, "20.5");
+        TypeBox(dialog.RefLevelEdit, "-10");
+        TypeBox(dialog.RxLevelEdit, "0");
+        QTest::mouseClick(dialog.LimitCheckBox, Qt::LeftButton);
+        TypeBox(dialog.LimitEdit, "-90");
+        QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+    };
+    Form->MixerTable1->trigger();
+
+    EXPECT_TRUE(Dialogs.Errors.isEmpty()) << Dialogs.Errors.join('\n').toStdString();
+    ASSERT_TRUE(Form->Mixer);
+    const TMixer& mixer = *Form->Mixer;
+    EXPECT_EQ(mixer.Table.Rows(), 2);
+    EXPECT_EQ(mixer.Table.Cols(), 3);
+    EXPECT_EQ(mixer.Table.Rejection(1, 2), 35.0);
+    EXPECT_EQ(mixer.Table.Rejection(0, 1), 20.5);
+    EXPECT_FALSE(mixer.Table.Rejection(1, 1));
+    EXPECT_EQ(mixer.RefLevel, -10);
+    EXPECT_EQ(mixer.RxLevel, 0.0);
+    EXPECT_FALSE(mixer.TxLevel);
+    EXPECT_EQ(mixer.Floor, DefaultFloor);
+    EXPECT_EQ(mixer.Limit, -90.0);
+    // Recalculated at once: the report has its levels.
+    EXPECT_TRUE(ReportCaptions().contains("Level"));
+}
+
+TEST_F(MixerWindowTest, CancelChangesNothing) {
+    SetTable(SmallMixer());
+    const auto report = ReportRows();
+    Dialogs.DriveMixerDialog = [](TMixerDialog& dialog) {
+        EXPECT_EQ(dialog.Grid->item(1, 2)->text(), "35");
+        TypeCell(dialog, 1, 2, "77");
+        QTest::mouseClick(dialog.ClearButton, Qt::LeftButton);
+        EXPECT_EQ(dialog.Grid->rowCount(), 0);
+        QTest::mouseClick(dialog.CancelButton, Qt::LeftButton);
+    };
+    Form->MixerTable1->trigger();
+    EXPECT_EQ(Dialogs.MixerDialogCount, 1);
+    EXPECT_EQ(Form->Mixer, SmallMixer());
+    EXPECT_EQ(ReportRows(), report);
+}
+
+TEST_F(MixerWindowTest, ClearAndOKRemovesTheTable) {
+    SetTable(SmallMixer());
+    Dialogs.DriveMixerDialog = [](TMixerDialog& dialog) {
+        QTest::mouseClick(dialog.ClearButton, Qt::LeftButton);
+        QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+    };
+    Form->MixerTable1->trigger();
+    EXPECT_FALSE(Form->Mixer);
+    EXPECT_EQ(ReportRows().size(), 9u);
+    EXPECT_EQ(ReportCaptions().size(), 7);
+}
+
+TEST_F(MixerWindowTest, BadCellIsRefusedNamingItAndNothingTypedIsLost) {
+    bool stayedOpen = false;
+    QString kept;
+    Dialogs.DriveMixerDialog = [&](TMixerDialog& dialog) {
+        QTest::mouseClick(dialog.AddRowButton, Qt::LeftButton);
+        QTest::mouseClick(dialog.AddRowButton, Qt::LeftButton);
+        TypeCell(dialog, 1, 0, "-3");
+        QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+        stayedOpen = dialog.isVisible();
+        kept = dialog.Grid->item(1, 0)->text();
+        EXPECT_EQ(dialog.Grid->currentRow(), 1);
+        QTest::mouseClick(dialog.CancelButton, Qt::LeftButton);
+    };
+    Form->MixerTable1->trigger();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(kept, "-3");
+    ASSERT_EQ(Dialogs.Errors.size(), 1);
+    EXPECT_EQ(Dialogs.Errors[0],
+              "Cell m = 1, n = 0: '-3' is negative: a rejection is 0 dB or more");
+    EXPECT_FALSE(Form->Mixer);
+}
+
+TEST_F(MixerWindowTest, DialogNumbersFollowTheUsersLocale) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TMixer mixer = SmallMixer();
+    mixer.Table.SetRejection(2, 1, 55.5);
+    SetTable(mixer);
+    QStringList errors;
+    Dialogs.DriveMixerDialog = [&](TMixerDialog& dialog) {
+        EXPECT_EQ(dialog.Grid->item(2, 1)->text(), "55,5");
+        TypeCell(dialog, 3, 3, "12.5"); // a point groups thousands here: refused, not 125
+        QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+        TypeCell(dialog, 3, 3, "12,5");
+        QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+    };
+    Form->MixerTable1->trigger();
+    QLocale::setDefault(QLocale::c());
+    ASSERT_EQ(Dialogs.Errors.size(), 1);
+    EXPECT_TRUE(Dialogs.Errors[0].startsWith("Cell m = 3, n = 3: '12.5' is not a number"));
+    ASSERT_TRUE(Form->Mixer);
+    EXPECT_EQ(Form->Mixer->Table.Rejection(3, 3), 12.5);
+}
+
+TEST_F(MixerWindowTest, LevelColumnAndSortByLevelOnlyWithATable) {
+    EXPECT_EQ(SortChoices(), (QStringList{"Spur Frequency", "Spur Order"}));
+    SetTable(SmallMixer());
+    EXPECT_EQ(ReportCaptions(), (QStringList{"Band", "Mode", "Spur Freq", "LO Freq", "Order",
+                                             "Level", "Product", "Details"}));
+    EXPECT_EQ(Form->ListView2->columnWidth(5), 50);
+    EXPECT_EQ(Form->ListView2->columnWidth(6), 140);
+    EXPECT_EQ(SortChoices(), (QStringList{"Spur Frequency", "Spur Order", "Spur Level"}));
+    // The 10 m product 2*LO-RF: R(1, 2) = 35 dB; the receive spur 9*LO-6*RF lies beyond the table.
+    EXPECT_EQ(ReportColumn(5).at(7), "-35.0");
+    EXPECT_EQ(ReportColumn(5).at(8), "-100.0");
+
+    Form->SortComboBox->setCurrentIndex(2);
+    Form->Edit1Change();
+    std::vector<double> levels;
+    for (const QString& text : ReportColumn(5))
+        levels.push_back(text.toDouble());
+    ASSERT_EQ(levels.size(), 9u);
+    EXPECT_TRUE(std::is_sorted(levels.rbegin(), levels.rend()))
+        << ReportColumn(5).join(' ').toStdString();
+    EXPECT_EQ(ReportColumn(6).at(0), "2*LO-RF");
+
+    SetTable(std::nullopt);
+    EXPECT_EQ(SortChoices(), (QStringList{"Spur Frequency", "Spur Order"}));
+    EXPECT_EQ(Form->SortComboBox->currentIndex(), 0);
+    EXPECT_EQ(ReportCaptions().size(), 7);
+    EXPECT_EQ(Form->ListView2->columnWidth(5), 140);
+}
+
+TEST_F(MixerWindowTest, ExportWritesTheLevelAsEighthCell) {
+    SetTable(SmallMixer());
+    const QString path = PathOf("spurs.txt");
+    Dialogs.FileNames.push_back(path);
+    Form->Savespurs1->trigger();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 10); // nine lines, each ended by CR LF
+    EXPECT_EQ(lines[7], "10\tRX/TX\t29.399...30.591\t19.133...19.729\t3\t2*LO-RF\t"
+                        "2*19.133-29.399\t-35.0\r");
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(lines[i].split('\t').last().trimmed(), ReportColumn(5).at(i).toLatin1());
+}
+
+class MixerChartTest : public MixerWindowTest {
+  protected:
+    void SetUp() override {
+        MixerWindowTest::SetUp();
+        Form->PageControl1->setCurrentIndex(1);
+        QWidget* viewport = Form->ListView3->viewport();
+        Form->resize(Form->width() + 657 - viewport->width(), Form->height());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return viewport->width() == 657; }));
+    }
+
+    QImage Chart() const { return Form->ListView3->viewport()->grab().toImage(); }
+    int TenMetresTop() const { return Form->ListView3->rowViewportPosition(8); }
+
+    QString TipAt(QPoint pos) const {
+        QWidget* viewport = Form->ListView3->viewport();
+        QHelpEvent event(QEvent::ToolTip, pos, viewport->mapToGlobal(pos));
+        QCoreApplication::sendEvent(viewport, &event);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
+
+    static QRgb Rgb(std::int32_t colorWord) { return ChartColor(colorWord).rgb(); }
+};
+
+TEST_F(MixerChartTest, SpursColouredByLevelWithATableAndByOrderWithout) {
+    const QImage byOrder = Chart();
+    SetTable(SmallMixer());
+    const int top = TenMetresTop();
+    const QImage byLevel = Chart();
+    EXPECT_EQ(byLevel.pixel(449, top + 2), Rgb(LevelColor(-35)));  // 2*LO-RF, receive half
+    EXPECT_EQ(byLevel.pixel(449, top + 20), Rgb(LevelColor(-35))); // and transmit half
+    EXPECT_EQ(byLevel.pixel(476, top + 2), Rgb(LevelColor(-100))); // beyond the table: floor
+    EXPECT_EQ(byLevel.pixel(204, top + 12), Rgb(BandColor));
+    EXPECT_NE(LevelColor(-35), LevelColor(-100));
+
+    SetTable(std::nullopt);
+    EXPECT_EQ(Chart(), byOrder);
+}
+
+TEST_F(MixerChartTest, TipAddsTheLevel) {
+    SetTable(SmallMixer());
+    const int top = TenMetresTop();
+    EXPECT_EQ(TipAt({500, top + 5}), "29.693   [RX]  29.399...30.591  2*LO-RF   -35.0 dBc");
+    EXPECT_EQ(TipAt({478, top + 12}), "29.557   [RX]  9*LO-6*RF   -100.0 dBc");
+    EXPECT_EQ(TipAt({500, top + 12}), "29.693");
+}
+
+TEST_F(MixerChartTest, LegendInTheContextMenuOnlyWithATable) {
+    const auto shownLegend = [this] {
+        QStringList texts;
+        for (QAction* item : Form->LevelLegend)
+            if (item->isVisible())
+                texts << item->text();
+        return texts;
+    };
+    EXPECT_TRUE(shownLegend().isEmpty());
+    SetTable(SmallMixer());
+    EXPECT_EQ(shownLegend(), (QStringList{"Spur level", "-40 dBc and above", "-60 to -40 dBc",
+                                          "-80 to -60 dBc", "below -80 dBc"}));
+}
+
+TEST_F(MixerWindowTest, ScanLevelWeightingOnlyWithATable) {
+    Open();
+    EXPECT_FALSE(Scan()->RadioButton6->isEnabled());
+    EXPECT_FALSE(Scan()->RadioButton6->isVisible());
+    EXPECT_EQ(Scan()->RadioButton4->geometry().topLeft(), QPoint(80, 0));
+
+    SetTable(SmallMixer());
+    EXPECT_TRUE(Scan()->RadioButton6->isEnabled());
+    EXPECT_TRUE(Scan()->RadioButton6->isVisible());
+    QTest::mouseClick(Scan()->RadioButton6, Qt::LeftButton);
+    ASSERT_TRUE(Scan()->RadioButton6->isChecked());
+    SetRange("8860", "8870");
+    ClickButton1();
+    EXPECT_TRUE(Dialogs.Errors.isEmpty()) << Dialogs.Errors.join('\n').toStdString();
+    const QStringList quality = Column(0);
+    ASSERT_FALSE(quality.isEmpty());
+    for (const QString& text : quality)
+        EXPECT_TRUE(text == "none" || QRegularExpression(R"(^-?\d+\.\d$)").match(text).hasMatch())
+            << text.toStdString();
+
+    SetTable(std::nullopt);
+    EXPECT_FALSE(Scan()->RadioButton6->isEnabled());
+    EXPECT_TRUE(Scan()->RadioButton4->isChecked());
+}
+
+TEST_F(MixerWindowTest, MapSaveKeepsTheTableAndLoadBringsItBack) {
+    TMixer mixer = SmallMixer();
+    mixer.RefLevel = -7;
+    mixer.Limit = -95;
+    SetTable(mixer);
+    const QString path = PathOf("plan.ifm");
+    Dialogs.FileNames.push_back(path);
+    Form->Save1->trigger();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("[Mixer]"));
+
+    SetTable(std::nullopt);
+    Dialogs.FileNames.push_back(path);
+    Form->Load1->trigger();
+    EXPECT_TRUE(Dialogs.Errors.isEmpty()) << Dialogs.Errors.join('\n').toStdString();
+    EXPECT_EQ(Form->Mixer, mixer);
+    EXPECT_EQ(ReportCaptions().size(), 8);
+}
+
+} // namespace
+} // namespace tarnwick::testing

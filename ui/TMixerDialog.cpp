@@ -1,0 +1,324 @@
+#include "TMixerDialog.h"
+
+#include "ErrorGuard.h"
+#include "FormFont.h"
+#include "LocaleNumber.h"
+#include "MixerTableFile.h"
+#include "TDialogs.h"
+#include "TextConvert.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace tarnwick {
+
+namespace {
+
+constexpr int CellWidth = 48;
+const QColor BadCellColor(255, 190, 190);
+
+// Why a cell's text is no rejection, or empty when it is one (or empty: not given).
+QString CellProblem(const QString& text) {
+    if (text.trimmed().isEmpty())
+        return {};
+    const std::optional<double> value = ReadLocaleNumber(text);
+    if (!value)
+        return QStringLiteral("'%1' is not a number").arg(text);
+    if (*value < 0)
+        return QStringLiteral("'%1' is negative: a rejection is 0 dB or more").arg(text);
+    return {};
+}
+
+QString CellName(int m, int n) {
+    return QStringLiteral("Cell m = %1, n = %2").arg(m).arg(n);
+}
+
+QLineEdit* MakeLevelEdit(QWidget* parent) {
+    auto* edit = new QLineEdit(parent);
+    edit->setFixedWidth(70);
+    return edit;
+}
+
+// A level box's number; fails naming the box's caption and selects its text.
+double ReadLevel(QLineEdit* edit, const QString& caption) {
+    if (const std::optional<double> value = ReadLocaleNumber(edit->text()))
+        return *value;
+    edit->setFocus();
+    edit->selectAll();
+    throw TError(
+        QStringLiteral("%1: '%2' is not a number").arg(caption, edit->text()).toStdString());
+}
+
+std::optional<double> ReadOptionalLevel(QLineEdit* edit, const QString& caption) {
+    if (edit->text().trimmed().isEmpty())
+        return std::nullopt;
+    return ReadLevel(edit, caption);
+}
+
+std::string LocalName(const QString& fileName) {
+    return QFile::encodeName(fileName).toStdString();
+}
+
+} // namespace
+
+TMixerDialog::TMixerDialog(TDialogs& dialogs, QWidget* parent) : QDialog(parent), Dialogs(dialogs) {
+    setWindowTitle(QStringLiteral("Mixer spur table"));
+    setFont(FormFont(11));
+
+    auto* layout = new QVBoxLayout(this);
+    CreateGridControls();
+    CreateLevelControls();
+    CreateButtons();
+    layout->addWidget(GridLabel);
+    layout->addWidget(Grid, 1);
+    auto* gridButtons = new QHBoxLayout;
+    for (QPushButton* button : {AddRowButton, RemoveRowButton, AddColumnButton, RemoveColumnButton})
+        gridButtons->addWidget(button);
+    gridButtons->addStretch();
+    layout->addLayout(gridButtons);
+
+    auto* levels = new QFormLayout;
+    levels->addRow(QStringLiteral("Reference level Pref, dBm"), RefLevelEdit);
+    levels->addRow(QStringLiteral("RX signal level Prx, dBm"), RxLevelEdit);
+    levels->addRow(QStringLiteral("TX IF level Ptx, dBm"), TxLevelEdit);
+    levels->addRow(QStringLiteral("Floor, dBc"), FloorEdit);
+    levels->addRow(LimitCheckBox, LimitEdit);
+    layout->addLayout(levels);
+
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {ImportButton, ExportButton, ClearButton})
+        buttons->addWidget(button);
+    buttons->addStretch();
+    buttons->addWidget(OKButton);
+    buttons->addWidget(CancelButton);
+    layout->addLayout(buttons);
+
+    ImportDialog = {TFileDialog::TKind::Open,
+                    QStringLiteral("Import mixer table"),
+                    QStringLiteral("Mixer tables (*.csv *.tsv *.txt);;All files (*)"),
+                    {},
+                    {}};
+    // The file's ending chooses commas or tabs.
+    ExportDialog = {TFileDialog::TKind::Save,
+                    QStringLiteral("Export mixer table"),
+                    QStringLiteral("CSV file (*.csv);;TSV file (*.tsv)"),
+                    QStringLiteral("csv"),
+                    {}};
+
+    ShowMixer(std::nullopt);
+    resize(560, 520);
+}
+
+void TMixerDialog::CreateGridControls() {
+    GridLabel = new QLabel(QStringLiteral("Rejection R(m, n) in dB below the wanted output; "
+                                          "rows: signal harmonic m, columns: LO harmonic n; "
+                                          "an empty cell is not given"),
+                           this);
+    GridLabel->setWordWrap(true);
+    Grid = new QTableWidget(this);
+    Grid->horizontalHeader()->setDefaultSectionSize(CellWidth);
+    Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                          QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
+    connect(Grid, &QTableWidget::itemChanged, this, &TMixerDialog::MarkCell);
+    // Delete empties the selected cells: "not given".
+    auto* clearCells = new QAction(Grid);
+    clearCells->setShortcut(QKeySequence::Delete);
+    clearCells->setShortcutContext(Qt::WidgetShortcut);
+    Grid->addAction(clearCells);
+    connect(clearCells, &QAction::triggered, this, [this] {
+        for (QTableWidgetItem* item : Grid->selectedItems())
+            item->setText(QString());
+    });
+
+    AddRowButton = new QPushButton(QStringLiteral("Add row"), this);
+    RemoveRowButton = new QPushButton(QStringLiteral("Remove row"), this);
+    AddColumnButton = new QPushButton(QStringLiteral("Add column"), this);
+    RemoveColumnButton = new QPushButton(QStringLiteral("Remove column"), this);
+    connect(AddRowButton, &QPushButton::clicked, this, &TMixerDialog::AddRowClick);
+    connect(RemoveRowButton, &QPushButton::clicked, this, &TMixerDialog::RemoveRowClick);
+    connect(AddColumnButton, &QPushButton::clicked, this, &TMixerDialog::AddColumnClick);
+    connect(RemoveColumnButton, &QPushButton::clicked, this, &TMixerDialog::RemoveColumnClick);
+}
+
+void TMixerDialog::CreateLevelControls() {
+    RefLevelEdit = MakeLevelEdit(this);
+    RxLevelEdit = MakeLevelEdit(this);
+    TxLevelEdit = MakeLevelEdit(this);
+    for (QLineEdit* edit : {RxLevelEdit, TxLevelEdit})
+        edit->setPlaceholderText(QStringLiteral("= Pref"));
+    FloorEdit = MakeLevelEdit(this);
+    LimitCheckBox = new QCheckBox(QStringLiteral("Limit, dBc: leave out weaker spurs"), this);
+    LimitEdit = MakeLevelEdit(this);
+    connect(LimitCheckBox, &QCheckBox::toggled, LimitEdit, &QWidget::setEnabled);
+}
+
+void TMixerDialog::CreateButtons() {
+    ImportButton = new QPushButton(QStringLiteral("Import ..."), this);
+    ExportButton = new QPushButton(QStringLiteral("Export ..."), this);
+    ClearButton = new QPushButton(QStringLiteral("Clear"), this);
+    OKButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+                               QStringLiteral("OK"), this);
+    OKButton->setDefault(true);
+    CancelButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+                                   QStringLiteral("Cancel"), this);
+
+    const auto guarded = [this](void (TMixerDialog::*handler)()) {
+        return GuardedSlot(Dialogs, this, handler);
+    };
+    connect(ImportButton, &QPushButton::clicked, this, guarded(&TMixerDialog::ImportClick));
+    connect(ExportButton, &QPushButton::clicked, this, guarded(&TMixerDialog::ExportClick));
+    connect(ClearButton, &QPushButton::clicked, this, guarded(&TMixerDialog::ClearClick));
+    connect(OKButton, &QPushButton::clicked, this, guarded(&TMixerDialog::OKClick));
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TMixerDialog::ShowMixer(const std::optional<TMixer>& mixer) {
+    const TMixer shown = mixer.value_or(TMixer{});
+    if (mixer)
+        ShowTable(mixer->Table);
+    else
+        ResizeGrid(0, 0);
+    RefLevelEdit->setText(LocaleNumberText(shown.RefLevel));
+    RxLevelEdit->setText(shown.RxLevel ? LocaleNumberText(*shown.RxLevel) : QString());
+    TxLevelEdit->setText(shown.TxLevel ? LocaleNumberText(*shown.TxLevel) : QString());
+    FloorEdit->setText(LocaleNumberText(shown.Floor));
+    LimitCheckBox->setChecked(shown.Limit.has_value());
+    LimitEdit->setEnabled(shown.Limit.has_value());
+    LimitEdit->setText(LocaleNumberText(shown.Limit.value_or(shown.Floor)));
+}
+
+void TMixerDialog::ShowTable(const TMixerTable& table) {
+    Grid->clearContents();
+    ResizeGrid(table.Rows(), table.Cols());
+    for (int m = 0; m < table.Rows(); ++m) {
+        for (int n = 0; n < table.Cols(); ++n) {
+            if (const std::optional<double> dB = table.Rejection(m, n))
+                Grid->setItem(m, n, new QTableWidgetItem(LocaleNumberText(*dB)));
+        }
+    }
+}
+
+void TMixerDialog::ResizeGrid(int rows, int columns) {
+    Grid->setRowCount(rows);
+    Grid->setColumnCount(columns);
+    QStringList m, n;
+    for (int i = 0; i < rows; ++i)
+        m << QStringLiteral("m = %1").arg(i);
+    for (int i = 0; i < columns; ++i)
+        n << QStringLiteral("n = %1").arg(i);
+    Grid->setVerticalHeaderLabels(m);
+    Grid->setHorizontalHeaderLabels(n);
+    UpdateGridState();
+}
+
+void TMixerDialog::UpdateGridState() {
+    AddRowButton->setEnabled(Grid->rowCount() < MaxTableSize);
+    AddColumnButton->setEnabled(Grid->columnCount() < MaxTableSize);
+    RemoveRowButton->setEnabled(Grid->rowCount() > 0);
+    RemoveColumnButton->setEnabled(Grid->columnCount() > 0);
+}
+
+// A grid of one row or column has both; removing the last one leaves no table.
+void TMixerDialog::AddRowClick() {
+    ResizeGrid(Grid->rowCount() + 1, std::max(Grid->columnCount(), 1));
+}
+
+void TMixerDialog::AddColumnClick() {
+    ResizeGrid(std::max(Grid->rowCount(), 1), Grid->columnCount() + 1);
+}
+
+void TMixerDialog::RemoveRowClick() {
+    const int rows = Grid->rowCount() - 1;
+    ResizeGrid(std::max(rows, 0), rows > 0 ? Grid->columnCount() : 0);
+}
+
+void TMixerDialog::RemoveColumnClick() {
+    const int columns = Grid->columnCount() - 1;
+    ResizeGrid(columns > 0 ? Grid->rowCount() : 0, std::max(columns, 0));
+}
+
+void TMixerDialog::MarkCell(QTableWidgetItem* item) {
+    const QString problem = CellProblem(item->text());
+    const QSignalBlocker quiet(Grid);
+    item->setBackground(problem.isEmpty() ? QBrush() : QBrush(BadCellColor));
+    item->setToolTip(problem);
+}
+
+TMixerTable TMixerDialog::ReadTable() {
+    TMixerTable table(Grid->rowCount(), Grid->columnCount());
+    for (int m = 0; m < Grid->rowCount(); ++m) {
+        for (int n = 0; n < Grid->columnCount(); ++n) {
+            const QTableWidgetItem* item = Grid->item(m, n);
+            const QString text = item ? item->text() : QString();
+            if (const QString problem = CellProblem(text); !problem.isEmpty()) {
+                Grid->setCurrentCell(m, n);
+                Grid->setFocus();
+                throw TError((CellName(m, n) + QStringLiteral(": ") + problem).toStdString());
+            }
+            if (!text.trimmed().isEmpty())
+                table.SetRejection(m, n, ReadLocaleNumber(text));
+        }
+    }
+    return table;
+}
+
+std::optional<TMixer> TMixerDialog::ReadMixer() {
+    if (Grid->rowCount() == 0 || Grid->columnCount() == 0)
+        return std::nullopt;
+    TMixer mixer;
+    mixer.Table = ReadTable();
+    mixer.RefLevel = ReadLevel(RefLevelEdit, QStringLiteral("Pref"));
+    mixer.RxLevel = ReadOptionalLevel(RxLevelEdit, QStringLiteral("Prx"));
+    mixer.TxLevel = ReadOptionalLevel(TxLevelEdit, QStringLiteral("Ptx"));
+    mixer.Floor = ReadLevel(FloorEdit, QStringLiteral("Floor"));
+    if (LimitCheckBox->isChecked())
+        mixer.Limit = ReadLevel(LimitEdit, QStringLiteral("Limit"));
+    return mixer;
+}
+
+void TMixerDialog::ImportClick() {
+    if (!Dialogs.Execute(this, ImportDialog))
+        return;
+    ShowTable(ReadMixerTable(LocalName(ImportDialog.FileName)));
+}
+
+void TMixerDialog::ExportClick() {
+    if (Grid->rowCount() == 0 || Grid->columnCount() == 0)
+        throw TError("The grid is empty: there is no table to export");
+    const TMixerTable table = ReadTable();
+    if (!Dialogs.Execute(this, ExportDialog))
+        return;
+    WriteMixerTable(LocalName(ExportDialog.FileName), table);
+}
+
+void TMixerDialog::ClearClick() {
+    ShowMixer(std::nullopt);
+}
+
+void TMixerDialog::OKClick() {
+    ReadMixer();
+    accept();
+}
+
+bool MixerTableDialog(TDialogs& dialogs, QWidget* parent, std::optional<TMixer>& mixer) {
+    TMixerDialog form(dialogs, parent);
+    form.ShowMixer(mixer);
+    if (form.exec() != QDialog::Accepted)
+        return false;
+    mixer = form.ReadMixer();
+    return true;
+}
+
+} // namespace tarnwick
