@@ -129,6 +129,11 @@ void TMixerDialog::CreateGridControls() {
     Grid->horizontalHeader()->setDefaultSectionSize(CellWidth);
     Grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Grid->verticalHeader()->setDefaultSectionSize(Grid->fontMetrics().height() + 6);
+    // Numbers right-aligned, also in the cells the user fills.
+    auto* prototype = new QTableWidgetItem;
+    prototype->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Grid->setItemPrototype(prototype);
     Grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
                           QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
     connect(Grid, &QTableWidget::itemChanged, this, &TMixerDialog::MarkCell);
@@ -204,8 +209,11 @@ void TMixerDialog::ShowTable(const TMixerTable& table) {
     ResizeGrid(table.Rows(), table.Cols());
     for (int m = 0; m < table.Rows(); ++m) {
         for (int n = 0; n < table.Cols(); ++n) {
-            if (const std::optional<double> dB = table.Rejection(m, n))
-                Grid->setItem(m, n, new QTableWidgetItem(LocaleNumberText(*dB)));
+            if (const std::optional<double> dB = table.Rejection(m, n)) {
+                QTableWidgetItem* item = Grid->itemPrototype()->clone();
+                item->setText(LocaleNumberText(*dB));
+                Grid->setItem(m, n, item);
+            }
         }
     }
 }

@@ -19,6 +19,7 @@
 #include <QResizeEvent>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -33,6 +34,7 @@ constexpr QRect ListPlace(8, 179, 176, 352);
 // The smallest the window may be made, frame included.
 constexpr QSize MinimumOuterSize(200, 400);
 constexpr QPoint PanelPlace(0, 128);
+constexpr QSize PanelSize(194, 17);
 // Pixels between the window and the main window beside it.
 constexpr int Gap = 2;
 
@@ -77,13 +79,19 @@ QString QualityText(double quality, TWeighting weighting, char separator) {
     }
 }
 
-// Places of the Weight by buttons in window terms: Order and Count alone as laid out, or closer
-// together to make room for Level.
+// Places of the Weight by buttons Order and Count in window terms, as laid out without Level.
 constexpr QRect OrderPlace(80, 128, 49, 17);
 constexpr QRect CountPlace(135, 128, 49, 17);
-constexpr QRect OrderPlaceWithLevel(58, 128, 45, 17);
-constexpr QRect CountPlaceWithLevel(104, 128, 45, 17);
-constexpr QRect LevelPlace(150, 128, 42, 17);
+// With Level the three sit close together right of the caption, each as wide as it needs.
+constexpr int WeightButtonGap = 2;
+
+// A radio button's circle, the space after it and its caption, without further margins.
+int CaptionedWidth(const QRadioButton& button) {
+    const QStyle* style = button.style();
+    return style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, &button) +
+           style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, &button) +
+           button.fontMetrics().horizontalAdvance(button.text()) + 1;
+}
 
 } // namespace
 
@@ -140,13 +148,13 @@ void TForm3::CreateControls() {
 void TForm3::CreateWeightByStrip() {
     Panel1 = new QFrame(this);
     Panel1->setFrameShape(QFrame::NoFrame);
-    Panel1->setGeometry({PanelPlace, QSize(194, 17)});
+    Panel1->setGeometry({PanelPlace, PanelSize});
     // Places inside the strip are laid out in window terms.
     const auto inStrip = [](QRect place) { return place.translated(-PanelPlace); };
     Label6 = MakeLabel(Panel1, "Weight by", QPoint(8, 129) - PanelPlace);
     RadioButton4 = MakeRadioButton(Panel1, "Order", inStrip(OrderPlace));
     RadioButton5 = MakeRadioButton(Panel1, "Count", inStrip(CountPlace));
-    RadioButton6 = MakeRadioButton(Panel1, "Level", inStrip(LevelPlace));
+    RadioButton6 = MakeRadioButton(Panel1, "Level", inStrip(CountPlace));
     MakeRadioGroup(Panel1, {RadioButton4, RadioButton5, RadioButton6});
     RadioButton4->setChecked(true);
     EnableLevelWeighting(MainWindow.Mixer.has_value());
@@ -157,9 +165,22 @@ void TForm3::EnableLevelWeighting(bool enable) {
         RadioButton4->setChecked(true);
     RadioButton6->setEnabled(enable);
     RadioButton6->setVisible(enable);
-    const auto inStrip = [](QRect place) { return place.translated(-PanelPlace); };
-    RadioButton4->setGeometry(inStrip(enable ? OrderPlaceWithLevel : OrderPlace));
-    RadioButton5->setGeometry(inStrip(enable ? CountPlaceWithLevel : CountPlace));
+    if (!enable) {
+        RadioButton4->setGeometry(OrderPlace.translated(-PanelPlace));
+        RadioButton5->setGeometry(CountPlace.translated(-PanelPlace));
+        Panel1->resize(PanelSize);
+        return;
+    }
+    int left = Label6->geometry().right() + 1 + WeightButtonGap;
+    for (QRadioButton* button : {RadioButton4, RadioButton5, RadioButton6}) {
+        const int width = CaptionedWidth(*button);
+        button->setGeometry(left, 0, width, OrderPlace.height());
+        left += width + WeightButtonGap;
+    }
+    // A wide font may need more than the window is laid out for.
+    Panel1->resize(std::max(PanelSize.width(), left), PanelSize.height());
+    if (width() < left)
+        resize(left, height());
 }
 
 void TForm3::SetButton1OnClick(void (TForm3::*handler)()) {
@@ -216,6 +237,8 @@ TScanSettings TForm3::ReadSettings() const {
     settings.CheckRX = RadioButton1->isChecked() || RadioButton2->isChecked();
     settings.CheckTX = RadioButton1->isChecked() || RadioButton3->isChecked();
     settings.WeightByOrder = RadioButton4->isChecked();
+    settings.WeightByLevel = RadioButton6->isChecked();
+    settings.Mixer = MainWindow.Mixer;
     return settings;
 }
 
@@ -239,8 +262,8 @@ void TForm3::Button1Click() {
     hooks.Progress = [this](std::int32_t ifKHz) {
         setWindowTitle(QStringLiteral("Scan IF: ") + QString::number(ifKHz));
     };
-    hooks.RankingChanged = [this, weightByOrder = settings.WeightByOrder](const TRanking& ranking) {
-        ShowRanking(ranking, weightByOrder);
+    hooks.RankingChanged = [this, weighting = settings.Weighting()](const TRanking& ranking) {
+        ShowRanking(ranking, weighting);
     };
     hooks.Yield = [this] {
         QCoreApplication::processEvents();

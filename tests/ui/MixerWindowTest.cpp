@@ -60,15 +60,17 @@ class MixerWindowTest : public ScanWindowTest {
         return items;
     }
 
-    // Types into a grid cell as a user does: select it, type, Enter.
+    // Types into a grid cell as a user does: F2 opens its editor, type, Enter.
     static void TypeCell(TMixerDialog& dialog, int m, int n, const QString& text) {
         dialog.Grid->setCurrentCell(m, n);
-        dialog.Grid->setFocus();
-        // The first key opens the cell's editor, which then has the focus.
-        QTest::keyClicks(dialog.Grid, text.left(1));
-        QWidget* editor = QApplication::focusWidget();
-        QTest::keyClicks(editor, text.mid(1));
+        QTest::keyClick(dialog.Grid, Qt::Key_F2);
+        auto* editor =
+            qobject_cast<QLineEdit*>(dialog.Grid->indexWidget(dialog.Grid->currentIndex()));
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
         QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents(); // the list commits the typed text queued
     }
 
     static void TypeBox(QLineEdit* box, const QString& text) {
@@ -82,9 +84,8 @@ TEST_F(MixerWindowTest, DialogEditsTheTableAndOKAppliesAndRecalculates) {
     ASSERT_FALSE(Form->Mixer);
     Dialogs.DriveMixerDialog = [](TMixerDialog& dialog) {
         EXPECT_EQ(dialog.Grid->rowCount(), 0);
+        QTest::mouseClick(dialog.AddRowButton, Qt::LeftButton); // the first cell, m = n = 0
         QTest::mouseClick(dialog.AddRowButton, Qt::LeftButton);
-        QTest::mouseClick(dialog.AddRowButton, Qt::LeftButton);
-        QTest::mouseClick(dialog.AddColumnButton, Qt::LeftButton);
         QTest::mouseClick(dialog.AddColumnButton, Qt::LeftButton);
         QTest::mouseClick(dialog.AddColumnButton, Qt::LeftButton);
         EXPECT_EQ(dialog.Grid->rowCount(), 2);
@@ -207,7 +208,7 @@ TEST_F(MixerWindowTest, LevelColumnAndSortByLevelOnlyWithATable) {
     ASSERT_EQ(levels.size(), 9u);
     EXPECT_TRUE(std::is_sorted(levels.rbegin(), levels.rend()))
         << ReportColumn(5).join(' ').toStdString();
-    EXPECT_EQ(ReportColumn(6).at(0), "2*LO-RF");
+    EXPECT_EQ(ReportColumn(6).at(0), "2*LO"); // R(0, 2) = 30 dB: the strongest
 
     SetTable(std::nullopt);
     EXPECT_EQ(SortChoices(), (QStringList{"Spur Frequency", "Spur Order"}));
