@@ -115,6 +115,14 @@ TEST_F(MixerWindowTest, DialogEditsTheTableAndOKAppliesAndRecalculates) {
     EXPECT_EQ(mixer.Limit, -90.0);
     // Recalculated at once: the report has its levels.
     EXPECT_TRUE(ReportCaptions().contains("Level"));
+
+    // One undo step takes the table back out, and redo brings it again.
+    EXPECT_EQ(Form->Undo1->text(), "Undo Mixer table");
+    Form->Undo1->trigger();
+    EXPECT_FALSE(Form->Mixer);
+    EXPECT_FALSE(ReportCaptions().contains("Level"));
+    Form->Redo1->trigger();
+    EXPECT_EQ(Form->Mixer->Table.Rejection(1, 2), 35.0);
 }
 
 TEST_F(MixerWindowTest, CancelChangesNothing) {
