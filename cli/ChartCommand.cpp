@@ -33,8 +33,10 @@ void WriteChart(const TChartOptions& options) {
     const TCalculation calculation = PrepareCalculation(options.Common);
     const TSpurs spurs = FindSpurs(calculation);
     const TOffscreenGui gui;
-    SaveChartImage(QString::fromStdString(options.Output),
-                   ChartPictureOf(calculation.Bands, calculation.View), calculation.Bands, spurs,
+    // With a mixer table the spurs are coloured by level, as in the window.
+    TChartPicture picture = ChartPictureOf(calculation.Bands, calculation.View);
+    picture.Mixer = calculation.Mixer;
+    SaveChartImage(QString::fromStdString(options.Output), picture, calculation.Bands, spurs,
                    options.Width);
 }
 

@@ -85,8 +85,8 @@ void TForm1::CreateUndo() {
 }
 
 TSettingsState TForm1::CurrentSettings() const {
-    return {Edit1->text(), Edit2->text(), Edit4->text(), ComboBox1->currentIndex(), Edit3->text(),
-            Mixer};
+    return {Edit1->text(), Edit2->text(), Edit4->text(), ComboBox1->currentIndex(),
+            Edit3->text(), Mixer};
 }
 
 void TForm1::ShowSettings(const TSettingsState& settings) {

@@ -75,6 +75,16 @@ TEST_F(CliChart, WorkedExampleAt657PixelsShowsTheTenMetreRow) {
     EXPECT_EQ(image.pixel(476, Bottom), Rgb(RxOrderColor(15)));
 }
 
+// With a mixer table the spurs take the colour of their level, as in the window.
+TEST_F(CliChart, MixerTableColoursTheSpursByLevel) {
+    const QImage image =
+        Chart({"--mixer", QString::fromStdString(MapPath("published.csv")), "--width", "657"});
+    EXPECT_EQ(image.pixel(500, Mid), Rgb(BandColor));
+    EXPECT_EQ(image.pixel(449, Top), Rgb(LevelColor(-35))); // 2*LO-RF: R(1, 2) = 35 dB
+    EXPECT_EQ(image.pixel(449, Bottom), Rgb(LevelColor(-35)));
+    EXPECT_EQ(image.pixel(476, Top), Rgb(LevelColor(-100))); // 9*LO-6*RF: beyond the table
+}
+
 TEST_F(CliChart, DefaultWidthIs657) {
     EXPECT_EQ(Chart({}).width(), 657);
 }
