@@ -119,8 +119,10 @@ TForm1::TForm1(TDialogs& dialogs, QString programFolder, QWidget* parent)
     CreateSettingsStatus();
     CreateUndo();
     CreateBandChartView();
+    CreateLandscapePage();
     RunGuarded(Dialogs, this, [this] { FormCreate(); });
     Form3 = new TForm3(Dialogs, *this);
+    FollowScanWeighting();
 }
 
 TForm1::~TForm1() {

@@ -4,6 +4,7 @@
 #include "ErrorGuard.h"
 #include "MixerTable.h"
 #include "SpurReport.h"
+#include "LandscapePicture.h"
 #include "SpurSearch.h"
 #include "TFileDialog.h"
 #include "TPlanChange.h"
@@ -14,6 +15,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -32,12 +35,14 @@ namespace tarnwick {
 class TDialogs;
 class TEdit;
 class TForm3;
+class TLandscapePage;
 class TListView;
 class TReportModel;
 class TSpinButton;
 class TUpDown;
 class TVeil;
 struct TMapSettings;
+struct TRankEntry;
 
 // The main window: the settings, the band list with its editing, and the two result pages.
 // It owns the program's band plan and spur list.
@@ -89,6 +94,8 @@ class TForm1 : public QWidget {
     QTableView* ListView2 = nullptr; // spur report
     QWidget* TabSheet2 = nullptr;
     TListView* ListView3 = nullptr; // band chart
+    QWidget* TabSheet3 = nullptr;   // "IF Landscape", the page itself
+    TLandscapePage* Landscape = nullptr;
 
     QMenu* PopupMenu1 = nullptr; // band list
     QAction* Undo1 = nullptr;    // also on the window: Ctrl+Z
@@ -114,11 +121,16 @@ class TForm1 : public QWidget {
     QAction* Savechartimage1 = nullptr;
     // The colours of the level steps, shown while a table is set: a caption and four items.
     std::array<QAction*, 5> LevelLegend{};
+    QMenu* PopupMenu4 = nullptr; // IF landscape
+    QAction* Savelandscapeimage1 = nullptr;
+    QAction* Savelandscapedata1 = nullptr;
 
     TFileDialog OpenDialog1;
     TFileDialog SaveDialog1;
     TFileDialog SaveDialog2;
     TFileDialog SaveDialog3; // chart image
+    TFileDialog SaveDialog4; // landscape image
+    TFileDialog SaveDialog5; // landscape data
 
     TReportModel* ReportModel = nullptr; // the rows of ListView2
     TForm3* Form3 = nullptr;             // the Scan IF window, created hidden after this one
@@ -167,12 +179,20 @@ class TForm1 : public QWidget {
     void Savechartimage1Click();
     // Edits the mixer spur table in its dialog; OK applies it and recalculates.
     void MixerTable1Click();
+    void Savelandscapeimage1Click();
+    void Savelandscapedata1Click();
 
   public:
     void LoadBandsMap(const QString& fileName);
     void SaveBandsMap(const QString& fileName);
     void FillSpurReport(double ifMHz);
     void FillBandChart();
+    // Recomputes the landscape page in the background for the settings of the moment.
+    void FillLandscape();
+    // A click on the landscape at an IF (kHz): the IF box takes it, as if typed.
+    void LandscapeClick(std::int32_t ifKHz);
+    // The Scan IF window's ranking, marked on the landscape.
+    void LandscapeRankingChanged(std::span<const TRankEntry> ranking);
     // Draws a chart row over the list's own painting of its "Spurs" cell.
     void ListView3AdvancedCustomDrawSubItem(QPainter& painter, int row);
     // The tip for the pointer (viewport coordinates) resting on a row of the chart.
@@ -211,6 +231,10 @@ class TForm1 : public QWidget {
     void ShowPopupMenu3(const QPoint& pos);
     void CreateBandChartView();
     void CreateLevelLegend();
+    void CreateLandscapePage();
+    void FollowScanWeighting();
+    bool LandscapeWeightByOrder() const;
+    void ShowPopupMenu4(const QPoint& global);
 
     // Typing in the settings boxes (Unit1Typing.cpp).
     void CreateSettingsStatus();
@@ -252,6 +276,7 @@ class TForm1 : public QWidget {
     QString ProgramFolder;
     int TypingRun = 0;    // steps of one run of typing in one box merge
     int LastGapMode = -1; // the gap unit before its latest change
+    std::vector<TIFSpan> LandscapeBest; // the Scan IF window's last ranking
 };
 
 } // namespace tarnwick

@@ -115,10 +115,12 @@ void TForm1::Button1Click() {
     // Entries below the table's limit are left out of the report and the chart alike.
     if (Mixer)
         DropBelowLimit(Spurs, *Mixer);
-    if (PageControl1->currentIndex() == 0)
+    if (PageControl1->currentWidget() == TabSheet1)
         FillSpurReport(ifMHz);
-    else
+    else if (PageControl1->currentWidget() == TabSheet2)
         FillBandChart();
+    else
+        FillLandscape();
 }
 
 void TForm1::FillSpurReport(double ifMHz) {

@@ -1,5 +1,6 @@
 #include "Unit3.h"
 
+#include "BandsWithoutLOText.h"
 #include "ControlFactory.h"
 #include "FormFont.h"
 #include "NumberFormat.h"
@@ -288,6 +289,22 @@ void TForm3::ShowRanking(const TRanking& ranking, TWeighting weighting) {
     for (const TRankEntry& entry : ranking.Entries()) {
         ListView1->AddRow(QualityText(entry.Quality, weighting, separator),
                           {FreqText(entry, separator)}, MiddleIF(entry));
+        GreyWhereThePlanFails(ListView1->rowCount() - 1);
+    }
+    MainWindow.LandscapeRankingChanged(ranking.Entries());
+}
+
+// A row whose IF leaves some band without a positive LO stays in its place, greyed, and its tip
+// names those bands.
+void TForm3::GreyWhereThePlanFails(int row) {
+    const QString bands = BandsWithoutLOText(MainWindow.Bands, ListView1->Data(row));
+    if (bands.isEmpty())
+        return;
+    const QString tip = QStringLiteral("No positive LO for ") + bands;
+    for (int column = 0; column < ListView1->columnCount(); ++column) {
+        QTableWidgetItem* cell = ListView1->item(row, column);
+        cell->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
+        cell->setToolTip(tip);
     }
 }
 

@@ -91,6 +91,7 @@ class TForm3 : public QWidget {
     void PlaceBesideMainWindow();
     void Seed();
     TScanSettings ReadSettings() const;
+    void GreyWhereThePlanFails(int row);
     void SetButton1OnClick(void (TForm3::*handler)());
     QSize FrameExtent() const;
     void UpdateMinimumSize();

@@ -1,0 +1,182 @@
+// The "IF Landscape" page of the main window: live background values, click, tip and menu.
+#include "Landscape.h"
+#include "MainWindowFixture.h"
+#include "NumberFormat.h"
+#include "QualityScore.h"
+#include "TLandscapePage.h"
+#include "TLandscapePlot.h"
+
+#include <QAction>
+#include <QFile>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolTip>
+
+#include <future>
+
+namespace tarnwick::testing {
+namespace {
+
+class LandscapePageTest : public MainWindowTest {
+  protected:
+    TLandscapePage* Page() const { return Form->Landscape; }
+    TLandscapePlot* Plot() const { return Form->Landscape->Plot; }
+
+    void ShowPage() {
+        Form->PageControl1->setCurrentWidget(Form->TabSheet3);
+        WaitForValues();
+    }
+
+    void WaitForValues() {
+        // Generous: the machines that run the tests may be busy.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Page()->Busy() && Plot()->Values(); }, 40000));
+        Plot()->replot();
+    }
+
+    // Shows a few IFs only, each many pixels wide, so that a point names its IF exactly.
+    void Zoom(std::int32_t firstIF, std::int32_t lastIF) {
+        Page()->SetRange(firstIF, lastIF);
+        Form->FillLandscape();
+        WaitForValues();
+    }
+
+    QPoint PointOf(std::int32_t ifKHz) const {
+        return {static_cast<int>(std::lround(Plot()->xAxis->coordToPixel(ifKHz))),
+                Plot()->axisRect()->rect().center().y()};
+    }
+
+    // EvaluateIF as the sweep calls it, for the window's plan and settings.
+    double SweepScore(std::int32_t ifKHz, bool checkRX = true, bool checkTX = true) const {
+        return EvaluateIF(Form->Bands, 15, ifKHz / 1000.0, 7, checkRX, checkTX, true);
+    }
+};
+
+TEST_F(LandscapePageTest, ThirdPageComputesTheScanWindowsDefaultRangeAroundTheIF) {
+    EXPECT_EQ(Form->PageControl1->tabText(2), "IF Landscape");
+    ShowPage();
+    EXPECT_EQ(Page()->FromEdit->text(), "8367");
+    EXPECT_EQ(Page()->ToEdit->text(), "9367");
+    const auto& values = *Plot()->Values();
+    ASSERT_EQ(values.FromIF, 8367);
+    ASSERT_EQ(values.Quality.size(), 1001u);
+    for (std::int32_t at : {8367, 8867, 9000, 9367})
+        EXPECT_EQ(values.Quality[static_cast<std::size_t>(at - 8367)], SweepScore(at)) << at;
+    EXPECT_EQ(Plot()->Marks().CurrentIF, 8867);
+}
+
+TEST_F(LandscapePageTest, NeitherTheReportNorTheChartIsRefilledWhileTheLandscapeShows) {
+    const auto report = ReportRows();
+    ShowPage();
+    TypeInto(Form->Edit1, "9000");
+    WaitForValues();
+    EXPECT_EQ(ReportRows(), report);
+    EXPECT_EQ(Form->ListView3->rowCount(), 0);
+    // Back on the report page the report follows the IF typed meanwhile.
+    Form->PageControl1->setCurrentWidget(Form->TabSheet1);
+    EXPECT_NE(ReportRows(), report);
+}
+
+TEST_F(LandscapePageTest, AClickPutsItsIFIntoTheIFBoxWhichRecalculatesAsTyping) {
+    ShowPage();
+    Zoom(8990, 9010);
+    QTest::mouseClick(Plot(), Qt::LeftButton, {}, PointOf(9000));
+    EXPECT_EQ(Form->Edit1->text(), "9000");
+    // Band "20" (14000..14350 kHz, "RF - LO") shows its LO range for the new IF.
+    EXPECT_EQ(BandRow(4)[0], "20");
+    EXPECT_EQ(BandRow(4)[4], "5000");
+    EXPECT_EQ(Plot()->Marks().CurrentIF, 9000);
+}
+
+TEST_F(LandscapePageTest, ADragMovesTheRangeAndLeavesTheIFAlone) {
+    ShowPage();
+    const QPoint from = PointOf(8867);
+    QTest::mousePress(Plot(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(Plot(), from - QPoint(60, 0));
+    QTest::mouseMove(Plot(), from - QPoint(120, 0));
+    QTest::mouseRelease(Plot(), Qt::LeftButton, {}, from - QPoint(120, 0));
+    EXPECT_EQ(Form->Edit1->text(), "8867");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Page()->FromEdit->text() != "8367"; }));
+    EXPECT_GT(Page()->FromEdit->text().toInt(), 8367);
+    WaitForValues();
+    EXPECT_EQ(Plot()->Values()->FromIF, Page()->FromEdit->text().toInt());
+}
+
+// A computation that waits for the test's word, giving values that name themselves by FromIF.
+struct THeldJob {
+    std::promise<void> Release;
+    TLandscapeJob Job(std::int32_t name) {
+        return [name, released = Release.get_future().share()](TJobControl&) {
+            released.wait();
+            TLandscapeValues values;
+            values.FromIF = name;
+            values.Quality = {1, 2};
+            values.Feasible = {1, 1};
+            return values;
+        };
+    }
+};
+
+TEST_F(LandscapePageTest, AnOlderComputationFinishingAfterANewerOneWasAskedForIsNeverDrawn) {
+    ShowPage();
+    const auto before = Plot()->Values();
+    THeldJob older, newer;
+    Page()->Compute(older.Job(111), {});
+    Page()->Compute(newer.Job(222), {});
+    older.Release.set_value();
+    QTest::qWait(200); // the older one has finished and been told about
+    EXPECT_EQ(Plot()->Values(), before);
+    EXPECT_TRUE(Page()->Busy());
+    newer.Release.set_value();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Page()->Busy(); }));
+    EXPECT_EQ(Plot()->Values()->FromIF, 222);
+}
+
+TEST_F(LandscapePageTest, ASettingChangedWhileAComputationRunsLeavesOnlyItsOwnValues) {
+    ShowPage();
+    Page()->SetRange(1000, 400'000);
+    Form->FillLandscape();
+    ASSERT_TRUE(Page()->Busy());
+    QTest::mouseClick(Form->RadioButton2, Qt::LeftButton); // view RX
+    WaitForValues();
+    const auto& values = *Plot()->Values();
+    ASSERT_EQ(values.FromIF, 1000);
+    for (std::int32_t at : {1000, 8867, 399'999})
+        EXPECT_EQ(values.Quality[static_cast<std::size_t>(at - 1000)], SweepScore(at, true, false))
+            << at;
+}
+
+TEST_F(LandscapePageTest, TheTipGivesTheIFItsScoreAndWhatTheScoreIsMadeOf) {
+    ShowPage();
+    Zoom(8860, 8870);
+    const QPoint at = PointOf(8867);
+    QHelpEvent rest(QEvent::ToolTip, at, Plot()->mapToGlobal(at));
+    QApplication::sendEvent(Plot(), &rest);
+    const QString tip = QToolTip::text();
+    EXPECT_TRUE(tip.startsWith("8867 kHz   Quality " +
+                               QString::fromStdString(FormatFixed(SweepScore(8867), 3))))
+        << tip.toStdString();
+    EXPECT_TRUE(tip.contains("\nRX spurs (kHz)   order ")) << tip.toStdString();
+    EXPECT_TRUE(tip.contains("\nTX products (runs)   ")) << tip.toStdString();
+    EXPECT_FALSE(tip.contains("No positive LO")) << tip.toStdString();
+}
+
+TEST_F(LandscapePageTest, SavesTheDataDrawnAsCsvAndTheImageAsPng) {
+    ShowPage();
+    Dialogs.FileNames = {PathOf("landscape.csv"), PathOf("landscape.png")};
+    Form->Savelandscapedata1->trigger();
+    Form->Savelandscapeimage1->trigger();
+    EXPECT_TRUE(Dialogs.Errors.isEmpty()) << Dialogs.Errors.join('\n').toStdString();
+    QFile data(PathOf("landscape.csv"));
+    ASSERT_TRUE(data.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = data.readAll().split('\n');
+    ASSERT_EQ(lines.size(), 1003); // header, 1001 IFs, nothing after the last LF
+    EXPECT_EQ(lines[0], "IF_kHz,Quality,Feasible");
+    EXPECT_TRUE(lines[1].startsWith("8367,"));
+    EXPECT_EQ(QImage(PathOf("landscape.png")).size(), Plot()->size());
+}
+
+} // namespace
+} // namespace tarnwick::testing

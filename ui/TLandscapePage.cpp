@@ -1,0 +1,325 @@
+#include "TLandscapePage.h"
+
+#include "TEdit.h"
+#include "TLandscapePlot.h"
+#include "TextConvert.h"
+
+#include <QApplication>
+#include <QFutureWatcher>
+#include <QHBoxLayout>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace tarnwick {
+
+namespace {
+
+// The Scan IF window's default range around the IF, which "Fit" returns to.
+constexpr std::int32_t DefaultHalfRange = 500;
+// The narrowest range the wheel zooms into, kHz.
+constexpr double NarrowestRange = 10;
+// Computations shorter than this show no progress bar, so typing does not make it flicker.
+constexpr int ProgressDelayMs = 200;
+constexpr int SettleMs = 250;
+
+std::string Text(const QLineEdit* box) {
+    return box->text().toStdString();
+}
+
+// An IF made whole and kept off 0, which no range may start or end at.
+std::int32_t RangeEnd(double key, bool first) {
+    const double limit = std::numeric_limits<std::int32_t>::max();
+    auto whole = static_cast<std::int32_t>(
+        std::clamp(first ? std::ceil(key) : std::floor(key), -limit, limit));
+    if (whole == 0)
+        whole = first ? 1 : -1;
+    return whole;
+}
+
+} // namespace
+
+struct TLandscapePage::TResult {
+    std::shared_ptr<const TLandscapeValues> Values;
+    QString Error;
+};
+
+TLandscapePage::TLandscapePage(QWidget* parent) : QWidget(parent) {
+    Pool.setMaxThreadCount(1);
+
+    FromEdit = new TEdit;
+    ToEdit = new TEdit;
+    for (TEdit* box : {FromEdit, ToEdit})
+        box->setFixedWidth(70);
+    FitButton = new QPushButton(QStringLiteral("Fit"));
+    Status = new QLabel;
+    Progress = new QProgressBar;
+    Progress->setFixedWidth(120);
+    Progress->setRange(0, 1000);
+    Progress->hide();
+    Plot = new TLandscapePlot;
+    QLocale numbers;
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+    Plot->setLocale(numbers);
+    Plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
+    Plot->axisRect()->setRangeDrag(Qt::Horizontal);
+    Plot->axisRect()->setRangeZoom(Qt::Horizontal);
+    Plot->setContextMenuPolicy(Qt::CustomContextMenu);
+    Plot->installEventFilter(this);
+
+    auto* strip = new QHBoxLayout;
+    strip->setContentsMargins(4, 4, 4, 0);
+    strip->addWidget(new QLabel(QStringLiteral("From, kHz")));
+    strip->addWidget(FromEdit);
+    strip->addWidget(new QLabel(QStringLiteral("To, kHz")));
+    strip->addWidget(ToEdit);
+    strip->addWidget(FitButton);
+    strip->addWidget(Status, 1);
+    strip->addWidget(Progress);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(strip);
+    layout->addWidget(Plot, 1);
+
+    ProgressTimer.setInterval(100);
+    SettleTimer.setSingleShot(true);
+    SettleTimer.setInterval(SettleMs);
+    connect(&ProgressTimer, &QTimer::timeout, this, &TLandscapePage::ShowProgress);
+    connect(&SettleTimer, &QTimer::timeout, this, &TLandscapePage::ViewSettled);
+    connect(FromEdit, &TEdit::Change, this, &TLandscapePage::RangeTyped);
+    connect(ToEdit, &TEdit::Change, this, &TLandscapePage::RangeTyped);
+    connect(FitButton, &QPushButton::clicked, this, &TLandscapePage::FitClick);
+    connect(Plot->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
+            &TLandscapePage::ViewMoved);
+    connect(Plot, &QCustomPlot::mousePress, this, &TLandscapePage::PlotPressed);
+    connect(Plot, &QCustomPlot::mouseRelease, this, &TLandscapePage::PlotReleased);
+    connect(Plot, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        if (OnContextMenu)
+            OnContextMenu(Plot->mapToGlobal(pos));
+    });
+}
+
+TLandscapePage::~TLandscapePage() {
+    Cancel();
+    Pool.waitForDone();
+}
+
+std::optional<std::pair<std::int32_t, std::int32_t>>
+TLandscapePage::ParseRange(QString* why) const {
+    try {
+        const std::int32_t first = StrToInt(Text(FromEdit));
+        const std::int32_t last = StrToInt(Text(ToEdit));
+        if (first == 0 || last == 0 || last < first)
+            throw TError("Invalid IF range");
+        return std::pair{first, last};
+    } catch (const TError& error) {
+        if (why)
+            *why = QString::fromUtf8(error.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<std::pair<std::int32_t, std::int32_t>> TLandscapePage::Range() const {
+    return ParseRange(nullptr);
+}
+
+void TLandscapePage::SetRange(std::int32_t firstIF, std::int32_t lastIF) {
+    Placing = true;
+    FromEdit->setText(QString::number(firstIF));
+    ToEdit->setText(QString::number(lastIF));
+    Plot->ShowRange(firstIF, lastIF);
+    Placing = false;
+    Plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void TLandscapePage::RangeTyped() {
+    if (Placing)
+        return;
+    QString why;
+    const auto range = ParseRange(&why);
+    if (!range) {
+        Status->setText(why);
+        return;
+    }
+    Status->clear();
+    Placing = true;
+    Plot->ShowRange(range->first, range->second);
+    Placing = false;
+    Plot->replot(QCustomPlot::rpQueuedReplot);
+    if (OnRangeChange)
+        OnRangeChange();
+}
+
+// The IF with the Scan IF window's default range around it, widened to every ranked range.
+void TLandscapePage::FitClick() {
+    const TLandscapeMarks& marks = Plot->Marks();
+    if (!marks.CurrentIF && marks.BestRanges.empty())
+        return;
+    std::int64_t first = std::numeric_limits<std::int64_t>::max();
+    std::int64_t last = std::numeric_limits<std::int64_t>::min();
+    if (marks.CurrentIF) {
+        first = std::int64_t{*marks.CurrentIF} - DefaultHalfRange;
+        last = std::int64_t{*marks.CurrentIF} + DefaultHalfRange;
+    }
+    for (const TIFSpan& span : marks.BestRanges) {
+        first = std::min<std::int64_t>(first, span.FirstIF);
+        last = std::max<std::int64_t>(last, span.LastIF);
+    }
+    SetRange(RangeEnd(static_cast<double>(first), true),
+             RangeEnd(static_cast<double>(last), false));
+    Status->clear();
+    if (OnRangeChange)
+        OnRangeChange();
+}
+
+// Wheel and drag move the view at once; the range follows once the view rests.
+void TLandscapePage::ViewMoved() {
+    if (Placing)
+        return;
+    const QCPRange view = Plot->xAxis->range();
+    if (view.size() < NarrowestRange) {
+        Placing = true;
+        Plot->xAxis->setRange(view.center(), NarrowestRange, Qt::AlignCenter);
+        Placing = false;
+    }
+    SettleTimer.start();
+}
+
+void TLandscapePage::ViewSettled() {
+    const QCPRange view = Plot->xAxis->range();
+    Placing = true;
+    FromEdit->setText(QString::number(RangeEnd(view.lower, true)));
+    ToEdit->setText(QString::number(RangeEnd(view.upper, false)));
+    Placing = false;
+    Status->clear();
+    if (OnRangeChange)
+        OnRangeChange();
+}
+
+void TLandscapePage::PlotPressed(QMouseEvent* event) {
+    Pressed = event->button() == Qt::LeftButton;
+    PressedAt = event->pos();
+}
+
+// A click sets the IF; a drag only moves the view.
+void TLandscapePage::PlotReleased(QMouseEvent* event) {
+    const bool click =
+        Pressed && event->button() == Qt::LeftButton &&
+        (event->pos() - PressedAt).manhattanLength() < QApplication::startDragDistance() &&
+        Plot->axisRect()->rect().contains(event->pos());
+    Pressed = false;
+    if (!click || !OnClick)
+        return;
+    const double limit = std::numeric_limits<std::int32_t>::max();
+    OnClick(static_cast<std::int32_t>(
+        std::clamp(static_cast<double>(Plot->IFAt(event->pos().x())), -limit, limit)));
+}
+
+void TLandscapePage::Compute(TLandscapeJob job, TLandscapeTip tip) {
+    Cancel();
+    const std::uint64_t generation = ++FGeneration;
+    auto control = std::make_shared<TJobControl>();
+    Running = control;
+    PendingTip = std::move(tip);
+    Started.start();
+    ProgressTimer.start();
+
+    auto result = std::make_shared<TResult>();
+    auto* watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher, generation, result] {
+        watcher->deleteLater();
+        Finished(generation, result);
+    });
+    watcher->setFuture(QtConcurrent::run(&Pool, [job = std::move(job), control, result] {
+        if (control->Cancelled)
+            return;
+        try {
+            result->Values = std::make_shared<const TLandscapeValues>(job(*control));
+        } catch (const std::exception& e) {
+            result->Error = QString::fromUtf8(e.what());
+        } catch (...) {
+            result->Error = QStringLiteral("Unknown error");
+        }
+    }));
+}
+
+void TLandscapePage::Cancel() {
+    if (!Running)
+        return;
+    Running->Cancelled = true;
+    Running.reset();
+    ++FGeneration;
+    ProgressTimer.stop();
+    Progress->hide();
+}
+
+// Only the newest computation's result is drawn; an older one was cancelled on the way.
+void TLandscapePage::Finished(std::uint64_t generation, const std::shared_ptr<TResult>& result) {
+    if (generation != FGeneration)
+        return;
+    Running.reset();
+    ProgressTimer.stop();
+    Progress->hide();
+    if (!result->Values) {
+        Status->setText(result->Error);
+        return;
+    }
+    Status->clear();
+    Tip = std::move(PendingTip);
+    Plot->SetValues(result->Values);
+    Plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void TLandscapePage::ShowProgress() {
+    if (!Running || Started.elapsed() < ProgressDelayMs)
+        return;
+    const std::int64_t total = Running->Total;
+    const std::int64_t done = Running->Done;
+    Progress->setValue(
+        total > 0 ? static_cast<int>(std::clamp<std::int64_t>(done * 1000 / total, 0, 1000)) : 0);
+    Progress->show();
+    Status->setText(QStringLiteral("Computing ..."));
+}
+
+void TLandscapePage::SetMarks(TLandscapeMarks marks) {
+    Plot->SetMarks(std::move(marks));
+    Plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+bool TLandscapePage::ShowTip(const QPoint& pos, const QPoint& global) {
+    const QRect area = Plot->axisRect()->rect();
+    const auto& values = Plot->Values();
+    if (!Tip || !values || !area.contains(pos))
+        return false;
+    const std::int64_t index = Plot->IFAt(pos.x()) - values->FromIF;
+    if (index < 0 || index >= static_cast<std::int64_t>(values->Quality.size()))
+        return false;
+    const auto i = static_cast<std::size_t>(index);
+    const auto ifKHz = static_cast<std::int32_t>(values->FromIF + index);
+    // The tip stays while the pointer stays over the same pixel column.
+    QToolTip::showText(global, Tip(ifKHz, values->Quality[i], values->Feasible[i] != 0), Plot,
+                       QRect(pos.x(), area.top(), 1, area.height()));
+    return true;
+}
+
+bool TLandscapePage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Plot && event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (!ShowTip(help->pos(), help->globalPos())) {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace tarnwick

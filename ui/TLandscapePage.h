@@ -1,0 +1,98 @@
+#pragma once
+
+#include "LandscapePicture.h"
+#include "TLandscapeJob.h"
+
+#include <QElapsedTimer>
+#include <QThreadPool>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QLabel;
+class QMouseEvent;
+class QProgressBar;
+class QPushButton;
+
+namespace tarnwick {
+
+class TEdit;
+class TLandscapePlot;
+
+// The "IF Landscape" page: the range edits, a fit button, the plot, and the background
+// computation behind it. The range shown is the range computed: typing in the edits, turning
+// the wheel and dragging all change it, and the owner recomputes on RangeChange. A newer
+// computation cancels an older one, and a result is drawn only when it is the newest one asked
+// for, so a fast edit never leaves an older picture behind.
+class TLandscapePage : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit TLandscapePage(QWidget* parent = nullptr);
+    ~TLandscapePage() override;
+
+    TEdit* FromEdit = nullptr; // first IF, kHz
+    TEdit* ToEdit = nullptr;   // last IF, kHz
+    QPushButton* FitButton = nullptr;
+    QLabel* Status = nullptr; // progress and the reason a range or computation failed
+    QProgressBar* Progress = nullptr;
+    TLandscapePlot* Plot = nullptr;
+
+    // The range in the edits, or none while they hold no valid range (the status says why).
+    std::optional<std::pair<std::int32_t, std::int32_t>> Range() const;
+    // Puts a range into the edits and shows it, without a RangeChange.
+    void SetRange(std::int32_t firstIF, std::int32_t lastIF);
+
+    // Starts computing in the background; the one in progress is cancelled and its result will
+    // never be drawn. The tip goes with the values once they are drawn.
+    void Compute(TLandscapeJob job, TLandscapeTip tip);
+    // Stops the computation in progress, if any; its result is dropped.
+    void Cancel();
+    bool Busy() const { return static_cast<bool>(Running); }
+    // Stamp of the newest computation asked for; the one drawn, once Busy() is false.
+    std::uint64_t Generation() const { return FGeneration; }
+
+    void SetMarks(TLandscapeMarks marks);
+
+    // Told the IF (kHz) of a click on the plot that did not drag it.
+    std::function<void(std::int32_t ifKHz)> OnClick;
+    // Told that the range changed by typing, wheel or drag and wants computing.
+    std::function<void()> OnRangeChange;
+    // Told where the user asked for the context menu (global position).
+    std::function<void(const QPoint& global)> OnContextMenu;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    struct TResult;
+
+    std::optional<std::pair<std::int32_t, std::int32_t>> ParseRange(QString* why) const;
+    void RangeTyped();
+    void FitClick();
+    void ViewMoved();
+    void ViewSettled();
+    void PlotPressed(QMouseEvent* event);
+    void PlotReleased(QMouseEvent* event);
+    void Finished(std::uint64_t generation, const std::shared_ptr<TResult>& result);
+    void ShowProgress();
+    bool ShowTip(const QPoint& pos, const QPoint& global);
+
+    QThreadPool Pool; // one computation at a time; a cancelled one ends soon
+    std::uint64_t FGeneration = 0;
+    std::shared_ptr<TJobControl> Running; // of the newest computation while it runs
+    TLandscapeTip PendingTip;
+    TLandscapeTip Tip; // of the values drawn
+    QTimer ProgressTimer;
+    QElapsedTimer Started;
+    QTimer SettleTimer;   // the range follows a wheel turn or drag once it rests
+    bool Placing = false; // the program sets the edits or the view
+    QPoint PressedAt;
+    bool Pressed = false;
+};
+
+} // namespace tarnwick

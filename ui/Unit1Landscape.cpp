@@ -1,0 +1,206 @@
+#include "Unit1.h"
+
+#include "BandsWithoutLOText.h"
+#include "Landscape.h"
+#include "LandscapeDataFile.h"
+#include "LandscapeImage.h"
+#include "NumberFormat.h"
+#include "TEdit.h"
+#include "TLandscapePage.h"
+#include "TLandscapePlot.h"
+#include "TUpDown.h"
+#include "TextConvert.h"
+#include "Unit3.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QThread>
+
+namespace tarnwick {
+
+namespace {
+
+// What one landscape is computed from: the plan as the main window last limited it and the
+// settings of that moment. Shared by the computation and the tips of its result.
+struct TLandscapeRequest {
+    TBands Bands;
+    TScanSettings Settings;
+};
+
+TLandscapeValues ValuesOf(TLandscape landscape) {
+    TLandscapeValues values;
+    for (const TZone& zone : LandscapeZones(landscape))
+        values.Zones.push_back({zone.FirstIF, zone.LastIF});
+    values.FromIF = landscape.FirstIF;
+    values.Quality = std::move(landscape.Quality);
+    values.Feasible = std::move(landscape.Feasible);
+    return values;
+}
+
+// "order 3: 2   order 11: 1", or "none".
+QString CountsByOrder(const auto& counts) {
+    QStringList parts;
+    for (std::size_t order = 1; order < counts.size(); ++order) {
+        if (counts[order] > 0)
+            parts << QStringLiteral("order %1: %2").arg(order).arg(counts[order]);
+    }
+    return parts.isEmpty() ? QStringLiteral("none") : parts.join(QStringLiteral("   "));
+}
+
+QString TipText(const TLandscapeRequest& request, std::int32_t ifKHz, double quality,
+                bool feasible) {
+    const TScanSettings& settings = request.Settings;
+    const std::string score =
+        FormatFixed(quality, settings.WeightByOrder ? 3 : 0, TForm1::DecimalSeparator());
+    QString text =
+        QStringLiteral("%1 kHz   Quality %2").arg(ifKHz).arg(QString::fromStdString(score));
+    const TScoreBreakdown breakdown = LandscapeBreakdown(request.Bands, settings, ifKHz);
+    if (settings.CheckRX)
+        text += QStringLiteral("\nRX spurs (kHz)   ") + CountsByOrder(breakdown.ReceiveKHz);
+    if (settings.CheckTX)
+        text += QStringLiteral("\nTX products (runs)   ") + CountsByOrder(breakdown.TransmitRuns);
+    if (!feasible)
+        text += QStringLiteral("\nNo positive LO for ") + BandsWithoutLOText(request.Bands, ifKHz);
+    return text;
+}
+
+} // namespace
+
+void TForm1::CreateLandscapePage() {
+    Landscape = new TLandscapePage;
+    TabSheet3 = Landscape;
+    PageControl1->addTab(TabSheet3, QStringLiteral("IF Landscape"));
+    Landscape->OnClick = [this](std::int32_t ifKHz) {
+        RunGuarded(Dialogs, this, [&] { LandscapeClick(ifKHz); });
+    };
+    Landscape->OnRangeChange = [this] { RunGuarded(Dialogs, this, [&] { FillLandscape(); }); };
+    Landscape->OnContextMenu = [this](const QPoint& global) {
+        RunGuarded(Dialogs, this, [&] { ShowPopupMenu4(global); });
+    };
+    // Off the page nothing is drawn, so nothing is worth computing.
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this] {
+        if (PageControl1->currentWidget() != TabSheet3)
+            Landscape->Cancel();
+    });
+
+    PopupMenu4 = new QMenu(this);
+    Savelandscapeimage1 = PopupMenu4->addAction(QStringLiteral("Save landscape image ..."));
+    Savelandscapedata1 = PopupMenu4->addAction(QStringLiteral("Save landscape data ..."));
+    SaveDialog4 = {TFileDialog::TKind::Save,
+                   QStringLiteral("Save landscape image"),
+                   QStringLiteral("PNG image (*.png);;SVG image (*.svg)"),
+                   QStringLiteral("png"),
+                   {}};
+    SaveDialog5 = {TFileDialog::TKind::Save,
+                   QStringLiteral("Save landscape data"),
+                   QStringLiteral("CSV files (*.csv);;All files (*)"),
+                   QStringLiteral("csv"),
+                   {}};
+    connect(Savelandscapeimage1, &QAction::triggered, this,
+            Guard(&TForm1::Savelandscapeimage1Click));
+    connect(Savelandscapedata1, &QAction::triggered, this, Guard(&TForm1::Savelandscapedata1Click));
+}
+
+// A change of the Scan IF window's weighting recomputes the page as a setting does.
+void TForm1::FollowScanWeighting() {
+    connect(Form3->RadioButton4, &QRadioButton::toggled, this, [this] {
+        if (PageControl1->currentWidget() == TabSheet3)
+            RunGuarded(Dialogs, this, [&] { FillLandscape(); });
+    });
+}
+
+// The Scan IF window's weighting: the landscape scores as its sweep does.
+bool TForm1::LandscapeWeightByOrder() const {
+    return Form3 == nullptr || !Form3->RadioButton5->isChecked();
+}
+
+// Starts the landscape of the page's range for the settings of the moment; the IF line moves
+// at once, the values follow from the background.
+void TForm1::FillLandscape() {
+    const std::int32_t ifKHz = StrToInt(Edit1->text().toStdString());
+    if (Landscape->FromEdit->text().isEmpty())
+        Landscape->SetRange(ifKHz - 500, ifKHz + 500);
+    Landscape->SetMarks({ifKHz, LandscapeBest});
+    const auto range = Landscape->Range();
+    if (!range)
+        return;
+
+    auto request = std::make_shared<TLandscapeRequest>();
+    request->Bands = Bands;
+    TScanSettings& settings = request->Settings;
+    settings.StartIF = range->first;
+    settings.StopIF = range->second;
+    settings.MaxOrderRX = UpDown1->Position();
+    settings.MaxOrderTX = UpDown2->Position();
+    settings.CheckRX = View() != TSpurView::svTX;
+    settings.CheckTX = View() != TSpurView::svRX;
+    settings.WeightByOrder = LandscapeWeightByOrder();
+
+    auto job = [request](TJobControl& control) {
+        TLandscapeRun run;
+        run.Jobs = std::max(1, QThread::idealThreadCount());
+        run.Cancel = &control.Cancelled;
+        run.Progress = [&control](std::int64_t done, std::int64_t total) {
+            control.Total = total;
+            control.Done = done;
+        };
+        std::optional<TLandscape> landscape =
+            ComputeLandscape(request->Bands, request->Settings, run);
+        return landscape ? ValuesOf(std::move(*landscape)) : TLandscapeValues{};
+    };
+    auto tip = [this, request](std::int32_t at, double quality, bool feasible) {
+        QString text;
+        RunGuarded(Dialogs, this, [&] { text = TipText(*request, at, quality, feasible); });
+        return text;
+    };
+    Landscape->Compute(std::move(job), std::move(tip));
+}
+
+void TForm1::LandscapeRankingChanged(std::span<const TRankEntry> ranking) {
+    LandscapeBest.clear();
+    for (const TRankEntry& entry : ranking)
+        LandscapeBest.push_back({entry.FirstIF, entry.LastIF});
+    TLandscapeMarks marks = Landscape->Plot->Marks();
+    marks.BestRanges = LandscapeBest;
+    Landscape->SetMarks(std::move(marks));
+}
+
+// As if the IF had been typed: the main window recalculates only when the text changes.
+void TForm1::LandscapeClick(std::int32_t ifKHz) {
+    Edit1->setText(QString::number(ifKHz));
+}
+
+void TForm1::ShowPopupMenu4(const QPoint& global) {
+    const bool drawn = Landscape->Plot->Values() && !Landscape->Plot->Values()->Quality.empty();
+    Savelandscapeimage1->setEnabled(drawn);
+    Savelandscapedata1->setEnabled(drawn);
+    PopupMenu4->popup(global);
+}
+
+// The picture on the page, at the page's size.
+void TForm1::Savelandscapeimage1Click() {
+    const auto& values = Landscape->Plot->Values();
+    if (!values || !Dialogs.Execute(this, SaveDialog4))
+        return;
+    TLandscapeImage image;
+    image.Values = values;
+    image.Marks = Landscape->Plot->Marks();
+    image.FirstIF = values->FromIF;
+    image.LastIF = values->ToIF();
+    image.Size = Landscape->Plot->size();
+    SaveLandscapeImage(SaveDialog4.FileName, image);
+}
+
+// The values drawn, one line per IF.
+void TForm1::Savelandscapedata1Click() {
+    const auto& values = Landscape->Plot->Values();
+    if (!values || !Dialogs.Execute(this, SaveDialog5))
+        return;
+    SaveLandscapeData(QFile::encodeName(SaveDialog5.FileName).toStdString(), values->FromIF,
+                      values->Quality, values->Feasible);
+}
+
+} // namespace tarnwick
