@@ -52,7 +52,7 @@ std::vector<TPixelRun> ZoneRuns(const QCPAxis& axis, const TLandscapeValues& val
     std::vector<TPixelRun> runs;
     const QCPRange range = axis.range();
     auto zone = std::lower_bound(values.Zones.begin(), values.Zones.end(), range.lower - 0.5,
-                                 [](const TIFSpan& span, double key) { return span.LastIF < key; });
+                                 [](const TZone& span, double key) { return span.LastIF < key; });
     for (; zone != values.Zones.end() && zone->FirstIF - 0.5 <= range.upper; ++zone)
         AddRun(runs, PixelRunOf(axis, zone->FirstIF, zone->LastIF, 1));
     return runs;
@@ -174,7 +174,7 @@ void TLandscapeOverlay::draw(QCPPainter* painter) {
     const QFontMetrics metrics(painter->font());
     std::vector<std::pair<int, int>> labels; // place numbers written: left and right
     for (std::size_t place = 0; place < FMarks.BestRanges.size(); ++place) {
-        const TIFSpan& span = FMarks.BestRanges[place];
+        const TZone& span = FMarks.BestRanges[place];
         if (span.LastIF + 0.5 < range.lower || span.FirstIF - 0.5 > range.upper)
             continue;
         const TPixelRun run = PixelRunOf(axis, span.FirstIF, span.LastIF, LandscapeBestMinWidth);

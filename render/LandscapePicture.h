@@ -1,18 +1,12 @@
 #pragma once
 
+#include "SpurFreeZones.h"
+
 #include <cstdint>
 #include <optional>
 #include <vector>
 
 namespace tarnwick {
-
-// A stretch of consecutive whole-kHz IFs, both ends included.
-struct TIFSpan {
-    std::int32_t FirstIF = 0;
-    std::int32_t LastIF = 0;
-
-    bool operator==(const TIFSpan&) const = default;
-};
 
 // The values a landscape is drawn from: the score of every IF from FromIF on, in 1 kHz steps,
 // whether the plan works at each, and its spur-free zones in IF order.
@@ -20,7 +14,7 @@ struct TLandscapeValues {
     std::int32_t FromIF = 0;            // kHz of Quality[0]
     std::vector<double> Quality;        // one per IF
     std::vector<std::uint8_t> Feasible; // one per IF: 0 where the plan does not work
-    std::vector<TIFSpan> Zones;         // spur-free zones, ascending, not overlapping
+    std::vector<TZone> Zones;           // spur-free zones, ascending, not overlapping
 
     std::int32_t ToIF() const { return FromIF + static_cast<std::int32_t>(Quality.size()) - 1; }
 };
@@ -28,7 +22,7 @@ struct TLandscapeValues {
 // What is drawn over the values: the IF of the main window and the Scan IF window's ranking.
 struct TLandscapeMarks {
     std::optional<std::int32_t> CurrentIF; // kHz
-    std::vector<TIFSpan> BestRanges;       // best first; empty until a sweep has run
+    std::vector<TZone> BestRanges;         // best first; empty until a sweep has run
 };
 
 } // namespace tarnwick

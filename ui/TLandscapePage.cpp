@@ -169,7 +169,7 @@ void TLandscapePage::FitClick() {
         first = std::int64_t{*marks.CurrentIF} - DefaultHalfRange;
         last = std::int64_t{*marks.CurrentIF} + DefaultHalfRange;
     }
-    for (const TIFSpan& span : marks.BestRanges) {
+    for (const TZone& span : marks.BestRanges) {
         first = std::min<std::int64_t>(first, span.FirstIF);
         last = std::max<std::int64_t>(last, span.LastIF);
     }

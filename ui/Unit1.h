@@ -274,9 +274,9 @@ class TForm1 : public QWidget {
 
     TDialogs& Dialogs;
     QString ProgramFolder;
-    int TypingRun = 0;    // steps of one run of typing in one box merge
-    int LastGapMode = -1; // the gap unit before its latest change
-    std::vector<TIFSpan> LandscapeBest; // the Scan IF window's last ranking
+    int TypingRun = 0;                // steps of one run of typing in one box merge
+    int LastGapMode = -1;             // the gap unit before its latest change
+    std::vector<TZone> LandscapeBest; // the Scan IF window's last ranking
 };
 
 } // namespace tarnwick

@@ -32,8 +32,7 @@ struct TLandscapeRequest {
 
 TLandscapeValues ValuesOf(TLandscape landscape) {
     TLandscapeValues values;
-    for (const TZone& zone : LandscapeZones(landscape))
-        values.Zones.push_back({zone.FirstIF, zone.LastIF});
+    values.Zones = LandscapeZones(landscape);
     values.FromIF = landscape.FirstIF;
     values.Quality = std::move(landscape.Quality);
     values.Feasible = std::move(landscape.Feasible);
