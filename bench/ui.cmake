@@ -1,5 +1,5 @@
 find_package(Qt6 REQUIRED COMPONENTS Test)
 
 tarnwick_bench(ui_bench
-    SOURCES ui/KeystrokeBench.cpp
-    LIBS ui Qt6::Test)
+    SOURCES ui/KeystrokeBench.cpp ui/LandscapePanBench.cpp
+    LIBS ui storage Qt6::Test)

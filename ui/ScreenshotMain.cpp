@@ -1,11 +1,17 @@
 // Saves a picture of the main window as it opens on a fresh start, for the documentation:
-// tarnwick-screenshot [--band-chart] <file.png>. With --band-chart the window is on its "Band
-// Chart" page, with the info tip of the pointer resting on the receive range of the last row.
+// tarnwick-screenshot [--band-chart|--landscape] <file.png>. With --band-chart the window is on
+// its "Band Chart" page, with the info tip of the pointer resting on the receive range of the
+// last row; with --landscape on its "IF Landscape" page after a sweep of the Scan IF window's
+// default range, with the tip of the pointer resting just right of the IF line.
 // Run it under a display (e.g. xvfb-run).
 #include "BandChart.h"
 #include "TDesktopDialogs.h"
+#include "TEdit.h"
+#include "TLandscapePage.h"
+#include "TLandscapePlot.h"
 #include "TListView.h"
 #include "Unit1.h"
+#include "Unit3.h"
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -43,6 +49,14 @@ void RestPointerOnLastChartRow(tarnwick::TForm1& form) {
     QApplication::sendEvent(viewport, &rest);
 }
 
+void RestPointerOnLandscape(tarnwick::TForm1& form) {
+    tarnwick::TLandscapePlot* plot = form.Landscape->Plot;
+    const QPoint pointer(static_cast<int>(plot->xAxis->coordToPixel(8867)) + 6,
+                         plot->axisRect()->rect().center().y());
+    QHelpEvent rest(QEvent::ToolTip, pointer, plot->mapToGlobal(pointer));
+    QApplication::sendEvent(plot, &rest);
+}
+
 // The tip is a window of its own: its picture is laid over the window's, kept inside it as a
 // screen edge would keep it.
 QPixmap GrabWithTip(tarnwick::TForm1& form) {
@@ -61,10 +75,12 @@ QPixmap GrabWithTip(tarnwick::TForm1& form) {
 } // namespace
 
 int main(int argc, char** argv) {
-    const bool bandChart = argc > 1 && std::string_view(argv[1]) == "--band-chart";
-    const int fileArgument = bandChart ? 2 : 1;
+    const std::string_view option = argc > 1 ? std::string_view(argv[1]) : std::string_view();
+    const bool bandChart = option == "--band-chart";
+    const bool landscape = option == "--landscape";
+    const int fileArgument = bandChart || landscape ? 2 : 1;
     if (argc <= fileArgument) {
-        std::fputs("usage: tarnwick-screenshot [--band-chart] <file.png>\n", stderr);
+        std::fputs("usage: tarnwick-screenshot [--band-chart|--landscape] <file.png>\n", stderr);
         return 2;
     }
     const QString fileName = QString::fromLocal8Bit(argv[fileArgument]);
@@ -76,18 +92,36 @@ int main(int argc, char** argv) {
     form1.show();
     if (bandChart)
         form1.PageControl1->setCurrentIndex(1);
+    if (landscape) {
+        form1.Form3->Edit1->setText(QStringLiteral("8367"));
+        form1.Form3->Edit2->setText(QStringLiteral("9367"));
+        form1.Form3->Button1Click();
+        form1.PageControl1->setCurrentIndex(2);
+    }
     int result = 1;
     const auto save = [&](const QPixmap& shot) {
         result = shot.save(fileName) ? 0 : 1;
         QApplication::quit();
     };
+    QTimer poll;
     QTimer::singleShot(500, [&] {
-        if (!bandChart) {
+        if (bandChart) {
+            RestPointerOnLastChartRow(form1);
+            QTimer::singleShot(500, [&] { save(GrabWithTip(form1)); });
+        } else if (landscape) {
+            // The landscape arrives from the background.
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                if (form1.Landscape->Busy() || !form1.Landscape->Plot->Values())
+                    return;
+                poll.stop();
+                form1.Landscape->Plot->replot();
+                RestPointerOnLandscape(form1);
+                QTimer::singleShot(500, [&] { save(GrabWithTip(form1)); });
+            });
+            poll.start(100);
+        } else {
             save(form1.grab());
-            return;
         }
-        RestPointerOnLastChartRow(form1);
-        QTimer::singleShot(500, [&] { save(GrabWithTip(form1)); });
     });
     QApplication::exec();
     return result;

@@ -1,13 +1,15 @@
 // Keystroke speed of the main window on the offscreen platform: one IF digit typed, then the
 // guard ranges, the band list's columns, the search, the report list's rows and its repaint.
 #include "BenchPlans.h"
-#include "TDialogs.h"
 #include "TEdit.h"
+#include "TLandscapePage.h"
 #include "TReportModel.h"
 #include "TUpDown.h"
+#include "UiBench.h"
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -16,34 +18,11 @@
 namespace tarnwick {
 namespace {
 
-// The benchmark needs no answers; a failure ends the run with its message.
-class TNoDialogs : public TDialogs {
-  public:
-    QString Error;
-
-    void ShowError(QWidget*, const QString& message) override { Error = message; }
-    bool Confirm(QWidget*, const QString&) override { return false; }
-    bool Execute(QWidget*, TFileDialog&) override { return false; }
-    bool NewBandDialog(QWidget*, QString&, QString&, QString&) override { return false; }
-    bool EditBandDialog(QWidget*, QString&, QString&, QString&) override { return false; }
-    bool MixerTableDialog(QWidget*, std::optional<TMixer>&) override { return false; }
-};
-
-void EnsureApplication() {
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "ui_bench";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv); // lives until the process ends
-}
-
 // Types the IF's last digit over and over, alternating between two digits so that every
-// keystroke changes the text.
+// keystroke changes the text. With the landscape page showing, each keystroke also starts the
+// page's background computation, which the first repaint does not wait for.
 void TypeIFDigit(benchmark::State& state, const TBands* plan, const char* ifText, int maxRX,
-                 int maxTX) {
+                 int maxTX, bool landscape = false) {
     EnsureApplication();
     const QTemporaryDir folder;
     TNoDialogs dialogs;
@@ -58,6 +37,8 @@ void TypeIFDigit(benchmark::State& state, const TBands* plan, const char* ifText
     form.Edit1->setText(QString::fromLatin1(ifText));
     form.UpDown1->SetPosition(maxRX);
     form.UpDown2->SetPosition(maxTX);
+    if (landscape)
+        form.PageControl1->setCurrentWidget(form.TabSheet3);
     form.RefreshBandList();
     form.Edit1->setFocus();
     const int last = static_cast<int>(form.Edit1->text().size()) - 1;
@@ -69,6 +50,7 @@ void TypeIFDigit(benchmark::State& state, const TBands* plan, const char* ifText
         QCoreApplication::processEvents();
         other = !other;
     }
+    form.Landscape->Cancel();
     if (!dialogs.Error.isEmpty())
         state.SkipWithError(dialogs.Error.toStdString().c_str());
     state.counters["spurs"] = static_cast<double>(form.Spurs.size());
@@ -79,6 +61,13 @@ void BM_BuiltInPlan_Orders15And7(benchmark::State& state) {
     TypeIFDigit(state, nullptr, "8860", 15, 7);
 }
 BENCHMARK(BM_BuiltInPlan_Orders15And7)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BuiltInPlan_Orders15And7_LandscapeShowing(benchmark::State& state) {
+    TypeIFDigit(state, nullptr, "8860", 15, 7, true);
+}
+BENCHMARK(BM_BuiltInPlan_Orders15And7_LandscapeShowing)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 void BM_HundredBands_Orders50And50(benchmark::State& state) {
     static const TBands plan = HundredBands();
