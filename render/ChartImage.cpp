@@ -1,6 +1,7 @@
 #include "ChartImage.h"
 
 #include "ChartStyle.h"
+#include "ImageFileType.h"
 #include "PaintChartRow.h"
 #include "TextConvert.h"
 
@@ -13,14 +14,6 @@
 namespace tarnwick {
 
 namespace {
-
-bool IsPng(const QString& fileName) {
-    return fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
-}
-
-bool IsSvg(const QString& fileName) {
-    return fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
-}
 
 void CheckChart(const TChartPicture& picture, int width) {
     if (width < 1 || width > MaxChartImageWidth)

@@ -1,6 +1,7 @@
 #include "LandscapeImage.h"
 
 #include "AtomicFile.h"
+#include "ImageFileType.h"
 #include "TLandscapePlot.h"
 #include "TextConvert.h"
 
@@ -12,14 +13,6 @@
 namespace tarnwick {
 
 namespace {
-
-bool IsPng(const QString& fileName) {
-    return fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
-}
-
-bool IsSvg(const QString& fileName) {
-    return fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
-}
 
 void CheckImage(const TLandscapeImage& image) {
     const QSize size = image.Size;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace tarnwick {
+
+// The image format a saved picture takes from its file name's ending, in any letter case.
+inline bool IsPng(const QString& fileName) {
+    return fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
+}
+
+inline bool IsSvg(const QString& fileName) {
+    return fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+}
+
+} // namespace tarnwick
