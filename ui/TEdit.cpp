@@ -38,9 +38,8 @@ void TEdit::SetFault(const QString& message) {
 }
 
 bool TEdit::event(QEvent* event) {
-    // Not claiming the undo keys lets a window shortcut take them; when there is none, the
-    // key press still reaches the box and undoes its typing.
-    if (event->type() == QEvent::ShortcutOverride) {
+    // Not claiming the undo keys lets the window's shortcut take them.
+    if (UndoKeysToWindow && event->type() == QEvent::ShortcutOverride) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (IsUndoKey(*key)) {
             event->ignore();

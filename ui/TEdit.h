@@ -6,9 +6,9 @@ namespace tarnwick {
 
 // An edit box whose Change signal fires only when its text really differs from before,
 // whether typed or set by the program. A box can be marked as holding text that cannot be
-// used: it then shows a red frame and the reason as its tip. The window's undo keys (Ctrl+Z,
-// Ctrl+Shift+Z, Ctrl+Y) are left to the window, which undoes whole steps; without such a
-// shortcut the box undoes its own typing as usual.
+// used: it then shows a red frame and the reason as its tip. A box can leave the undo keys
+// (Ctrl+Z, Ctrl+Shift+Z, Ctrl+Y) to its window, which undoes whole steps; otherwise it undoes
+// its own typing as usual.
 class TEdit : public QLineEdit {
     Q_OBJECT
 
@@ -21,6 +21,8 @@ class TEdit : public QLineEdit {
     // An empty message clears the mark.
     void SetFault(const QString& message);
     const QString& Fault() const { return FaultMessage; }
+
+    void LeaveUndoKeysToWindow() { UndoKeysToWindow = true; }
 
   signals:
     void Change();
@@ -35,6 +37,7 @@ class TEdit : public QLineEdit {
     QString LastText;
     QString Previous;
     QString FaultMessage;
+    bool UndoKeysToWindow = false;
 };
 
 } // namespace tarnwick

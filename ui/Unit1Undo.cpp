@@ -74,6 +74,8 @@ void TForm1::CreateUndo() {
     const std::pair<TEdit*, TTypingBox> boxes[] = {
         {Edit1, tbIFFreq}, {Edit2, tbMaxOrderRX}, {Edit4, tbMaxOrderTX}, {Edit3, tbGap}};
     for (const auto& [box, typingBox] : boxes) {
+        // Ctrl+Z in a box takes back its whole run of typing, as a step of the window.
+        box->LeaveUndoKeysToWindow();
         connect(box, &TEdit::Change, this, [this, box, typingBox] {
             RunGuarded(Dialogs, this, [&] { RecordTyping(box, typingBox); });
         });

@@ -340,5 +340,15 @@ TEST_F(ScanWindowTest, PlacementIsRepeatedOnEveryOpening) {
     EXPECT_EQ(Scan()->frameGeometry().right() + 1 + 2, Form->frameGeometry().left());
 }
 
+TEST_F(ScanWindowTest, CtrlZInItsBoxUndoesItsOwnTypingNotAStepOfTheMainWindow) {
+    TypeInto(Form->Edit1, "9000");
+    Open();
+    Scan()->activateWindow();
+    TypeInto(Scan()->Edit3, "9");
+    QTest::keyClick(Scan()->Edit3, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(Scan()->Edit3->text(), "9");
+    EXPECT_EQ(Form->Edit1->text(), "9000");
+}
+
 } // namespace
 } // namespace tarnwick::testing
