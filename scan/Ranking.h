@@ -27,16 +27,16 @@ class TRanking {
     // reported, and neither is an IF dropped because it scores above a full table's last entry.
     bool RankIF(std::int32_t ifKHz, double quality);
 
-    std::int32_t RankCount() const { return FRankCount; }
+    std::int32_t RankCount() const { return Count; }
 
     // Positions 1 to RankCount, best first.
     std::span<const TRankEntry> Entries() const {
-        return {FEntries.data(), static_cast<std::size_t>(FRankCount)};
+        return {Table.data(), static_cast<std::size_t>(Count)};
     }
 
   private:
-    std::array<TRankEntry, RankSize> FEntries{};
-    std::int32_t FRankCount = 0;
+    std::array<TRankEntry, RankSize> Table{};
+    std::int32_t Count = 0;
 };
 
 } // namespace tarnwick

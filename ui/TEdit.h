@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include <string>
+
 namespace tarnwick {
 
 // An edit box whose Change signal fires only when its text really differs from before,
@@ -36,5 +38,8 @@ class TEdit : public QLineEdit {
     QString Previous;
     QString FaultMessage;
 };
+
+// A box's text as the engine's conversions take it (UTF-8).
+std::string Text(const QLineEdit* box);
 
 } // namespace tarnwick

@@ -120,7 +120,7 @@ TForm1::TForm1(TDialogs& dialogs, QString programFolder, QWidget* parent)
     CreateUndo();
     CreateBandChartView();
     RunGuarded(Dialogs, this, [this] { FormCreate(); });
-    Form3 = new TForm3(Dialogs, *this);
+    Form3 = new TForm3(Dialogs, *this, *this);
 }
 
 TForm1::~TForm1() {

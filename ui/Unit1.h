@@ -5,6 +5,7 @@
 #include "SpurSearch.h"
 #include "TFileDialog.h"
 #include "TPlanChange.h"
+#include "TScanHost.h"
 
 #include <QWidget>
 
@@ -36,7 +37,7 @@ struct TMapSettings;
 
 // The main window: the settings, the band list with its editing, and the two result pages.
 // It owns the program's band plan and spur list.
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public TScanHost {
     Q_OBJECT
 
   public:
@@ -165,8 +166,11 @@ class TForm1 : public QWidget {
     void ListView3InfoTip(int row, QString& infoTip, const QPoint& pointer);
 
     TSpurView View() const;
-    // The user's decimal separator for numbers shown and read.
-    static char DecimalSeparator();
+
+    // What the Scan IF window reads and sets.
+    TScanSeed ScanSeed() const override;
+    const TBands& ScanPlan() const override;
+    void UseIF(std::int32_t ifKHz) override;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

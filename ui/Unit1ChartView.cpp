@@ -3,6 +3,7 @@
 #include "BandChart.h"
 #include "ChartImage.h"
 #include "ChartStyle.h"
+#include "DecimalSeparator.h"
 #include "PaintChartRow.h"
 #include "TChartDelegate.h"
 #include "TListView.h"

@@ -1,6 +1,7 @@
 #include "Unit3.h"
 
 #include "ControlFactory.h"
+#include "DecimalSeparator.h"
 #include "FormFont.h"
 #include "NumberFormat.h"
 #include "ScanIFRange.h"
@@ -8,7 +9,6 @@
 #include "TListView.h"
 #include "TUpDown.h"
 #include "TextConvert.h"
-#include "Unit1.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -45,10 +45,6 @@ void MakeRadioGroup(QWidget* parent, std::initializer_list<QRadioButton*> button
         group->addButton(button);
 }
 
-std::string Text(const QLineEdit* box) {
-    return box->text().toStdString();
-}
-
 // The IF a row stands for: the middle of its entry, truncated toward zero.
 int MiddleIF(const TRankEntry& entry) {
     return static_cast<int>((std::int64_t{entry.FirstIF} + entry.LastIF) / 2);
@@ -72,10 +68,10 @@ QString QualityText(double quality, bool weightByOrder, char separator) {
 
 } // namespace
 
-TForm3::TForm3(TDialogs& dialogs, TForm1& mainWindow)
+TForm3::TForm3(TDialogs& dialogs, QWidget& mainWindow, TScanHost& host)
     : QWidget(&mainWindow, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                                Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      Dialogs(dialogs), MainWindow(mainWindow) {
+      Dialogs(dialogs), MainWindow(mainWindow), Host(host) {
     setWindowTitle(QStringLiteral("Scan IF"));
     setFont(FormFont(11));
     setAutoFillBackground(true);
@@ -164,19 +160,21 @@ void TForm3::PlaceBesideMainWindow() {
 }
 
 void TForm3::Seed() {
-    const std::int64_t ifKHz = StrToInt(Text(MainWindow.Edit1));
-    Edit1->setText(QString::number(ifKHz - 500));
-    Edit2->setText(QString::number(ifKHz + 500));
-    UpDown1->SetPosition(MainWindow.UpDown1->Position());
-    UpDown2->SetPosition(MainWindow.UpDown2->Position());
-    const std::pair<QRadioButton*, QRadioButton*> views[] = {
-        {MainWindow.RadioButton1, RadioButton1},
-        {MainWindow.RadioButton2, RadioButton2},
-        {MainWindow.RadioButton3, RadioButton3},
-    };
-    for (const auto& [view, checkFor] : views) {
-        if (view->isChecked())
-            checkFor->setChecked(true);
+    const TScanSeed seed = Host.ScanSeed();
+    Edit1->setText(QString::number(std::int64_t{seed.IFKHz} - 500));
+    Edit2->setText(QString::number(std::int64_t{seed.IFKHz} + 500));
+    UpDown1->SetPosition(seed.MaxOrderRX);
+    UpDown2->SetPosition(seed.MaxOrderTX);
+    switch (seed.View) {
+    case TSpurView::svBoth:
+        RadioButton1->setChecked(true);
+        break;
+    case TSpurView::svRX:
+        RadioButton2->setChecked(true);
+        break;
+    case TSpurView::svTX:
+        RadioButton3->setChecked(true);
+        break;
     }
 }
 
@@ -219,7 +217,7 @@ void TForm3::Button1Click() {
         QCoreApplication::processEvents();
         return StopRequested;
     };
-    ScanIFRange(MainWindow.Bands, settings, hooks);
+    ScanIFRange(Host.ScanPlan(), settings, hooks);
 }
 
 void TForm3::StopClick() {
@@ -230,7 +228,7 @@ void TForm3::ShowRanking(const TRanking& ranking, bool weightByOrder) {
     ListView1->setUpdatesEnabled(false);
     const auto resume = qScopeGuard([this] { ListView1->setUpdatesEnabled(true); });
     ListView1->Clear();
-    const char separator = TForm1::DecimalSeparator();
+    const char separator = DecimalSeparator();
     for (const TRankEntry& entry : ranking.Entries()) {
         ListView1->AddRow(QualityText(entry.Quality, weightByOrder, separator),
                           {FreqText(entry, separator)}, MiddleIF(entry));
@@ -241,8 +239,7 @@ void TForm3::ListView1DblClick() {
     const int row = ListView1->SelectedRow();
     if (row < 0)
         return;
-    // The main window recalculates only when the text really changes.
-    MainWindow.Edit1->setText(QString::number(ListView1->Data(row)));
+    Host.UseIF(ListView1->Data(row));
 }
 
 // Frame around the client area: the window's own once it has been shown; until then the main
