@@ -3,6 +3,8 @@
 #include "BandPlan.h"
 #include "ErrorGuard.h"
 #include "SpurSearch.h"
+#include "TDefaultMapPlace.h"
+#include "TDeferredErrors.h"
 #include "TFileDialog.h"
 #include "TPlanChange.h"
 #include "TScanHost.h"
@@ -41,8 +43,11 @@ class TForm1 : public QWidget, public TScanHost {
     Q_OBJECT
 
   public:
-    // programFolder: where "default.ifm" is loaded from or written to (the executable's).
-    TForm1(TDialogs& dialogs, QString programFolder, QWidget* parent = nullptr);
+    // mapPlace: where start-up and "Load Default" find "default.ifm", or write the built-in
+    // plan to.
+    TForm1(TDialogs& dialogs, const TDefaultMapPlace& mapPlace, QWidget* parent = nullptr);
+    // The map is read from and written to folder alone.
+    TForm1(TDialogs& dialogs, const QString& folder, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The program-wide data.
@@ -174,6 +179,7 @@ class TForm1 : public QWidget, public TScanHost {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void CreateSettingsControls();
@@ -183,6 +189,8 @@ class TForm1 : public QWidget, public TScanHost {
     void CreatePopupMenu2();
     void Connect();
     void FitToDesktop();
+    void LoadDefaultAtStart();
+    void UseBuiltInPlan();
 
     void FillBandColumns(std::int32_t ifKHz);
     void StepInteger(TEdit* box, std::int64_t delta);
@@ -230,7 +238,9 @@ class TForm1 : public QWidget, public TScanHost {
     }
 
     TDialogs& Dialogs;
-    QString ProgramFolder;
+    QString DefaultMap;                         // the file start-up and "Load Default" read
+    TDeferredErrors PaintErrors{Dialogs, this}; // of the chart rows, shown after the paint
+    bool FittedWithFrame = false;
     int TypingRun = 0;    // steps of one run of typing in one box merge
     int LastGapMode = -1; // the gap unit before its latest change
 };

@@ -10,6 +10,7 @@
 #include "TextConvert.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -61,12 +62,32 @@ void TForm1::SaveBandsMap(const QString& fileName) {
 }
 
 void TForm1::LoadDefault1Click() {
-    const QString path =
-        QFile::decodeName(QByteArray::fromStdString(DefaultMapPath(LocalName(ProgramFolder))));
-    if (QFileInfo::exists(path)) {
-        LoadBandsMap(path);
+    if (QFileInfo::exists(DefaultMap)) {
+        LoadBandsMap(DefaultMap);
         return;
     }
+    UseBuiltInPlan();
+    // The user's settings folder may not be there yet; a failure shows as the write error.
+    QDir().mkpath(QFileInfo(DefaultMap).path());
+    SaveBandsMap(DefaultMap);
+}
+
+// A default map that is there but cannot be read is reported once and left as it is; the
+// window then starts with the built-in plan rather than an empty one.
+void TForm1::LoadDefaultAtStart() {
+    if (!QFileInfo::exists(DefaultMap)) {
+        LoadDefault1Click();
+        return;
+    }
+    try {
+        LoadBandsMap(DefaultMap);
+    } catch (...) {
+        UseBuiltInPlan();
+        throw;
+    }
+}
+
+void TForm1::UseBuiltInPlan() {
     Bands = BuiltInPlan();
     {
         Updating = true;
@@ -79,7 +100,6 @@ void TForm1::LoadDefault1Click() {
         Edit3->setText(QString::fromStdString(defaults.Gap));
     }
     RefreshBandList();
-    SaveBandsMap(path);
 }
 
 void TForm1::Load1Click() {
