@@ -48,7 +48,13 @@ QString TDefaultMapPlace::FilePath() const {
     const QString user = MapIn(UserFolder);
     if (QFileInfo::exists(user))
         return user;
-    return !Installed && FolderWritable(ProgramFolder) ? beside : user;
+    if (!Installed && FolderWritable(ProgramFolder))
+        return beside;
+    // The map is about to be written there; a folder that cannot be made shows as the write
+    // error. A folder of the program's own is never made.
+    if (UserFolder != ProgramFolder)
+        QDir().mkpath(UserFolder);
+    return user;
 }
 
 bool IsInstalledProgram(const QString& programFolder) {

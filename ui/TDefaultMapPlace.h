@@ -24,7 +24,8 @@ struct TDefaultMapPlace {
 
     // The map start-up and "Load Default" read: the one beside the executable when it exists,
     // else the user's when it exists, else where the built-in plan is to be written (beside
-    // the executable when the program is not installed and may write there, else the user's).
+    // the executable when the program is not installed and may write there, else the user's,
+    // whose folder is then made).
     QString FilePath() const;
 };
 

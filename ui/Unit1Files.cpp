@@ -10,7 +10,6 @@
 #include "TextConvert.h"
 
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -67,8 +66,6 @@ void TForm1::LoadDefault1Click() {
         return;
     }
     UseBuiltInPlan();
-    // The user's settings folder may not be there yet; a failure shows as the write error.
-    QDir().mkpath(QFileInfo(DefaultMap).path());
     SaveBandsMap(DefaultMap);
 }
 

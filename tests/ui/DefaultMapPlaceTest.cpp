@@ -151,7 +151,8 @@ TEST_P(StartupOverBadDefaultMap, ReportsOnceKeepsTheFileAndStartsWithTheBuiltInP
     TFakeDialogs dialogs;
     TForm1 form(dialogs, Place(false, true));
     ASSERT_EQ(dialogs.Errors.size(), 1);
-    EXPECT_TRUE(dialogs.Errors[0].contains(QString::fromLatin1(c.error))) << dialogs.Errors[0];
+    EXPECT_TRUE(dialogs.Errors[0].contains(QString::fromLatin1(c.error)))
+        << dialogs.Errors[0].toStdString();
     EXPECT_EQ(Bytes(Beside()), before);
     EXPECT_EQ(QFileInfo(Beside()).isDir(), c.text == nullptr);
     EXPECT_TRUE(IsBuiltInPlan(form.Bands));
