@@ -13,21 +13,21 @@ namespace tarnwick {
 class TProgressBar {
   public:
     TProgressBar(std::ostream& terminal, bool isTerminal)
-        : FTerminal(terminal), FEnabled(isTerminal), FStart(Clock::now()) {}
+        : Terminal(terminal), Enabled(isTerminal), Start(Clock::now()) {}
     ~TProgressBar() {
-        if (FDrawn)
-            FTerminal << '\r' << std::string(FWidth, ' ') << '\r' << std::flush;
+        if (Drawn)
+            Terminal << '\r' << std::string(Width, ' ') << '\r' << std::flush;
     }
     TProgressBar(const TProgressBar&) = delete;
     TProgressBar& operator=(const TProgressBar&) = delete;
 
     // done of total IFs scored, ifKHz the one in progress.
     void Show(std::int64_t done, std::int64_t total, std::int64_t ifKHz) {
-        if (!FEnabled || total <= 0)
+        if (!Enabled || total <= 0)
             return;
         const Clock::time_point now = Clock::now();
-        if (now - FStart < std::chrono::milliseconds(500) ||
-            (FDrawn && now - FLastDrawn < std::chrono::milliseconds(100)))
+        if (now - Start < std::chrono::milliseconds(500) ||
+            (Drawn && now - LastDrawn < std::chrono::milliseconds(100)))
             return;
         constexpr std::int64_t cells = 30;
         const std::int64_t filled = done * cells / total;
@@ -35,21 +35,21 @@ class TProgressBar {
                                  std::string(static_cast<std::size_t>(filled), '#') +
                                  std::string(static_cast<std::size_t>(cells - filled), '.') + "] " +
                                  std::to_string(done * 100 / total) + "%";
-        FWidth = std::max(FWidth, line.size());
-        FTerminal << '\r' << line << std::string(FWidth - line.size(), ' ') << std::flush;
-        FDrawn = true;
-        FLastDrawn = now;
+        Width = std::max(Width, line.size());
+        Terminal << '\r' << line << std::string(Width - line.size(), ' ') << std::flush;
+        Drawn = true;
+        LastDrawn = now;
     }
 
   private:
     using Clock = std::chrono::steady_clock;
 
-    std::ostream& FTerminal;
-    bool FEnabled;
-    Clock::time_point FStart;
-    Clock::time_point FLastDrawn;
-    bool FDrawn = false;
-    std::size_t FWidth = 0;
+    std::ostream& Terminal;
+    bool Enabled;
+    Clock::time_point Start;
+    Clock::time_point LastDrawn;
+    bool Drawn = false;
+    std::size_t Width = 0;
 };
 
 } // namespace tarnwick

@@ -20,6 +20,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     app.footer("Exit status: 0 done, 1 the map, IF, gap or mixer table cannot be used, 2 bad "
                "usage.");
     app.get_formatter()->label("SUBCOMMAND", "COMMAND");
+    app.set_version_flag("--version", "tarnwick-cli " TARNWICK_VERSION);
     TCommandAction action;
     for (const TAddCommand add : CommandList())
         add(app, action);

@@ -17,33 +17,33 @@ void CheckSize(std::int32_t rows, std::int32_t cols) {
 
 TMixerTable::TMixerTable(std::int32_t rows, std::int32_t cols) {
     CheckSize(rows, cols);
-    FRows = rows;
-    FCols = cols;
-    FCells.assign(static_cast<std::size_t>(rows * cols), std::nullopt);
+    RowCount = rows;
+    ColCount = cols;
+    Cells.assign(static_cast<std::size_t>(rows * cols), std::nullopt);
 }
 
 std::size_t TMixerTable::Index(std::int32_t m, std::int32_t n) const {
-    return static_cast<std::size_t>(m * FCols + n);
+    return static_cast<std::size_t>(m * ColCount + n);
 }
 
 std::optional<double> TMixerTable::Rejection(std::int32_t m, std::int32_t n) const {
-    if (m < 0 || m >= FRows || n < 0 || n >= FCols)
+    if (m < 0 || m >= RowCount || n < 0 || n >= ColCount)
         return std::nullopt;
-    return FCells[Index(m, n)];
+    return Cells[Index(m, n)];
 }
 
 void TMixerTable::SetRejection(std::int32_t m, std::int32_t n, std::optional<double> dB) {
-    if (m < 0 || m >= FRows || n < 0 || n >= FCols || (dB && !(std::isfinite(*dB) && *dB >= 0)))
+    if (m < 0 || m >= RowCount || n < 0 || n >= ColCount || (dB && !(std::isfinite(*dB) && *dB >= 0)))
         throw TError("Range check error");
-    FCells[Index(m, n)] = dB;
+    Cells[Index(m, n)] = dB;
 }
 
 void TMixerTable::Resize(std::int32_t rows, std::int32_t cols) {
     CheckSize(rows, cols);
     TMixerTable resized(rows, cols);
-    for (std::int32_t m = 0; m < std::min(rows, FRows); ++m)
-        for (std::int32_t n = 0; n < std::min(cols, FCols); ++n)
-            resized.FCells[resized.Index(m, n)] = FCells[Index(m, n)];
+    for (std::int32_t m = 0; m < std::min(rows, RowCount); ++m)
+        for (std::int32_t n = 0; n < std::min(cols, ColCount); ++n)
+            resized.Cells[resized.Index(m, n)] = Cells[Index(m, n)];
     *this = std::move(resized);
 }
 

@@ -24,8 +24,8 @@ class TMixerTable {
     // "Range check error") outside that range.
     TMixerTable(std::int32_t rows, std::int32_t cols);
 
-    std::int32_t Rows() const { return FRows; }
-    std::int32_t Cols() const { return FCols; }
+    std::int32_t Rows() const { return RowCount; }
+    std::int32_t Cols() const { return ColCount; }
 
     // R(m, n) in dB; none for a cell not given and for m or n outside the table (negative
     // harmonics included: callers pass |m| and |n|).
@@ -44,9 +44,9 @@ class TMixerTable {
   private:
     std::size_t Index(std::int32_t m, std::int32_t n) const;
 
-    std::int32_t FRows = 1;
-    std::int32_t FCols = 1;
-    std::vector<std::optional<double>> FCells = std::vector<std::optional<double>>(1); // row by row
+    std::int32_t RowCount = 1;
+    std::int32_t ColCount = 1;
+    std::vector<std::optional<double>> Cells = std::vector<std::optional<double>>(1); // row by row
 };
 
 // Default level of a product the table does not give, dBc.

@@ -65,19 +65,19 @@ const TRatioTable& RatioTable(std::int32_t scheme) {
 // Leaves out the pairs whose entries lie below a mixer table's limit; without one, none.
 class TLimitFilter {
   public:
-    explicit TLimitFilter(const TMixer* mixer) : FMixer(mixer && mixer->Limit ? mixer : nullptr) {}
+    explicit TLimitFilter(const TMixer* mixer) : Mixer(mixer && mixer->Limit ? mixer : nullptr) {}
 
     bool HidesReceive(std::int32_t m, std::int32_t n) const {
-        return FMixer && BelowLimit(*FMixer, ReceiveLevel(*FMixer, m, n));
+        return Mixer && BelowLimit(*Mixer, ReceiveLevel(*Mixer, m, n));
     }
 
     // A transmit product of the IF fundamental is also a receive entry.
     bool HidesTransmit(std::int32_t m, std::int32_t n) const {
-        return FMixer && BelowLimit(*FMixer, EntryLevel(*FMixer, m, n, std::abs(m) == 1, true));
+        return Mixer && BelowLimit(*Mixer, EntryLevel(*Mixer, m, n, std::abs(m) == 1, true));
     }
 
   private:
-    const TMixer* FMixer;
+    const TMixer* Mixer;
 };
 
 void MarkReceive(const TBands& bands, std::int32_t maxOrder, double ifMHz,
@@ -121,25 +121,25 @@ struct THarmonicSpan {
 class TReachingIFHarmonics {
   public:
     TReachingIFHarmonics(const TBand& band, double ifMHz)
-        : FIF(ifMHz), FWindows(WindowsHold(ifMHz)), FGuardMin(band.GuardMin / 1000.0),
-          FGuardMax(band.GuardMax / 1000.0),
-          FLO1(LOFrequency(band.Transform, band.FMin / 1000.0, ifMHz)),
-          FLO2(LOFrequency(band.Transform, band.FMax / 1000.0, ifMHz)) {}
+        : IFMHz(ifMHz), UseWindows(WindowsHold(ifMHz)), GuardMinMHz(band.GuardMin / 1000.0),
+          GuardMaxMHz(band.GuardMax / 1000.0),
+          LO1(LOFrequency(band.Transform, band.FMin / 1000.0, ifMHz)),
+          LO2(LOFrequency(band.Transform, band.FMax / 1000.0, ifMHz)) {}
 
     THarmonicSpan ForLOHarmonic(std::int32_t n) const {
-        if (!FWindows)
+        if (!UseWindows)
             return {-MaxHarmonic, MaxHarmonic};
-        const double lo1 = n * FLO1;
-        const double lo2 = n * FLO2;
+        const double lo1 = n * LO1;
+        const double lo2 = n * LO2;
         // m*IF has to lie in [low, high].
-        const double low = std::max(FGuardMin, 0.0) - std::max(lo1, lo2);
-        const double high = FGuardMax - std::min(lo1, lo2);
+        const double low = std::max(GuardMinMHz, 0.0) - std::max(lo1, lo2);
+        const double high = GuardMaxMHz - std::min(lo1, lo2);
         const double slack =
-            Margin * (std::fabs(FGuardMin) + std::fabs(FGuardMax) + std::fabs(lo1) +
-                      std::fabs(lo2) + (MaxHarmonic + 1) * std::fabs(FIF));
-        double first = (low - slack) / FIF;
-        double last = (high + slack) / FIF;
-        if (FIF < 0)
+            Margin * (std::fabs(GuardMinMHz) + std::fabs(GuardMaxMHz) + std::fabs(lo1) +
+                      std::fabs(lo2) + (MaxHarmonic + 1) * std::fabs(IFMHz));
+        double first = (low - slack) / IFMHz;
+        double last = (high + slack) / IFMHz;
+        if (IFMHz < 0)
             std::swap(first, last);
         constexpr double limit = MaxHarmonic + 1;
         return {static_cast<std::int32_t>(std::ceil(std::clamp(first, -limit, limit))),
@@ -147,12 +147,12 @@ class TReachingIFHarmonics {
     }
 
   private:
-    double FIF;
-    bool FWindows;
-    double FGuardMin;
-    double FGuardMax;
-    double FLO1; // LO at the band edges
-    double FLO2;
+    double IFMHz;
+    bool UseWindows;
+    double GuardMinMHz;
+    double GuardMaxMHz;
+    double LO1; // LO at the band edges
+    double LO2;
 };
 
 void MarkTransmit(const TBands& bands, std::int32_t maxOrder, double ifMHz, bool fundamentalOnly,

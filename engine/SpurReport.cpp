@@ -36,12 +36,12 @@ namespace {
 class RowBuilder {
   public:
     RowBuilder(const TBands& bands, double ifMHz, char separator)
-        : bands_(bands), if_(ifMHz), sep_(separator) {}
+        : Bands(bands), IFMHz(ifMHz), Separator(separator) {}
 
     TBadFreqInfo Build(const TSpur& s, std::int32_t group) const {
         TBadFreqInfo row;
         row.Band = s.Band;
-        row.BandName = bands_.at(static_cast<std::size_t>(s.Band)).Name;
+        row.BandName = Bands.at(static_cast<std::size_t>(s.Band)).Name;
         row.FreqLo = s.FreqLo;
         row.Order = s.Order;
         row.OrderText = std::to_string(s.Order);
@@ -52,7 +52,7 @@ class RowBuilder {
             row.Shade = 2 * group;
             row.Mode = "RX";
             row.SpurFreq = rf;
-            const std::string lo = Fmt(LOFrequency(s.Transform, s.FreqLo, if_));
+            const std::string lo = Fmt(LOFrequency(s.Transform, s.FreqLo, IFMHz));
             row.LOFreq = lo;
             row.Product = m < 0 ? ProductText(n, "LO", m, "RF") : ProductText(m, "RF", n, "LO");
             row.Details = m < 0 ? ProductText(n, lo, m, rf) : ProductText(m, rf, n, lo);
@@ -66,7 +66,7 @@ class RowBuilder {
             row.Product = m < 0 ? ProductText(n, "LO", m, "RF") : ProductText(m, "RF", n, "LO");
             row.Details = RxTxDetails(s, rf);
         } else {
-            const std::string ifText = Fmt(if_);
+            const std::string ifText = Fmt(IFMHz);
             row.Product = m < 0 ? ProductText(n, "LO", m, "IF") : ProductText(m, "IF", n, "LO");
             row.Details = m < 0 ? ProductText(n, "LO", m, ifText) : ProductText(m, ifText, n, "LO");
         }
@@ -74,11 +74,11 @@ class RowBuilder {
     }
 
   private:
-    std::string Fmt(double v) const { return FormatMHz(v, sep_); }
+    std::string Fmt(double v) const { return FormatMHz(v, Separator); }
 
     // LO (MHz) at which the product m*IF + n*LO lands on the given frequency.
     double LOFor(const TSpur& s, double freq) const {
-        return StoreDouble((Ext(freq) - s.HarmSig * Ext(if_)) / s.HarmLO);
+        return StoreDouble((Ext(freq) - s.HarmSig * Ext(IFMHz)) / s.HarmLO);
     }
 
     std::string LORange(const TSpur& s) const {
@@ -100,9 +100,9 @@ class RowBuilder {
                              : ProductText(s.HarmSig, rf, s.HarmLO, lo);
     }
 
-    const TBands& bands_;
-    double if_;
-    char sep_;
+    const TBands& Bands;
+    double IFMHz;
+    char Separator;
 };
 
 void SortByOrder(TBadFreqInfos& rows) {

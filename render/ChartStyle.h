@@ -17,7 +17,8 @@ inline constexpr QRgb ChartGridColor = 0xFFC0C0C0;
 // The windows' font at the chart's 19 px. Needs a GUI application.
 QFont ChartFont();
 
-// A colour word (red + 256 * green + 65536 * blue) as a Qt colour.
+// A colour word (red + 256 * green + 65536 * blue) as a Qt colour: the chart's shapes and the
+// report's row shades.
 QColor ChartColor(std::int32_t colorWord);
 
 } // namespace tarnwick

@@ -156,7 +156,7 @@ TLandscapeOverlay::TLandscapeOverlay(QCustomPlot* plot, const QString& layer)
     : QCPLayerable(plot, layer) {}
 
 void TLandscapeOverlay::SetMarks(TLandscapeMarks marks) {
-    FMarks = std::move(marks);
+    ShownMarks = std::move(marks);
 }
 
 void TLandscapeOverlay::applyDefaultAntialiasingHint(QCPPainter* painter) const {
@@ -173,8 +173,8 @@ void TLandscapeOverlay::draw(QCPPainter* painter) {
     const QCPRange range = axis.range();
     const QFontMetrics metrics(painter->font());
     std::vector<std::pair<int, int>> labels; // place numbers written: left and right
-    for (std::size_t place = 0; place < FMarks.BestRanges.size(); ++place) {
-        const TZone& span = FMarks.BestRanges[place];
+    for (std::size_t place = 0; place < ShownMarks.BestRanges.size(); ++place) {
+        const TZone& span = ShownMarks.BestRanges[place];
         if (span.LastIF + 0.5 < range.lower || span.FirstIF - 0.5 > range.upper)
             continue;
         const TPixelRun run = PixelRunOf(axis, span.FirstIF, span.LastIF, LandscapeBestMinWidth);
@@ -194,8 +194,9 @@ void TLandscapeOverlay::draw(QCPPainter* painter) {
             labels.emplace_back(left, left + width);
         }
     }
-    if (FMarks.CurrentIF && *FMarks.CurrentIF >= range.lower && *FMarks.CurrentIF <= range.upper) {
-        const int x = static_cast<int>(std::lround(axis.coordToPixel(*FMarks.CurrentIF)));
+    if (ShownMarks.CurrentIF && *ShownMarks.CurrentIF >= range.lower &&
+        *ShownMarks.CurrentIF <= range.upper) {
+        const int x = static_cast<int>(std::lround(axis.coordToPixel(*ShownMarks.CurrentIF)));
         painter->setPen(QPen(LandscapeIFColor, LandscapeIFLineWidth, Qt::SolidLine, Qt::FlatCap));
         painter->drawLine(QPoint(x, area.top()), QPoint(x, area.bottom()));
     }

@@ -43,7 +43,7 @@ class TLandscapeOverlay : public QCPLayerable {
   public:
     TLandscapeOverlay(QCustomPlot* plot, const QString& layer);
     void SetMarks(TLandscapeMarks marks);
-    const TLandscapeMarks& Marks() const { return FMarks; }
+    const TLandscapeMarks& Marks() const { return ShownMarks; }
 
   protected:
     void applyDefaultAntialiasingHint(QCPPainter* painter) const override;
@@ -51,7 +51,7 @@ class TLandscapeOverlay : public QCPLayerable {
     QRect clipRect() const override;
 
   private:
-    TLandscapeMarks FMarks;
+    TLandscapeMarks ShownMarks;
 };
 
 } // namespace tarnwick

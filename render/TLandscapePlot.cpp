@@ -36,9 +36,9 @@ TLandscapePlot::TLandscapePlot(QWidget* parent) : QCustomPlot(parent) {
 }
 
 void TLandscapePlot::SetValues(std::shared_ptr<const TLandscapeValues> values) {
-    FValues = std::move(values);
-    Backdrop->SetValues(FValues);
-    Curve->SetValues(FValues);
+    ShownValues = std::move(values);
+    Backdrop->SetValues(ShownValues);
+    Curve->SetValues(ShownValues);
     FitValueAxis();
 }
 
@@ -55,8 +55,8 @@ void TLandscapePlot::ShowRange(std::int32_t firstIF, std::int32_t lastIF) {
 }
 
 void TLandscapePlot::Fit() {
-    if (FValues && !FValues->Quality.empty())
-        ShowRange(FValues->FromIF, FValues->ToIF());
+    if (ShownValues && !ShownValues->Quality.empty())
+        ShowRange(ShownValues->FromIF, ShownValues->ToIF());
 }
 
 std::int64_t TLandscapePlot::IFAt(double pixelX) const {
@@ -65,8 +65,8 @@ std::int64_t TLandscapePlot::IFAt(double pixelX) const {
 
 void TLandscapePlot::FitValueAxis() {
     double highest = 0;
-    if (FValues)
-        highest = HighestScore(FValues->Quality, FValues->FromIF, xAxis->range().lower,
+    if (ShownValues)
+        highest = HighestScore(ShownValues->Quality, ShownValues->FromIF, xAxis->range().lower,
                                xAxis->range().upper);
     if (!(highest > 0))
         highest = 1;

@@ -104,7 +104,7 @@ class TBlockScorer {
   public:
     TBlockScorer(const TBands& bands, const TScanSettings& settings, std::int64_t firstIF,
                  std::int64_t lastIF)
-        : FBands(bands), FSettings(settings), FFirst(firstIF), FLast(lastIF) {}
+        : Bands(bands), Settings(settings), First(firstIF), Last(lastIF) {}
 
     void Score(std::span<double> quality);
 
@@ -116,14 +116,14 @@ class TBlockScorer {
     void MarkReceive(const TReceiveItem& item, std::int64_t ifKHz);
     void MarkTransmit(const TTransmitItem& item, std::int64_t ifKHz);
 
-    const TBands& FBands;
-    const TScanSettings& FSettings;
-    std::int64_t FFirst;
-    std::int64_t FLast;
-    std::vector<TReceiveItem> FReceiveItems;
-    std::vector<TTransmitItem> FTransmitItems;
-    std::vector<TReceiveMark> FMarks;
-    std::vector<TRangeEdge> FEdges;
+    const TBands& Bands;
+    const TScanSettings& Settings;
+    std::int64_t First;
+    std::int64_t Last;
+    std::vector<TReceiveItem> ReceiveItems;
+    std::vector<TTransmitItem> TransmitItems;
+    std::vector<TReceiveMark> Marks;
+    std::vector<TRangeEdge> Edges;
 };
 
 bool TakesPart(const TBand& band, std::int32_t scheme) {
@@ -134,24 +134,23 @@ void TBlockScorer::FindReceiveItems() {
     constexpr double margin = 1e-9;
     for (std::int32_t scheme : {trLOminusRF, trRFminusLO, trRFplusLO}) {
         const TPairTable& table = PairTable(scheme);
-        for (const TBand& band : FBands) {
+        for (const TBand& band : Bands) {
             if (!TakesPart(band, scheme) || band.FMin > band.FMax)
                 continue;
             auto first = table.begin();
             auto last = table.end();
-            if (FFirst > 0 || FLast < 0) {
+            if (First > 0 || Last < 0) {
                 // Ratios that put the candidate into the band somewhere in the block.
-                const std::array<double, 4> bounds = {band.FMin / static_cast<double>(FFirst),
-                                                      band.FMin / static_cast<double>(FLast),
-                                                      band.FMax / static_cast<double>(FFirst),
-                                                      band.FMax / static_cast<double>(FLast)};
+                const std::array<double, 4> bounds = {
+                    band.FMin / static_cast<double>(First), band.FMin / static_cast<double>(Last),
+                    band.FMax / static_cast<double>(First), band.FMax / static_cast<double>(Last)};
                 const auto [low, high] = std::ranges::minmax(bounds);
                 const double slack = margin * (std::fabs(low) + std::fabs(high)) + 1e-300;
                 first = std::ranges::lower_bound(table, low - slack, {}, &TReceivePair::Ratio);
                 last = std::ranges::upper_bound(table, high + slack, {}, &TReceivePair::Ratio);
             }
             for (auto pair = first; pair < last; ++pair) {
-                if (pair->Order <= FSettings.MaxOrderRX)
+                if (pair->Order <= Settings.MaxOrderRX)
                     AddReceiveItem(*pair, band);
             }
         }
@@ -161,8 +160,8 @@ void TBlockScorer::FindReceiveItems() {
 void TBlockScorer::AddReceiveItem(const TReceivePair& pair, const TBand& band) {
     const std::int64_t lowEdge = std::int64_t{band.FMin} * pair.Div;
     const std::int64_t highEdge = std::int64_t{band.FMax} * pair.Div;
-    std::int64_t first = FFirst;
-    std::int64_t last = FLast;
+    std::int64_t first = First;
+    std::int64_t last = Last;
     // lowEdge <= Num * IF <= highEdge
     if (pair.Num > 0) {
         first = std::max(first, CeilDiv(lowEdge, pair.Num));
@@ -174,7 +173,7 @@ void TBlockScorer::AddReceiveItem(const TReceivePair& pair, const TBand& band) {
         return;
     }
     if (first <= last)
-        FReceiveItems.push_back({first, last, &pair, &band, lowEdge, highEdge});
+        ReceiveItems.push_back({first, last, &pair, &band, lowEdge, highEdge});
 }
 
 // IFs at which slope * IF + constant lies at or above (sign > 0) or at or below (sign < 0) the
@@ -193,9 +192,9 @@ void Restrict(std::int64_t slope, std::int64_t constant, std::int64_t bound, int
 }
 
 void TBlockScorer::FindTransmitItems() {
-    const std::int32_t maxOrder = FSettings.MaxOrderTX;
-    const bool fundamentalOnly = !FSettings.CheckTX;
-    for (const TBand& band : FBands) {
+    const std::int32_t maxOrder = Settings.MaxOrderTX;
+    const bool fundamentalOnly = !Settings.CheckTX;
+    for (const TBand& band : Bands) {
         if (!band.Selected || !band.Feasible || band.Transform < trLOminusRF ||
             band.Transform > trRFplusLO || band.GuardMax < 0)
             continue;
@@ -236,14 +235,14 @@ void TBlockScorer::AddTransmitItem(const TBand& band, std::int32_t m, std::int32
     const std::int64_t atMax = edgeFactor * band.FMax;
     const std::int64_t low = std::min(atMin, atMax);
     const std::int64_t high = std::max(atMin, atMax);
-    std::int64_t first = FFirst;
-    std::int64_t last = FLast;
+    std::int64_t first = First;
+    std::int64_t last = Last;
     // The product reaches above 0 and the guard range, ties included.
     Restrict(slope, high, 0, +1, first, last);
     Restrict(slope, high, band.GuardMin, +1, first, last);
     Restrict(slope, low, band.GuardMax, -1, first, last);
     if (first <= last)
-        FTransmitItems.push_back(
+        TransmitItems.push_back(
             {first, last, &band, slope, low, high, m, n, std::abs(m) + std::abs(n)});
 }
 
@@ -254,7 +253,7 @@ void TBlockScorer::MarkReceive(const TReceiveItem& item, std::int64_t ifKHz) {
         std::int64_t cell = FloorDiv(numerator, pair.Div);
         const std::int64_t twice = 2 * (numerator - cell * pair.Div);
         if (twice != pair.Div) {
-            FMarks.push_back({twice < pair.Div ? cell : cell + 1, pair.Order});
+            Marks.push_back({twice < pair.Div ? cell : cell + 1, pair.Order});
             return;
         }
     } else if (numerator < item.LowEdge || numerator > item.HighEdge) {
@@ -266,7 +265,7 @@ void TBlockScorer::MarkReceive(const TReceiveItem& item, std::int64_t ifKHz) {
                      static_cast<std::int32_t>(ifKHz) / 1000.0, rf);
     const double x = StoreDouble(Ext(rf) * 1000);
     if (item.Band->FMin <= x && x <= item.Band->FMax)
-        FMarks.push_back({RoundHalfEven(Ext(rf) * 1000), pair.Order});
+        Marks.push_back({RoundHalfEven(Ext(rf) * 1000), pair.Order});
 }
 
 void TBlockScorer::MarkTransmit(const TTransmitItem& item, std::int64_t ifKHz) {
@@ -279,8 +278,8 @@ void TBlockScorer::MarkTransmit(const TTransmitItem& item, std::int64_t ifKHz) {
         const std::int64_t first = std::max<std::int64_t>(low, band.GuardMin);
         const std::int64_t last = std::min<std::int64_t>(high, band.GuardMax);
         if (first <= last) {
-            FEdges.push_back({first, item.Order, +1});
-            FEdges.push_back({last + 1, item.Order, -1});
+            Edges.push_back({first, item.Order, +1});
+            Edges.push_back({last + 1, item.Order, -1});
         }
         return;
     }
@@ -294,8 +293,8 @@ void TBlockScorer::MarkTransmit(const TTransmitItem& item, std::int64_t ifKHz) {
     const std::int64_t first = RoundHalfEven(Ext(lo) * 1000);
     const std::int64_t last = RoundHalfEven(Ext(hi) * 1000);
     if (first <= last) {
-        FEdges.push_back({first, item.Order, +1});
-        FEdges.push_back({last + 1, item.Order, -1});
+        Edges.push_back({first, item.Order, +1});
+        Edges.push_back({last + 1, item.Order, -1});
     }
 }
 
@@ -306,45 +305,45 @@ template <typename Item> void ByFirstIF(std::vector<Item>& items) {
 // The items active at each IF in turn.
 template <typename Item> class TActiveItems {
   public:
-    explicit TActiveItems(const std::vector<Item>& items) : FItems(items) {}
+    explicit TActiveItems(const std::vector<Item>& items) : Items(items) {}
 
     // Items active at ifKHz, which must grow by one from call to call.
     const std::vector<const Item*>& At(std::int64_t ifKHz) {
-        std::erase_if(FActive, [ifKHz](const Item* item) { return item->Last < ifKHz; });
-        for (; FNext < FItems.size() && FItems[FNext].First <= ifKHz; ++FNext)
-            FActive.push_back(&FItems[FNext]);
-        return FActive;
+        std::erase_if(Active, [ifKHz](const Item* item) { return item->Last < ifKHz; });
+        for (; Next < Items.size() && Items[Next].First <= ifKHz; ++Next)
+            Active.push_back(&Items[Next]);
+        return Active;
     }
 
   private:
-    const std::vector<Item>& FItems;
-    std::size_t FNext = 0;
-    std::vector<const Item*> FActive;
+    const std::vector<Item>& Items;
+    std::size_t Next = 0;
+    std::vector<const Item*> Active;
 };
 
 void TBlockScorer::Score(std::span<double> quality) {
-    const bool checkRX = FSettings.CheckRX;
-    const bool anyTransmit = FSettings.CheckRX || FSettings.CheckTX;
+    const bool checkRX = Settings.CheckRX;
+    const bool anyTransmit = Settings.CheckRX || Settings.CheckTX;
     if (checkRX)
         FindReceiveItems();
     if (anyTransmit)
         FindTransmitItems();
-    ByFirstIF(FReceiveItems);
-    ByFirstIF(FTransmitItems);
-    TActiveItems<TReceiveItem> receive(FReceiveItems);
-    TActiveItems<TTransmitItem> transmit(FTransmitItems);
-    for (std::int64_t ifKHz = FFirst; ifKHz <= FLast; ++ifKHz) {
+    ByFirstIF(ReceiveItems);
+    ByFirstIF(TransmitItems);
+    TActiveItems<TReceiveItem> receive(ReceiveItems);
+    TActiveItems<TTransmitItem> transmit(TransmitItems);
+    for (std::int64_t ifKHz = First; ifKHz <= Last; ++ifKHz) {
         TScoreTally tally;
-        FMarks.clear();
+        Marks.clear();
         for (const TReceiveItem* item : receive.At(ifKHz))
             MarkReceive(*item, ifKHz);
-        TallyReceive(FMarks, tally);
-        FEdges.clear();
+        TallyReceive(Marks, tally);
+        Edges.clear();
         for (const TTransmitItem* item : transmit.At(ifKHz))
             MarkTransmit(*item, ifKHz);
-        TallyRuns(FEdges, tally);
-        quality[static_cast<std::size_t>(ifKHz - FFirst)] =
-            FSettings.WeightByOrder ? tally.Sum : static_cast<double>(tally.Count);
+        TallyRuns(Edges, tally);
+        quality[static_cast<std::size_t>(ifKHz - First)] =
+            Settings.WeightByOrder ? tally.Sum : static_cast<double>(tally.Count);
     }
 }
 

@@ -28,25 +28,25 @@ enum class TSameQuality { sqAbsolute, sqRelative };
 // scores differ by less than 0.0001.
 class TRanking {
   public:
-    explicit TRanking(TSameQuality same = TSameQuality::sqAbsolute) : FSame(same) {}
+    explicit TRanking(TSameQuality same = TSameQuality::sqAbsolute) : Same(same) {}
 
     // Adds one scored IF; true when the table must be shown again. Joining an entry is not
     // reported, and neither is an IF dropped because it scores above a full table's last entry.
     bool RankIF(std::int32_t ifKHz, double quality);
 
-    std::int32_t RankCount() const { return FRankCount; }
+    std::int32_t RankCount() const { return Count; }
 
     // Positions 1 to RankCount, best first.
     std::span<const TRankEntry> Entries() const {
-        return {FEntries.data(), static_cast<std::size_t>(FRankCount)};
+        return {Table.data(), static_cast<std::size_t>(Count)};
     }
 
   private:
     bool SameQuality(double a, double b) const;
 
-    std::array<TRankEntry, RankSize> FEntries{};
-    std::int32_t FRankCount = 0;
-    TSameQuality FSame;
+    std::array<TRankEntry, RankSize> Table{};
+    std::int32_t Count = 0;
+    TSameQuality Same;
 };
 
 } // namespace tarnwick

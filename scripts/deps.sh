@@ -8,6 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
     clang-14 libclang-rt-14-dev
     xvfb xauth fonts-dejavu-core fonts-dejavu-extra
+    dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()

@@ -63,18 +63,18 @@ bool SectionName(std::string_view trimmed, std::string& name) {
 
 } // namespace
 
-TIniFile::TIniFile(std::string fileName) : FFileName(std::move(fileName)) {
-    Parse(ReadFileText(FFileName));
+TIniFile::TIniFile(std::string fileName) : Path(std::move(fileName)) {
+    Parse(ReadFileText(Path));
 }
 
-TIniFile::TIniFile(std::string fileName, std::string_view text) : FFileName(std::move(fileName)) {
+TIniFile::TIniFile(std::string fileName, std::string_view text) : Path(std::move(fileName)) {
     Parse(text);
 }
 
 void TIniFile::Parse(std::string_view text) {
     // Editors that save UTF-8 may put a mark in front; it stays but is no part of a name.
-    FByteOrderMark = text.starts_with(ByteOrderMark);
-    if (FByteOrderMark)
+    HasByteOrderMark = text.starts_with(ByteOrderMark);
+    if (HasByteOrderMark)
         text.remove_prefix(ByteOrderMark.size());
     // A lone CR ends a line too, so no value read can hold a line break that a write would
     // have to change.
@@ -90,15 +90,15 @@ void TIniFile::AddLine(std::string line) {
     const std::string trimmed = Trim(line);
     std::string name;
     if (SectionName(trimmed, name)) {
-        FSectionIndex.try_emplace(Lower(name), FSections.size());
-        FSections.push_back({std::move(line), {}, {}});
+        SectionIndex.try_emplace(Lower(name), Sections.size());
+        Sections.push_back({std::move(line), {}, {}});
         return;
     }
-    if (FSections.empty()) {
-        FLeadingLines.push_back(std::move(line));
+    if (Sections.empty()) {
+        LeadingLines.push_back(std::move(line));
         return;
     }
-    TSection& section = FSections.back();
+    TSection& section = Sections.back();
     const auto equals = line.find('=');
     if (equals != std::string::npos)
         section.Keys.try_emplace(Lower(Trim(std::string_view(line).substr(0, equals))),
@@ -107,8 +107,8 @@ void TIniFile::AddLine(std::string line) {
 }
 
 const TIniFile::TSection* TIniFile::FindSection(std::string_view name) const {
-    const auto found = FSectionIndex.find(Lower(Trim(name)));
-    return found == FSectionIndex.end() ? nullptr : &FSections[found->second];
+    const auto found = SectionIndex.find(Lower(Trim(name)));
+    return found == SectionIndex.end() ? nullptr : &Sections[found->second];
 }
 
 std::string TIniFile::ReadString(std::string_view section, std::string_view key,
@@ -129,31 +129,31 @@ bool TIniFile::SectionExists(std::string_view section) const {
 
 void TIniFile::EraseSection(std::string_view section) {
     const std::string name = Lower(Trim(section));
-    std::erase_if(FSections, [&name](const TSection& s) {
+    std::erase_if(Sections, [&name](const TSection& s) {
         std::string header;
         SectionName(Trim(s.Header), header);
         return Lower(header) == name;
     });
-    FSectionIndex.clear();
-    for (std::size_t i = 0; i < FSections.size(); ++i) {
+    SectionIndex.clear();
+    for (std::size_t i = 0; i < Sections.size(); ++i) {
         std::string header;
-        SectionName(Trim(FSections[i].Header), header);
-        FSectionIndex.try_emplace(Lower(header), i);
+        SectionName(Trim(Sections[i].Header), header);
+        SectionIndex.try_emplace(Lower(header), i);
     }
 }
 
 TIniFile::TSection& TIniFile::SectionForWriting(std::string_view name) {
     const std::string trimmed = Trim(name);
-    const auto [entry, added] = FSectionIndex.try_emplace(Lower(trimmed), FSections.size());
+    const auto [entry, added] = SectionIndex.try_emplace(Lower(trimmed), Sections.size());
     if (!added)
-        return FSections[entry->second];
+        return Sections[entry->second];
     // A blank line sets a new section apart from whatever the file already holds.
-    std::vector<std::string>& previous = FSections.empty() ? FLeadingLines : FSections.back().Lines;
-    const bool fileEmpty = FSections.empty() && FLeadingLines.empty();
+    std::vector<std::string>& previous = Sections.empty() ? LeadingLines : Sections.back().Lines;
+    const bool fileEmpty = Sections.empty() && LeadingLines.empty();
     if (!fileEmpty && (previous.empty() || !IsBlankLine(previous.back())))
         previous.emplace_back();
-    FSections.push_back({"[" + trimmed + "]", {}, {}});
-    return FSections.back();
+    Sections.push_back({"[" + trimmed + "]", {}, {}});
+    return Sections.back();
 }
 
 void TIniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
@@ -176,13 +176,13 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
 }
 
 std::string TIniFile::Text() const {
-    std::string text(FByteOrderMark ? ByteOrderMark : "");
+    std::string text(HasByteOrderMark ? ByteOrderMark : "");
     const auto append = [&text](const std::string& line) {
         text += line;
         text += "\r\n";
     };
-    std::for_each(FLeadingLines.begin(), FLeadingLines.end(), append);
-    for (const TSection& section : FSections) {
+    std::for_each(LeadingLines.begin(), LeadingLines.end(), append);
+    for (const TSection& section : Sections) {
         append(section.Header);
         std::for_each(section.Lines.begin(), section.Lines.end(), append);
     }
@@ -190,8 +190,8 @@ std::string TIniFile::Text() const {
 }
 
 void TIniFile::UpdateFile() const {
-    if (WriteFileAtomically(FFileName, Text()))
-        throw TError("Unable to write to " + FFileName);
+    if (WriteFileAtomically(Path, Text()))
+        throw TError("Unable to write to " + Path);
 }
 
 } // namespace tarnwick

@@ -23,7 +23,7 @@ class TIniFile {
     // Takes the text as the file's present content without touching the disk.
     TIniFile(std::string fileName, std::string_view text);
 
-    const std::string& FileName() const { return FFileName; }
+    const std::string& FileName() const { return Path; }
 
     // The value of the first such key in the first such section; the default when absent, the
     // (possibly empty) text when present.
@@ -60,11 +60,11 @@ class TIniFile {
     const TSection* FindSection(std::string_view name) const;
     TSection& SectionForWriting(std::string_view name);
 
-    std::string FFileName;
-    bool FByteOrderMark = false;            // a UTF-8 mark in front of the text, kept on writing
-    std::vector<std::string> FLeadingLines; // before the first section: kept, never read
-    std::vector<TSection> FSections;
-    std::unordered_map<std::string, std::size_t> FSectionIndex; // lower-case name -> first
+    std::string Path;
+    bool HasByteOrderMark = false;         // a UTF-8 mark in front of the text, kept on writing
+    std::vector<std::string> LeadingLines; // before the first section: kept, never read
+    std::vector<TSection> Sections;
+    std::unordered_map<std::string, std::size_t> SectionIndex; // lower-case name -> first
 };
 
 } // namespace tarnwick

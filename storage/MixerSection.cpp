@@ -31,22 +31,22 @@ template <typename Convert> auto Checked(const std::string& key, Convert convert
 // Reads the keys of the section, naming the key and its text in every failure.
 class TMixerReader {
   public:
-    explicit TMixerReader(const TIniFile& ini) : FIni(ini) {}
+    explicit TMixerReader(const TIniFile& ini) : Ini(ini) {}
 
     double Number(const std::string& key, const char* defaultText) const {
-        const std::string text = FIni.ReadString(MixerSection, key, defaultText);
+        const std::string text = Ini.ReadString(MixerSection, key, defaultText);
         return Checked(key, [&] { return StrToFloat(text, '.'); });
     }
 
     std::optional<double> OptionalNumber(const std::string& key) const {
-        const std::string text = FIni.ReadString(MixerSection, key, "");
+        const std::string text = Ini.ReadString(MixerSection, key, "");
         if (text.empty())
             return std::nullopt;
         return Number(key, "");
     }
 
     std::int32_t Size(const std::string& key) const {
-        const std::string text = FIni.ReadString(MixerSection, key, "");
+        const std::string text = Ini.ReadString(MixerSection, key, "");
         const std::int32_t size = Checked(key, [&] { return StrToInt(text); });
         if (size < 1 || size > MaxTableSize)
             Fail(key, "'" + text + "' is not in 1.." + std::to_string(MaxTableSize));
@@ -55,7 +55,7 @@ class TMixerReader {
 
     void Row(std::int32_t m, TMixerTable& table) const {
         const std::string key = RowKey(m);
-        const std::string text = FIni.ReadString(MixerSection, key, "");
+        const std::string text = Ini.ReadString(MixerSection, key, "");
         std::size_t start = 0;
         for (std::int32_t n = 0; n < table.Cols(); ++n) {
             const std::size_t end = text.find(';', start);
@@ -77,7 +77,7 @@ class TMixerReader {
     }
 
   private:
-    const TIniFile& FIni;
+    const TIniFile& Ini;
 };
 
 std::string NumberText(const std::optional<double>& value) {

@@ -7,9 +7,13 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include <cstdio>
+
 namespace tarnwick {
 
 void TDesktopDialogs::ShowError(QWidget* parent, const QString& message) {
+    // Also on standard error: seen from a terminal, and checked by the package test.
+    std::fprintf(stderr, "tarnwick: %s\n", qPrintable(message));
     QMessageBox::critical(parent, QCoreApplication::applicationName(), message);
 }
 

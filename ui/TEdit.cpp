@@ -59,4 +59,8 @@ void TEdit::paintEvent(QPaintEvent* event) {
     painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
 }
 
+std::string Text(const QLineEdit* box) {
+    return box->text().toStdString();
+}
+
 } // namespace tarnwick

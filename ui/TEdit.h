@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include <string>
+
 namespace tarnwick {
 
 // An edit box whose Change signal fires only when its text really differs from before,
@@ -39,5 +41,8 @@ class TEdit : public QLineEdit {
     QString FaultMessage;
     bool UndoKeysToWindow = false;
 };
+
+// A box's text as the engine's conversions take it (UTF-8).
+std::string Text(const QLineEdit* box);
 
 } // namespace tarnwick

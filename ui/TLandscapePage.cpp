@@ -31,10 +31,6 @@ constexpr double NarrowestRange = 10;
 constexpr int ProgressDelayMs = 200;
 constexpr int SettleMs = 250;
 
-std::string Text(const QLineEdit* box) {
-    return box->text().toStdString();
-}
-
 // An IF made whole and kept off 0, which no range may start or end at.
 std::int32_t RangeEnd(double key, bool first) {
     const double limit = std::numeric_limits<std::int32_t>::max();
@@ -225,7 +221,7 @@ void TLandscapePage::PlotReleased(QMouseEvent* event) {
 
 void TLandscapePage::Compute(TLandscapeJob job, TLandscapeTip tip) {
     Cancel();
-    const std::uint64_t generation = ++FGeneration;
+    const std::uint64_t generation = ++CurrentGeneration;
     auto control = std::make_shared<TJobControl>();
     Running = control;
     PendingTip = std::move(tip);
@@ -256,14 +252,14 @@ void TLandscapePage::Cancel() {
         return;
     Running->Cancelled = true;
     Running.reset();
-    ++FGeneration;
+    ++CurrentGeneration;
     ProgressTimer.stop();
     Progress->hide();
 }
 
 // Only the newest computation's result is drawn; an older one was cancelled on the way.
 void TLandscapePage::Finished(std::uint64_t generation, const std::shared_ptr<TResult>& result) {
-    if (generation != FGeneration)
+    if (generation != CurrentGeneration)
         return;
     Running.reset();
     ProgressTimer.stop();

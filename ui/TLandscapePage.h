@@ -54,7 +54,7 @@ class TLandscapePage : public QWidget {
     void Cancel();
     bool Busy() const { return static_cast<bool>(Running); }
     // Stamp of the newest computation asked for; the one drawn, once Busy() is false.
-    std::uint64_t Generation() const { return FGeneration; }
+    std::uint64_t Generation() const { return CurrentGeneration; }
 
     void SetMarks(TLandscapeMarks marks);
 
@@ -83,7 +83,7 @@ class TLandscapePage : public QWidget {
     bool ShowTip(const QPoint& pos, const QPoint& global);
 
     QThreadPool Pool; // one computation at a time; a cancelled one ends soon
-    std::uint64_t FGeneration = 0;
+    std::uint64_t CurrentGeneration = 0;
     std::shared_ptr<TJobControl> Running; // of the newest computation while it runs
     TLandscapeTip PendingTip;
     TLandscapeTip Tip; // of the values drawn

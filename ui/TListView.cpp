@@ -3,6 +3,7 @@
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace tarnwick {
 
@@ -128,9 +129,20 @@ void TListView::keyPressEvent(QKeyEvent* event) {
     emit Click();
 }
 
+// A press on the empty space below the rows leaves no row selected, so that nothing that
+// follows (double-click, the menu's Edit and Delete) acts on a row the pointer is not on.
+void TListView::mousePressEvent(QMouseEvent* event) {
+    if (!indexAt(event->position().toPoint()).isValid()) {
+        clearSelection();
+        setCurrentIndex({});
+    }
+    QTableWidget::mousePressEvent(event);
+}
+
 void TListView::mouseDoubleClickEvent(QMouseEvent* event) {
     QTableWidget::mouseDoubleClickEvent(event);
-    emit DblClick();
+    if (indexAt(event->position().toPoint()).isValid())
+        emit DblClick();
 }
 
 } // namespace tarnwick

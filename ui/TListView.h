@@ -44,7 +44,7 @@ class TListView : public QTableWidget {
   signals:
     // A mouse click or a tick toggled from the keyboard.
     void Click();
-    // A double click anywhere in the list.
+    // A double click on a row.
     void DblClick();
 
   protected:
@@ -53,6 +53,7 @@ class TListView : public QTableWidget {
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:

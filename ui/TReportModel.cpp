@@ -1,6 +1,6 @@
 #include "TReportModel.h"
 
-#include "ColorWord.h"
+#include "ChartStyle.h"
 
 #include <array>
 
@@ -64,7 +64,7 @@ QVariant TReportModel::data(const QModelIndex& index, int role) const {
     case Qt::UserRole:
         return Shades[row];
     case Qt::BackgroundRole:
-        return ColorFromWord(ShadeColor(Shades[row]));
+        return ChartColor(ShadeColor(Shades[row]));
     case Qt::ForegroundRole:
         return QColor(Qt::black);
     case Qt::TextAlignmentRole:

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <optional>
 
 namespace tarnwick {
 
@@ -11,14 +12,20 @@ TUpDown::TUpDown(QLineEdit* associate, int min, int max, QWidget* parent)
     SetFocusControl(associate);
     connect(this, &TSpinButton::UpClick, this, [this] { Step(1); });
     connect(this, &TSpinButton::DownClick, this, [this] { Step(-1); });
+    connect(associate, &QLineEdit::textChanged, this, [this] {
+        if (const std::optional<int> typed = Typed())
+            LastPosition = *typed;
+    });
+}
+
+std::optional<int> TUpDown::Typed() const {
+    bool ok = false;
+    const int typed = Associate->text().trimmed().toInt(&ok);
+    return ok ? std::optional<int>(std::clamp(typed, Min, Max)) : std::nullopt;
 }
 
 int TUpDown::Position() const {
-    bool ok = false;
-    const int typed = Associate->text().trimmed().toInt(&ok);
-    if (ok)
-        LastPosition = std::clamp(typed, Min, Max);
-    return LastPosition;
+    return Typed().value_or(LastPosition);
 }
 
 void TUpDown::SetPosition(int position) {

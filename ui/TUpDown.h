@@ -2,6 +2,8 @@
 
 #include "TSpinButton.h"
 
+#include <optional>
+
 class QLineEdit;
 
 namespace tarnwick {
@@ -20,11 +22,13 @@ class TUpDown : public TSpinButton {
 
   private:
     void Step(int delta);
+    // The box's number clamped to the limits, nothing when it holds no number.
+    std::optional<int> Typed() const;
 
     QLineEdit* Associate;
     int Min;
     int Max;
-    mutable int LastPosition;
+    int LastPosition; // the last number the box held
 };
 
 } // namespace tarnwick

@@ -26,6 +26,7 @@
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace tarnwick {
@@ -82,8 +83,11 @@ QAction* MakeItem(QMenu* menu, const char* caption) {
 
 } // namespace
 
-TForm1::TForm1(TDialogs& dialogs, QString programFolder, QWidget* parent)
-    : QWidget(parent), Dialogs(dialogs), ProgramFolder(std::move(programFolder)) {
+TForm1::TForm1(TDialogs& dialogs, const QString& folder, QWidget* parent)
+    : TForm1(dialogs, TDefaultMapPlace::InFolder(folder), parent) {}
+
+TForm1::TForm1(TDialogs& dialogs, const TDefaultMapPlace& mapPlace, QWidget* parent)
+    : QWidget(parent), Dialogs(dialogs), DefaultMap(mapPlace.FilePath()) {
     // Info tips without delay for the whole application; the style also sets the caption
     // spacing that the controls below are sized for.
     if (!qobject_cast<TDesktopStyle*>(QApplication::style()))
@@ -121,7 +125,7 @@ TForm1::TForm1(TDialogs& dialogs, QString programFolder, QWidget* parent)
     CreateBandChartView();
     CreateLandscapePage();
     RunGuarded(Dialogs, this, [this] { FormCreate(); });
-    Form3 = new TForm3(Dialogs, *this);
+    Form3 = new TForm3(Dialogs, *this, *this);
     FollowScanWeighting();
 }
 
@@ -318,7 +322,7 @@ void TForm1::FormCreate() {
         const auto done = qScopeGuard([this] { Updating = false; });
         SortComboBox->setCurrentIndex(0);
     }
-    LoadDefault1Click();
+    LoadDefaultAtStart();
 }
 
 void TForm1::FitToDesktop() {
@@ -327,10 +331,20 @@ void TForm1::FitToDesktop() {
         return;
     const QRect available = desktop->availableVirtualGeometry();
     move(desktop->availableGeometry().topLeft());
-    // Before the first show the frame is not known yet and counts as nothing.
+    // Before the first show the frame is not known yet and counts as nothing; the fit after the
+    // first show corrects that.
     const int frame = frameGeometry().height() - height();
     const int outer = height() + frame;
     resize(width(), FittedOuterHeight(outer, available.height()) - frame);
+}
+
+// The frame is known once the window is shown: the fit is made again with it.
+void TForm1::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (FittedWithFrame)
+        return;
+    FittedWithFrame = true;
+    QTimer::singleShot(0, this, [this] { FitToDesktop(); });
 }
 
 void TForm1::resizeEvent(QResizeEvent* event) {

@@ -6,8 +6,11 @@
 #include "SpurReport.h"
 #include "LandscapePicture.h"
 #include "SpurSearch.h"
+#include "TDefaultMapPlace.h"
+#include "TDeferredErrors.h"
 #include "TFileDialog.h"
 #include "TPlanChange.h"
+#include "TScanHost.h"
 
 #include <QWidget>
 
@@ -46,12 +49,15 @@ struct TRankEntry;
 
 // The main window: the settings, the band list with its editing, and the two result pages.
 // It owns the program's band plan and spur list.
-class TForm1 : public QWidget {
+class TForm1 : public QWidget, public TScanHost {
     Q_OBJECT
 
   public:
-    // programFolder: where "default.ifm" is loaded from or written to (the executable's).
-    TForm1(TDialogs& dialogs, QString programFolder, QWidget* parent = nullptr);
+    // mapPlace: where start-up and "Load Default" find "default.ifm", or write the built-in
+    // plan to.
+    TForm1(TDialogs& dialogs, const TDefaultMapPlace& mapPlace, QWidget* parent = nullptr);
+    // The map is read from and written to folder alone.
+    TForm1(TDialogs& dialogs, const QString& folder, QWidget* parent = nullptr);
     ~TForm1() override;
 
     // The program-wide data.
@@ -191,8 +197,6 @@ class TForm1 : public QWidget {
     void FillLandscape();
     // A click on the landscape at an IF (kHz): the IF box takes it, as if typed.
     void LandscapeClick(std::int32_t ifKHz);
-    // The Scan IF window's ranking, marked on the landscape.
-    void LandscapeRankingChanged(std::span<const TRankEntry> ranking);
     // Draws a chart row over the list's own painting of its "Spurs" cell.
     void ListView3AdvancedCustomDrawSubItem(QPainter& painter, int row);
     // The tip for the pointer (viewport coordinates) resting on a row of the chart.
@@ -206,11 +210,18 @@ class TForm1 : public QWidget {
     TReportSort ReportSort() const;
 
     TSpurView View() const;
-    // The user's decimal separator for numbers shown and read.
-    static char DecimalSeparator();
+
+    // What the Scan IF window reads and sets.
+    TScanSeed ScanSeed() const override;
+    const TBands& ScanPlan() const override;
+    const std::optional<TMixer>& ScanMixer() const override;
+    void UseIF(std::int32_t ifKHz) override;
+    // The Scan IF window's ranking, marked on the landscape.
+    void RankingShown(std::span<const TRankEntry> ranking) override;
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void CreateSettingsControls();
@@ -221,6 +232,8 @@ class TForm1 : public QWidget {
     void ApplyReportColumnWidths();
     void Connect();
     void FitToDesktop();
+    void LoadDefaultAtStart();
+    void UseBuiltInPlan();
 
     void FillBandColumns(std::int32_t ifKHz);
     void StepInteger(TEdit* box, std::int64_t delta);
@@ -273,9 +286,11 @@ class TForm1 : public QWidget {
     }
 
     TDialogs& Dialogs;
-    QString ProgramFolder;
-    int TypingRun = 0;                // steps of one run of typing in one box merge
-    int LastGapMode = -1;             // the gap unit before its latest change
+    QString DefaultMap;                         // the file start-up and "Load Default" read
+    TDeferredErrors PaintErrors{Dialogs, this}; // of the chart rows, shown after the paint
+    bool FittedWithFrame = false;
+    int TypingRun = 0;    // steps of one run of typing in one box merge
+    int LastGapMode = -1; // the gap unit before its latest change
     std::vector<TZone> LandscapeBest; // the Scan IF window's last ranking
 };
 

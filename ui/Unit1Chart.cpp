@@ -8,6 +8,7 @@
 namespace tarnwick {
 
 void TForm1::FillBandChart() {
+    PaintErrors.Reset();
     const TChartValues values = ChartValues(Bands);
     ChartSpan = values.ChartSpan;
     ChartLeadIn = values.ChartLeadIn;

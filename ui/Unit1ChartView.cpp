@@ -3,6 +3,7 @@
 #include "BandChart.h"
 #include "ChartImage.h"
 #include "ChartStyle.h"
+#include "DecimalSeparator.h"
 #include "PaintChartRow.h"
 #include "TChartDelegate.h"
 #include "TListView.h"
@@ -32,7 +33,7 @@ void TForm1::CreateBandChartView() {
 
     auto* delegate = new TChartDelegate(ListView3);
     delegate->OnAdvancedCustomDrawSubItem = [this](QPainter& painter, int row) {
-        ListView3AdvancedCustomDrawSubItem(painter, row);
+        PaintErrors.Run([&] { ListView3AdvancedCustomDrawSubItem(painter, row); });
     };
     delegate->OnInfoTip = [this](int row, QString& infoTip, const QPoint& pointer) {
         RunGuarded(Dialogs, this, [&] { ListView3InfoTip(row, infoTip, pointer); });

@@ -63,12 +63,30 @@ void TForm1::SaveBandsMap(const QString& fileName) {
 }
 
 void TForm1::LoadDefault1Click() {
-    const QString path =
-        QFile::decodeName(QByteArray::fromStdString(DefaultMapPath(LocalName(ProgramFolder))));
-    if (QFileInfo::exists(path)) {
-        LoadBandsMap(path);
+    if (QFileInfo::exists(DefaultMap)) {
+        LoadBandsMap(DefaultMap);
         return;
     }
+    UseBuiltInPlan();
+    SaveBandsMap(DefaultMap);
+}
+
+// A default map that is there but cannot be read is reported once and left as it is; the
+// window then starts with the built-in plan rather than an empty one.
+void TForm1::LoadDefaultAtStart() {
+    if (!QFileInfo::exists(DefaultMap)) {
+        LoadDefault1Click();
+        return;
+    }
+    try {
+        LoadBandsMap(DefaultMap);
+    } catch (...) {
+        UseBuiltInPlan();
+        throw;
+    }
+}
+
+void TForm1::UseBuiltInPlan() {
     Bands = BuiltInPlan();
     {
         Updating = true;
@@ -82,7 +100,6 @@ void TForm1::LoadDefault1Click() {
         SetMixer(std::nullopt); // the built-in plan has no mixer table
     }
     RefreshBandList();
-    SaveBandsMap(path);
 }
 
 void TForm1::Load1Click() {

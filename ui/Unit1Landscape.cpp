@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "BandsWithoutLOText.h"
+#include "DecimalSeparator.h"
 #include "Landscape.h"
 #include "LandscapeDataFile.h"
 #include "LandscapeImage.h"
@@ -53,7 +54,7 @@ QString TipText(const TLandscapeRequest& request, std::int32_t ifKHz, double qua
                 bool feasible) {
     const TScanSettings& settings = request.Settings;
     const std::string score =
-        FormatFixed(quality, settings.WeightByOrder ? 3 : 0, TForm1::DecimalSeparator());
+        FormatFixed(quality, settings.WeightByOrder ? 3 : 0, DecimalSeparator());
     QString text =
         QStringLiteral("%1 kHz   Quality %2").arg(ifKHz).arg(QString::fromStdString(score));
     const TScoreBreakdown breakdown = LandscapeBreakdown(request.Bands, settings, ifKHz);
@@ -158,7 +159,7 @@ void TForm1::FillLandscape() {
     Landscape->Compute(std::move(job), std::move(tip));
 }
 
-void TForm1::LandscapeRankingChanged(std::span<const TRankEntry> ranking) {
+void TForm1::RankingShown(std::span<const TRankEntry> ranking) {
     LandscapeBest.clear();
     for (const TRankEntry& entry : ranking)
         LandscapeBest.push_back({entry.FirstIF, entry.LastIF});

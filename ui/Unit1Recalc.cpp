@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "DecimalSeparator.h"
 #include "SpurLevel.h"
 #include "SpurReport.h"
 #include "TEdit.h"
@@ -10,7 +11,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -23,21 +23,11 @@ namespace {
 // Band list columns as sub-item numbers.
 enum TBandColumn { bcFMin, bcFMax, bcScheme, bcLOMin, bcLOMax, bcInverse, bcGuard };
 
-std::string Text(const QLineEdit* box) {
-    return box->text().toStdString();
-}
-
 QString Number(std::int64_t value) {
     return QString::number(value);
 }
 
 } // namespace
-
-char TForm1::DecimalSeparator() {
-    const QString point = QLocale().decimalPoint();
-    return point.size() == 1 && point[0].unicode() < 0x80 ? static_cast<char>(point[0].unicode())
-                                                          : '.';
-}
 
 TSpurView TForm1::View() const {
     if (RadioButton2->isChecked())
@@ -45,6 +35,23 @@ TSpurView TForm1::View() const {
     if (RadioButton3->isChecked())
         return TSpurView::svTX;
     return TSpurView::svBoth;
+}
+
+TScanSeed TForm1::ScanSeed() const {
+    return {StrToInt(Text(Edit1)), UpDown1->Position(), UpDown2->Position(), View()};
+}
+
+const TBands& TForm1::ScanPlan() const {
+    return Bands;
+}
+
+const std::optional<TMixer>& TForm1::ScanMixer() const {
+    return Mixer;
+}
+
+void TForm1::UseIF(std::int32_t ifKHz) {
+    // The window recalculates only when the text really changes.
+    Edit1->setText(QString::number(ifKHz));
 }
 
 void TForm1::Edit1Change() {

@@ -1,11 +1,12 @@
 #include "Unit2.h"
 
+#include "ControlFactory.h"
 #include "ErrorGuard.h"
 #include "FormFont.h"
+#include "TEdit.h"
 #include "TextConvert.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 
@@ -13,21 +14,13 @@ namespace tarnwick {
 
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const char* text, int left, int top) {
-    auto* label = new QLabel(QString::fromLatin1(text), parent);
-    label->adjustSize();
-    label->move(left, top);
-    return label;
-}
-
-QLineEdit* MakeEdit(QWidget* parent, const char* text, int top) {
-    auto* edit = new QLineEdit(QString::fromLatin1(text), parent);
-    edit->setGeometry(92, top, 121, 21);
-    return edit;
+// The three boxes share their left edge and size.
+QRect EditPlace(int top) {
+    return {92, top, 121, 21};
 }
 
 QString IntegerText(const QLineEdit* edit) {
-    return QString::number(StrToInt(edit->text().toStdString()));
+    return QString::number(StrToInt(Text(edit)));
 }
 
 bool RunBandDialog(TForm2& form, QString& name, QString& fMin, QString& fMax) {
@@ -46,12 +39,12 @@ TForm2::TForm2(TDialogs& dialogs, QWidget* parent) : QDialog(parent), Dialogs(di
     setFont(FormFont(11));
     setFixedSize(226, 177);
 
-    Label1 = MakeLabel(this, "Band Name", 16, 19);
-    Edit1 = MakeEdit(this, "???", 16);
-    Label2 = MakeLabel(this, "Freq Min, kHz", 16, 51);
-    Edit2 = MakeEdit(this, "1800", 48);
-    Label3 = MakeLabel(this, "Freq Max, kHz", 16, 83);
-    Edit3 = MakeEdit(this, "30000", 80);
+    Label1 = MakeLabel(this, "Band Name", {16, 19});
+    Edit1 = MakeEdit(this, "???", EditPlace(16));
+    Label2 = MakeLabel(this, "Freq Min, kHz", {16, 51});
+    Edit2 = MakeEdit(this, "1800", EditPlace(48));
+    Label3 = MakeLabel(this, "Freq Max, kHz", {16, 83});
+    Edit3 = MakeEdit(this, "30000", EditPlace(80));
 
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
                               QStringLiteral("OK"), this);
@@ -67,7 +60,7 @@ TForm2::TForm2(TDialogs& dialogs, QWidget* parent) : QDialog(parent), Dialogs(di
 }
 
 void TForm2::BitBtn1Click() {
-    Edit1->setText(QString::fromStdString(Trim(Edit1->text().toStdString())));
+    Edit1->setText(QString::fromStdString(Trim(Text(Edit1))));
     if (Edit1->text().isEmpty())
         throw TError("Band name is empty");
     Edit2->setText(IntegerText(Edit2));

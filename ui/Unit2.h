@@ -1,9 +1,10 @@
 #pragma once
 
+#include "TEdit.h"
+
 #include <QDialog>
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace tarnwick {
@@ -19,11 +20,11 @@ class TForm2 : public QDialog {
     TForm2(TDialogs& dialogs, QWidget* parent = nullptr);
 
     QLabel* Label1 = nullptr;
-    QLineEdit* Edit1 = nullptr; // name
+    TEdit* Edit1 = nullptr; // name
     QLabel* Label2 = nullptr;
-    QLineEdit* Edit2 = nullptr; // lower edge, kHz
+    TEdit* Edit2 = nullptr; // lower edge, kHz
     QLabel* Label3 = nullptr;
-    QLineEdit* Edit3 = nullptr; // upper edge, kHz
+    TEdit* Edit3 = nullptr; // upper edge, kHz
     QPushButton* BitBtn1 = nullptr;
     QPushButton* BitBtn2 = nullptr;
 

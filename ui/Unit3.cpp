@@ -2,6 +2,7 @@
 
 #include "BandsWithoutLOText.h"
 #include "ControlFactory.h"
+#include "DecimalSeparator.h"
 #include "FormFont.h"
 #include "NumberFormat.h"
 #include "ScanIFRange.h"
@@ -9,7 +10,6 @@
 #include "TListView.h"
 #include "TUpDown.h"
 #include "TextConvert.h"
-#include "Unit1.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -46,10 +46,6 @@ void MakeRadioGroup(QWidget* parent, std::initializer_list<QRadioButton*> button
     auto* group = new QButtonGroup(parent);
     for (QRadioButton* button : buttons)
         group->addButton(button);
-}
-
-std::string Text(const QLineEdit* box) {
-    return box->text().toStdString();
 }
 
 // The IF a row stands for: the middle of its entry, truncated toward zero.
@@ -96,10 +92,10 @@ int CaptionedWidth(const QRadioButton& button) {
 
 } // namespace
 
-TForm3::TForm3(TDialogs& dialogs, TForm1& mainWindow)
+TForm3::TForm3(TDialogs& dialogs, QWidget& mainWindow, TScanHost& host)
     : QWidget(&mainWindow, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                                Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      Dialogs(dialogs), MainWindow(mainWindow) {
+      Dialogs(dialogs), MainWindow(mainWindow), Host(host) {
     setWindowTitle(QStringLiteral("Scan IF"));
     setFont(FormFont(11));
     setAutoFillBackground(true);
@@ -158,7 +154,7 @@ void TForm3::CreateWeightByStrip() {
     RadioButton6 = MakeRadioButton(Panel1, "Level", inStrip(CountPlace));
     MakeRadioGroup(Panel1, {RadioButton4, RadioButton5, RadioButton6});
     RadioButton4->setChecked(true);
-    EnableLevelWeighting(MainWindow.Mixer.has_value());
+    EnableLevelWeighting(Host.ScanMixer().has_value());
 }
 
 void TForm3::EnableLevelWeighting(bool enable) {
@@ -213,19 +209,21 @@ void TForm3::PlaceBesideMainWindow() {
 }
 
 void TForm3::Seed() {
-    const std::int64_t ifKHz = StrToInt(Text(MainWindow.Edit1));
-    Edit1->setText(QString::number(ifKHz - 500));
-    Edit2->setText(QString::number(ifKHz + 500));
-    UpDown1->SetPosition(MainWindow.UpDown1->Position());
-    UpDown2->SetPosition(MainWindow.UpDown2->Position());
-    const std::pair<QRadioButton*, QRadioButton*> views[] = {
-        {MainWindow.RadioButton1, RadioButton1},
-        {MainWindow.RadioButton2, RadioButton2},
-        {MainWindow.RadioButton3, RadioButton3},
-    };
-    for (const auto& [view, checkFor] : views) {
-        if (view->isChecked())
-            checkFor->setChecked(true);
+    const TScanSeed seed = Host.ScanSeed();
+    Edit1->setText(QString::number(std::int64_t{seed.IFKHz} - 500));
+    Edit2->setText(QString::number(std::int64_t{seed.IFKHz} + 500));
+    UpDown1->SetPosition(seed.MaxOrderRX);
+    UpDown2->SetPosition(seed.MaxOrderTX);
+    switch (seed.View) {
+    case TSpurView::svBoth:
+        RadioButton1->setChecked(true);
+        break;
+    case TSpurView::svRX:
+        RadioButton2->setChecked(true);
+        break;
+    case TSpurView::svTX:
+        RadioButton3->setChecked(true);
+        break;
     }
 }
 
@@ -239,7 +237,7 @@ TScanSettings TForm3::ReadSettings() const {
     settings.CheckTX = RadioButton1->isChecked() || RadioButton3->isChecked();
     settings.WeightByOrder = RadioButton4->isChecked();
     settings.WeightByLevel = RadioButton6->isChecked();
-    settings.Mixer = MainWindow.Mixer;
+    settings.Mixer = Host.ScanMixer();
     return settings;
 }
 
@@ -270,7 +268,7 @@ void TForm3::Button1Click() {
         QCoreApplication::processEvents();
         return StopRequested;
     };
-    ScanIFRange(MainWindow.Bands, settings, hooks);
+    ScanIFRange(Host.ScanPlan(), settings, hooks);
 }
 
 void TForm3::StopClick() {
@@ -285,19 +283,19 @@ void TForm3::ShowRanking(const TRanking& ranking, TWeighting weighting) {
     ListView1->setUpdatesEnabled(false);
     const auto resume = qScopeGuard([this] { ListView1->setUpdatesEnabled(true); });
     ListView1->Clear();
-    const char separator = TForm1::DecimalSeparator();
+    const char separator = DecimalSeparator();
     for (const TRankEntry& entry : ranking.Entries()) {
         ListView1->AddRow(QualityText(entry.Quality, weighting, separator),
                           {FreqText(entry, separator)}, MiddleIF(entry));
         GreyWhereThePlanFails(ListView1->rowCount() - 1);
     }
-    MainWindow.LandscapeRankingChanged(ranking.Entries());
+    Host.RankingShown(ranking.Entries());
 }
 
 // A row whose IF leaves some band without a positive LO stays in its place, greyed, and its tip
 // names those bands.
 void TForm3::GreyWhereThePlanFails(int row) {
-    const QString bands = BandsWithoutLOText(MainWindow.Bands, ListView1->Data(row));
+    const QString bands = BandsWithoutLOText(Host.ScanPlan(), ListView1->Data(row));
     if (bands.isEmpty())
         return;
     const QString tip = QStringLiteral("No positive LO for ") + bands;
@@ -312,8 +310,7 @@ void TForm3::ListView1DblClick() {
     const int row = ListView1->SelectedRow();
     if (row < 0)
         return;
-    // The main window recalculates only when the text really changes.
-    MainWindow.Edit1->setText(QString::number(ListView1->Data(row)));
+    Host.UseIF(ListView1->Data(row));
 }
 
 // Frame around the client area: the window's own once it has been shown; until then the main

@@ -4,6 +4,7 @@
 #include "QualityScore.h"
 #include "Ranking.h"
 #include "ScanSettings.h"
+#include "TScanHost.h"
 
 #include <QWidget>
 
@@ -16,19 +17,20 @@ namespace tarnwick {
 
 class TDialogs;
 class TEdit;
-class TForm1;
 class TListView;
 class TUpDown;
 
 // The Scan IF window: sweeps a range of IFs over the main window's band plan, ranks them and
-// puts a chosen IF back into the main window. A tool window of the main window that stays on
-// top; closing it only hides it, and it lives as long as the main window.
+// puts a chosen IF back into the main window, all through the main window's TScanHost. A tool
+// window of the main window that stays on top; closing it only hides it, and it lives as long as
+// the main window.
 class TForm3 : public QWidget {
     Q_OBJECT
 
   public:
-    // Created hidden. Failures of its handlers go to dialogs' error box.
-    TForm3(TDialogs& dialogs, TForm1& mainWindow);
+    // Created hidden, placed beside mainWindow, which is also host. Failures of its handlers go
+    // to dialogs' error box.
+    TForm3(TDialogs& dialogs, QWidget& mainWindow, TScanHost& host);
 
     // Controls in keyboard order; the Weight by strip comes last.
     QLabel* Label1 = nullptr;
@@ -102,7 +104,8 @@ class TForm3 : public QWidget {
     }
 
     TDialogs& Dialogs;
-    TForm1& MainWindow;
+    QWidget& MainWindow;
+    TScanHost& Host;
     QMetaObject::Connection Button1Connection;
     bool Running = false;
 };

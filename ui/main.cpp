@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     tarnwick::TApplication application(argc, argv);
     tarnwick::TApplication::setApplicationName(QStringLiteral("Tarnwick"));
     tarnwick::TDesktopDialogs dialogs;
-    tarnwick::TForm1 form1(dialogs, tarnwick::TApplication::applicationDirPath());
+    tarnwick::TForm1 form1(dialogs, tarnwick::TDefaultMapPlace::OfThisProgram());
     application.OnException = [&](const QString& message) { dialogs.ShowError(&form1, message); };
     form1.show();
     return tarnwick::TApplication::exec();

@@ -25,13 +25,13 @@ QRgb Rgb(std::int32_t colorWord) {
 class ChartImageFile : public ::testing::Test {
   protected:
     QString Save(const QString& name, int width = 657) {
-        const QString path = dir.filePath(name);
+        const QString path = Folder.filePath(name);
         SaveChartImage(path, ChartPictureOf(WorkedExamplePlan(), TSpurView::svBoth),
                        WorkedExamplePlan(), WorkedExampleSpurs(), width);
         return path;
     }
 
-    QTemporaryDir dir;
+    QTemporaryDir Folder;
 };
 
 TEST_F(ChartImageFile, WorkedExamplePngShowsTheTenMetreRowInItsColours) {
@@ -116,7 +116,7 @@ TEST_P(ChartImageFailure, IsReportedAndLeavesNoFile) {
     if (c.noRows)
         for (TBand& b : bands)
             b.Selected = false;
-    const QString path = dir.filePath(c.fileName);
+    const QString path = Folder.filePath(c.fileName);
     std::string message = c.message;
     if (message == "Unable to write to ")
         message += path.toStdString();

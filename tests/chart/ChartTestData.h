@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../engine/WorkedExample.h"
 #include "BandChart.h"
+#include "WorkedExample.h"
 
 #include <ostream>
 

@@ -41,22 +41,22 @@ class TTempMap {
   public:
     explicit TTempMap(const std::string& bytes) {
         std::random_device seed;
-        FFolder = std::filesystem::temp_directory_path() /
-                  ("tarnwick-cli-" + std::to_string(seed()) + std::to_string(seed()));
-        std::filesystem::create_directory(FFolder);
+        Root = std::filesystem::temp_directory_path() /
+               ("tarnwick-cli-" + std::to_string(seed()) + std::to_string(seed()));
+        std::filesystem::create_directory(Root);
         std::ofstream(Path(), std::ios::binary) << bytes;
     }
     ~TTempMap() {
         std::error_code ignored;
-        std::filesystem::remove_all(FFolder, ignored);
+        std::filesystem::remove_all(Root, ignored);
     }
     TTempMap(const TTempMap&) = delete;
     TTempMap& operator=(const TTempMap&) = delete;
 
-    std::string Path() const { return (FFolder / "map.ifm").string(); }
+    std::string Path() const { return (Root / "map.ifm").string(); }
 
   private:
-    std::filesystem::path FFolder;
+    std::filesystem::path Root;
 };
 
 } // namespace tarnwick::testing

@@ -101,13 +101,13 @@ TEST(BuildReport, UsesCallersSeparator) {
 // Small hand-made spur lists for the folding rules.
 class Folding : public ::testing::Test {
   protected:
-    TBands bands = WorkedExamplePlan();
-    TSpurs spurs;
-    void Receive(double f, int m, int n) { AddSpur(spurs, 0, m, n, f, 0, 1, true, false); }
+    TBands Bands = WorkedExamplePlan();
+    TSpurs Spurs;
+    void Receive(double f, int m, int n) { AddSpur(Spurs, 0, m, n, f, 0, 1, true, false); }
     void Transmit(double lo, double hi, int m, int n) {
-        AddSpur(spurs, 0, m, n, lo, hi, 1, std::abs(m) == 1, true);
+        AddSpur(Spurs, 0, m, n, lo, hi, 1, std::abs(m) == 1, true);
     }
-    TBadFreqInfos Build() { return BuildReport(spurs, bands, 8.867, false, false); }
+    TBadFreqInfos Build() { return BuildReport(Spurs, Bands, 8.867, false, false); }
 };
 
 TEST_F(Folding, ThreeReceiveSpursOneRowOnePlus) {
@@ -141,10 +141,10 @@ TEST_F(Folding, SingleFrequencyTransmitWithLOHasEqualRange) {
 }
 
 TEST_F(Folding, ColourFlipsAtEachBandChangeAlsoWhenABandReturns) {
-    AddSpur(spurs, 0, 2, -1, 1.0, 0, 1, true, false);
-    AddSpur(spurs, 0, 3, -1, 1.1, 0, 1, true, false);
-    AddSpur(spurs, 1, 3, -1, 1.2, 0, 1, true, false);
-    AddSpur(spurs, 0, 3, -1, 1.3, 0, 1, true, false);
+    AddSpur(Spurs, 0, 2, -1, 1.0, 0, 1, true, false);
+    AddSpur(Spurs, 0, 3, -1, 1.1, 0, 1, true, false);
+    AddSpur(Spurs, 1, 3, -1, 1.2, 0, 1, true, false);
+    AddSpur(Spurs, 0, 3, -1, 1.3, 0, 1, true, false);
     const TBadFreqInfos rows = Build();
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_EQ(rows[0].Shade, 0);

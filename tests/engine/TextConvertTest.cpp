@@ -54,6 +54,35 @@ TEST(StrToBool, NumbersAndWords) {
     EXPECT_EQ(MessageOf([] { StrToBool("yes"); }), "'yes' is not a valid boolean value");
 }
 
+struct BoolCase {
+    const char* name;
+    const char* text;
+    bool value;
+};
+
+class StrToBoolNumber : public ::testing::TestWithParam<BoolCase> {};
+
+// Any decimal number counts, not only 32-bit integers.
+TEST_P(StrToBoolNumber, IsTrueWhenNotZero) {
+    EXPECT_EQ(StrToBool(GetParam().text), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StrToBoolNumber,
+    ::testing::Values(
+        BoolCase{"Decimal", "1.5", true}, BoolCase{"Exponent", "1e3", true},
+        BoolCase{"Beyond32Bits", "4294967296", true}, BoolCase{"NegativeZero", "-0.0", false},
+        BoolCase{"ZeroWithExponent", "0e5", false}, BoolCase{"LeadingPointAndBlanks", " .5 ", true},
+        BoolCase{"PlusSign", "+2", true}, BoolCase{"BeyondDouble", "1e999", true},
+        BoolCase{"BelowDouble", "1e-999", true}, BoolCase{"ZeroDecimals", "0.000", false}),
+    [](const ::testing::TestParamInfo<BoolCase>& info) { return std::string(info.param.name); });
+
+TEST(StrToBool, TextThatOnlyLooksLikeANumberFails) {
+    for (const char* bad : {"1.2.3", "0x1", "inf", "nan", ".", "1e", "- 1", "1 2"})
+        EXPECT_EQ(MessageOf([&] { StrToBool(bad); }),
+                  "'" + std::string(bad) + "' is not a valid boolean value");
+}
+
 TEST(Trim, BlanksAndControlCharacters) {
     EXPECT_EQ(Trim("  \t40\r\n"), "40");
     EXPECT_EQ(Trim("   "), "");

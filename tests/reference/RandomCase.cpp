@@ -8,17 +8,17 @@ namespace {
 
 class Dice {
   public:
-    explicit Dice(std::uint64_t seed) : engine_(seed) {}
+    explicit Dice(std::uint64_t seed) : Engine(seed) {}
 
     // Uniform in lo..hi inclusive; written out so the sequence is the same on every library.
     std::int64_t Between(std::int64_t lo, std::int64_t hi) {
         const auto span = static_cast<std::uint64_t>(hi - lo) + 1;
-        return lo + static_cast<std::int64_t>(engine_() % span);
+        return lo + static_cast<std::int64_t>(Engine() % span);
     }
     bool Chance(int percent) { return Between(1, 100) <= percent; }
 
   private:
-    std::mt19937_64 engine_;
+    std::mt19937_64 Engine;
 };
 
 std::int32_t Int(std::int64_t v) {

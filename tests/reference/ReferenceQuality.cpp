@@ -25,22 +25,22 @@ std::int64_t Cell(double mhz) {
 class OccupancyMap {
   public:
     OccupancyMap(std::int64_t first, std::int64_t last)
-        : first_(first), cells_(static_cast<std::size_t>(last - first + 1), 0) {}
+        : First(first), Values(static_cast<std::size_t>(last - first + 1), 0) {}
 
     std::uint8_t& operator[](std::int64_t cell) {
-        return cells_[static_cast<std::size_t>(cell - first_)];
+        return Values[static_cast<std::size_t>(cell - First)];
     }
     void Mark(std::int64_t cell, std::int32_t order) {
         std::uint8_t& value = (*this)[cell];
         if (value == 0 || value > order)
             value = static_cast<std::uint8_t>(order);
     }
-    void Clear() { std::fill(cells_.begin(), cells_.end(), 0); }
-    const std::vector<std::uint8_t>& Cells() const { return cells_; }
+    void Clear() { std::fill(Values.begin(), Values.end(), 0); }
+    const std::vector<std::uint8_t>& Cells() const { return Values; }
 
   private:
-    std::int64_t first_;
-    std::vector<std::uint8_t> cells_;
+    std::int64_t First;
+    std::vector<std::uint8_t> Values;
 };
 
 } // namespace

@@ -5,14 +5,14 @@
 namespace tarnwick::reference {
 
 bool ReferenceRanking::RankIF(std::int32_t ifKHz, double quality) {
-    if (count_ == 0 || quality > Place(count_).Quality) {
-        if (count_ >= Places)
+    if (Filled == 0 || quality > Place(Filled).Quality) {
+        if (Filled >= Places)
             return false;
-        ++count_;
-        Place(count_) = {ifKHz, ifKHz, quality};
+        ++Filled;
+        Place(Filled) = {ifKHz, ifKHz, quality};
         return true;
     }
-    std::int32_t k = count_;
+    std::int32_t k = Filled;
     while (k >= 1 && quality <= Place(k).Quality)
         --k;
     const std::int32_t p = k + 1;
@@ -20,12 +20,12 @@ bool ReferenceRanking::RankIF(std::int32_t ifKHz, double quality) {
         Place(p).LastIF = ifKHz;
         return false;
     }
-    const std::int32_t lastToMove = count_ < Places ? count_ : Places - 1;
+    const std::int32_t lastToMove = Filled < Places ? Filled : Places - 1;
     for (std::int32_t i = lastToMove; i >= p; --i)
         Place(i + 1) = Place(i);
     Place(p) = {ifKHz, ifKHz, quality};
-    if (count_ < Places)
-        ++count_;
+    if (Filled < Places)
+        ++Filled;
     return true;
 }
 

@@ -19,16 +19,16 @@ class ReferenceRanking {
     // Adds one scored IF; true when the table must be shown again.
     bool RankIF(std::int32_t ifKHz, double quality);
 
-    std::int32_t Count() const { return count_; }
+    std::int32_t Count() const { return Filled; }
     const RankEntry& At(std::int32_t position) const {
-        return table_[static_cast<std::size_t>(position)];
+        return Table[static_cast<std::size_t>(position)];
     }
 
   private:
-    RankEntry& Place(std::int32_t position) { return table_[static_cast<std::size_t>(position)]; }
+    RankEntry& Place(std::int32_t position) { return Table[static_cast<std::size_t>(position)]; }
 
-    std::array<RankEntry, Places + 1> table_{}; // index 0 unused
-    std::int32_t count_ = 0;
+    std::array<RankEntry, Places + 1> Table{}; // index 0 unused
+    std::int32_t Filled = 0;
 };
 
 } // namespace tarnwick::reference

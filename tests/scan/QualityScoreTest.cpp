@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
 // fractional kHz IFs.
 class RandomPlans {
   public:
-    explicit RandomPlans(std::uint32_t seed) : FRandom(seed) {}
+    explicit RandomPlans(std::uint32_t seed) : Random(seed) {}
 
     TBands Plan(std::int32_t highestEdge) {
         TBands bands;
@@ -219,20 +219,20 @@ class RandomPlans {
 
     double IFMHz(std::int32_t highestEdge) {
         if (Pick(0, 3) == 0)
-            return std::uniform_real_distribution<double>(-2.0, highestEdge / 1000.0)(FRandom);
+            return std::uniform_real_distribution<double>(-2.0, highestEdge / 1000.0)(Random);
         return Pick(-2000, highestEdge) / 1000.0;
     }
 
     std::int32_t Order() { return Pick(0, 4) == 0 ? Pick(0, 50) : Pick(2, 15); }
     bool Flag() { return Pick(0, 3) != 0; }
-    std::mt19937& Engine() { return FRandom; }
+    std::mt19937& Engine() { return Random; }
 
   private:
     std::int32_t Pick(std::int32_t lo, std::int32_t hi) {
-        return std::uniform_int_distribution<std::int32_t>(lo, hi)(FRandom);
+        return std::uniform_int_distribution<std::int32_t>(lo, hi)(Random);
     }
 
-    std::mt19937 FRandom;
+    std::mt19937 Random;
 };
 
 void ExpectLiteralScores(std::uint32_t seed, int cases, std::int32_t highestEdge) {

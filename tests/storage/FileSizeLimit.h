@@ -9,22 +9,22 @@ namespace tarnwick::testing {
 class TFileSizeLimit {
   public:
     explicit TFileSizeLimit(rlim_t bytes) {
-        FOldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &FOld);
-        rlimit limited = FOld;
+        OldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        ::getrlimit(RLIMIT_FSIZE, &OldLimit);
+        rlimit limited = OldLimit;
         limited.rlim_cur = bytes;
         ::setrlimit(RLIMIT_FSIZE, &limited);
     }
     ~TFileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &FOld);
-        std::signal(SIGXFSZ, FOldHandler);
+        ::setrlimit(RLIMIT_FSIZE, &OldLimit);
+        std::signal(SIGXFSZ, OldHandler);
     }
     TFileSizeLimit(const TFileSizeLimit&) = delete;
     TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
 
   private:
-    rlimit FOld{};
-    void (*FOldHandler)(int) = nullptr;
+    rlimit OldLimit{};
+    void (*OldHandler)(int) = nullptr;
 };
 
 } // namespace tarnwick::testing

@@ -13,24 +13,24 @@ class TTempFolder {
   public:
     TTempFolder() {
         std::random_device seed;
-        FPath = std::filesystem::temp_directory_path() /
-                ("tarnwick-storage-" + std::to_string(seed()) + std::to_string(seed()));
-        std::filesystem::create_directory(FPath);
+        Root = std::filesystem::temp_directory_path() /
+               ("tarnwick-storage-" + std::to_string(seed()) + std::to_string(seed()));
+        std::filesystem::create_directory(Root);
     }
     ~TTempFolder() {
         std::error_code ignored;
-        std::filesystem::permissions(FPath, std::filesystem::perms::owner_all,
+        std::filesystem::permissions(Root, std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::add, ignored);
-        std::filesystem::remove_all(FPath, ignored);
+        std::filesystem::remove_all(Root, ignored);
     }
     TTempFolder(const TTempFolder&) = delete;
     TTempFolder& operator=(const TTempFolder&) = delete;
 
-    std::string Path(const std::string& name) const { return (FPath / name).string(); }
-    const std::filesystem::path& Folder() const { return FPath; }
+    std::string Path(const std::string& name) const { return (Root / name).string(); }
+    const std::filesystem::path& Folder() const { return Root; }
 
   private:
-    std::filesystem::path FPath;
+    std::filesystem::path Root;
 };
 
 inline std::string ReadBytes(const std::string& path) {

@@ -4,6 +4,7 @@
 #include "FakeDialogs.h"
 #include "FormFont.h"
 #include "TApplication.h"
+#include "TDeferredErrors.h"
 #include "TEdit.h"
 #include "TUpDown.h"
 #include "TextConvert.h"
@@ -71,6 +72,36 @@ TEST(TUpDown, SetPositionClampsAndShowsItInTheBox) {
     EXPECT_EQ(box.text(), "50");
     upDown.SetPosition(-3);
     EXPECT_EQ(box.text(), "2");
+}
+
+TEST(TUpDown, NoNumberKeepsTheLastNumberTheBoxHeldWhetherReadOrNot) {
+    QLineEdit box;
+    TUpDown upDown(&box, 2, 50);
+    upDown.SetPosition(15);
+    box.setText("20");
+    box.setText("2x");
+    EXPECT_EQ(upDown.Position(), 20);
+    EXPECT_EQ(upDown.Position(), 20);
+}
+
+TEST(TDeferredErrors, FailuresInsideAPaintAreShownOnceAfterIt) {
+    TFakeDialogs dialogs;
+    QWidget window;
+    TDeferredErrors errors(dialogs, &window);
+    for (int row = 0; row < 3; ++row)
+        errors.Run([] { throw TError("Range check error"); });
+    EXPECT_TRUE(dialogs.Errors.isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs.Errors, QStringList{"Range check error"});
+
+    // The next paint fails the same way: no box again until there is new content.
+    errors.Run([] { throw TError("Range check error"); });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs.Errors.size(), 1);
+    errors.Reset();
+    errors.Run([] { throw TError("Range check error"); });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialogs.Errors.size(), 2);
 }
 
 TEST(RunGuarded, FailureGoesToTheErrorBox) {

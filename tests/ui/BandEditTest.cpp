@@ -111,6 +111,27 @@ TEST_F(BandEditTest, DoubleClickEdits) {
     EXPECT_EQ(Form->Bands[0].FMin, 1810);
 }
 
+TEST_F(BandEditTest, DoubleClickBelowTheRowsWithARowStillSelectedEditsNothing) {
+    ClickRow(2);
+    const QPoint belowRows(20, Form->ListView1->viewport()->height() - 5);
+    ASSERT_EQ(Form->ListView1->indexAt(belowRows), QModelIndex());
+    QTest::mouseDClick(Form->ListView1->viewport(), Qt::LeftButton, {}, belowRows);
+    EXPECT_TRUE(Dialogs.BandDialogKinds.isEmpty());
+    EXPECT_EQ(Form->Bands.size(), 10u);
+}
+
+TEST_F(BandEditTest, RightClickBelowTheRowsOffersNoRowToEditOrDelete) {
+    ClickRow(2);
+    const QPoint belowRows(20, Form->ListView1->viewport()->height() - 5);
+    QTest::mouseClick(Form->ListView1->viewport(), Qt::RightButton, {}, belowRows);
+    Form->PopupMenu1Popup();
+    EXPECT_FALSE(Form->Edit5->isEnabled());
+    EXPECT_FALSE(Form->Delete1->isEnabled());
+    Form->Delete1->trigger();
+    EXPECT_TRUE(Dialogs.Questions.isEmpty());
+    EXPECT_EQ(Form->Bands.size(), 10u);
+}
+
 TEST_F(BandEditTest, EditWithoutSelectionDoesNothing) {
     Form->Edit5Click();
     EXPECT_TRUE(Dialogs.BandDialogKinds.isEmpty());

@@ -32,11 +32,11 @@ class MapFilesTest : public MainWindowTest {
     }
 
     struct TShown {
-        QString ifText, rx, tx, gap;
-        int gapMode;
-        TBands bands;
-        std::vector<QStringList> rows;
-        std::vector<TSpurListRow> report;
+        QString IFText, RX, TX, Gap;
+        int GapMode;
+        TBands Bands;
+        std::vector<QStringList> Rows;
+        std::vector<TSpurListRow> Report;
         bool operator==(const TShown&) const = default;
     };
 
@@ -50,7 +50,7 @@ class MapFilesTest : public MainWindowTest {
                      {},
                      ReportRows()};
         for (int row = 0; row < Form->ListView1->rowCount(); ++row)
-            shown.rows.push_back(BandRow(row));
+            shown.Rows.push_back(BandRow(row));
         return shown;
     }
 };

@@ -361,6 +361,17 @@ TEST_F(ApplyTest, DoubleClickWithNoRowSelectedChangesNothing) {
     EXPECT_EQ(Form->Edit1->text(), "8867");
 }
 
+TEST_F(ApplyTest, DoubleClickBelowTheRowsWithARowStillSelectedChangesNothing) {
+    QTableWidget* list = Scan()->ListView1;
+    list->selectRow(1);
+    QSignalSpy changes(Form->Edit1, &TEdit::Change);
+    const QPoint belowRows(20, list->viewport()->height() - 5);
+    ASSERT_EQ(list->indexAt(belowRows), QModelIndex());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, belowRows);
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(Form->Edit1->text(), "8867");
+}
+
 TEST_F(ApplyTest, DoubleClickBetweenTwoStepsOfASweepAppliesTheIF) {
     int applied = 0;
     DuringSweep = [&](const QString& title) {

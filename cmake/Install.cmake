@@ -1,0 +1,43 @@
+# What `cmake --install` puts where (GNU layout), and the Debian package CPack builds from it.
+
+set(TARNWICK_RELEASE_DATE 2026-12-14) # of PROJECT_VERSION, for the metadata and manual pages
+set(data ${PROJECT_SOURCE_DIR}/data)
+set(configured ${PROJECT_BINARY_DIR}/data)
+configure_file(${data}/${TARNWICK_APP_ID}.metainfo.xml.in
+               ${configured}/${TARNWICK_APP_ID}.metainfo.xml @ONLY)
+configure_file(${data}/tarnwick.1.in ${configured}/tarnwick.1 @ONLY)
+configure_file(${data}/tarnwick-cli.1.in ${configured}/tarnwick-cli.1 @ONLY)
+
+install(TARGETS tarnwick-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${configured}/tarnwick-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+if(TARNWICK_GUI)
+    install(TARGETS tarnwick RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(FILES ${configured}/tarnwick.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES ${data}/${TARNWICK_APP_ID}.desktop
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+    install(FILES ${data}/${TARNWICK_APP_ID}.svg
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+    # Its presence beside bin/ also tells the program that it is the installed one.
+    install(FILES ${configured}/${TARNWICK_APP_ID}.metainfo.xml
+            DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+endif()
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarnwick)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME tarnwick)
+set(CPACK_PACKAGE_VENDOR "The Tarnwick developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "choose the intermediate frequency of a superheterodyne radio")
+set(CPACK_PACKAGE_DESCRIPTION
+    "Tarnwick lists every receive spur and transmit mixing product of a band plan at an IF,\n\
+draws them per band and ranks the cleanest IFs of a range. It comes with tarnwick-cli,\n\
+which gives the same results to scripts.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT) # tarnwick_<version>_<arch>.deb
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Tarnwick developers <tarnwick@users.noreply.github.com>")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/tarnwick/tarnwick)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+include(CPack)
