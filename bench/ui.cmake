@@ -1,5 +1,7 @@
 find_package(Qt6 REQUIRED COMPONENTS Test)
 
 tarnwick_bench(ui_bench
-    SOURCES ui/KeystrokeBench.cpp
-    LIBS ui Qt6::Test)
+    SOURCES
+        ui/HugePlanBench.cpp
+        ui/KeystrokeBench.cpp
+    LIBS ui storage Qt6::Test)

@@ -1,13 +1,12 @@
 // Keystroke speed of the main window on the offscreen platform: one IF digit typed, then the
 // guard ranges, the band list's columns, the search, the report list's rows and its repaint.
 #include "BenchPlans.h"
-#include "TDialogs.h"
+#include "BenchWindow.h"
 #include "TEdit.h"
 #include "TReportModel.h"
 #include "TUpDown.h"
 #include "Unit1.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,30 +14,6 @@
 
 namespace tarnwick {
 namespace {
-
-// The benchmark needs no answers; a failure ends the run with its message.
-class TNoDialogs : public TDialogs {
-  public:
-    QString Error;
-
-    void ShowError(QWidget*, const QString& message) override { Error = message; }
-    bool Confirm(QWidget*, const QString&) override { return false; }
-    bool Execute(QWidget*, TFileDialog&) override { return false; }
-    bool NewBandDialog(QWidget*, QString&, QString&, QString&) override { return false; }
-    bool EditBandDialog(QWidget*, QString&, QString&, QString&) override { return false; }
-    bool MixerTableDialog(QWidget*, std::optional<TMixer>&) override { return false; }
-};
-
-void EnsureApplication() {
-    if (QCoreApplication::instance())
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "ui_bench";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv); // lives until the process ends
-}
 
 // Types the IF's last digit over and over, alternating between two digits so that every
 // keystroke changes the text.
