@@ -29,14 +29,16 @@ class QUndoStack;
 
 namespace tarnwick {
 
+class TBandListModel;
+class TChartListModel;
 class TDialogs;
 class TEdit;
 class TForm3;
-class TListView;
 class TReportModel;
 class TSpinButton;
 class TUpDown;
 class TVeil;
+class TVirtualListView;
 struct TMapSettings;
 
 // The main window: the settings, the band list with its editing, and the two result pages.
@@ -81,14 +83,14 @@ class TForm1 : public QWidget {
     QCheckBox* RecalcCheckBox = nullptr;
     QLabel* Label6 = nullptr;
     QComboBox* SortComboBox = nullptr;
-    QPushButton* Button2 = nullptr; // Scan IF Wizard
-    QPushButton* Button1 = nullptr; // Calculate
-    TListView* ListView1 = nullptr; // band list, row i shows band i
+    QPushButton* Button2 = nullptr;        // Scan IF Wizard
+    QPushButton* Button1 = nullptr;        // Calculate
+    TVirtualListView* ListView1 = nullptr; // band list, row i shows band i
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabSheet1 = nullptr;
     QTableView* ListView2 = nullptr; // spur report
     QWidget* TabSheet2 = nullptr;
-    TListView* ListView3 = nullptr; // band chart
+    TVirtualListView* ListView3 = nullptr; // band chart
 
     QMenu* PopupMenu1 = nullptr; // band list
     QAction* Undo1 = nullptr;    // also on the window: Ctrl+Z
@@ -120,8 +122,10 @@ class TForm1 : public QWidget {
     TFileDialog SaveDialog2;
     TFileDialog SaveDialog3; // chart image
 
-    TReportModel* ReportModel = nullptr; // the rows of ListView2
-    TForm3* Form3 = nullptr;             // the Scan IF window, created hidden after this one
+    TBandListModel* BandListModel = nullptr;   // the rows of ListView1
+    TReportModel* ReportModel = nullptr;       // the rows of ListView2
+    TChartListModel* ChartListModel = nullptr; // the rows of ListView3
+    TForm3* Form3 = nullptr;                   // the Scan IF window, created hidden after this one
 
     int DragItem = -1; // band list row under drag, -1 for none
     bool Updating = false;
