@@ -1,5 +1,8 @@
 find_package(Qt6 REQUIRED COMPONENTS Test)
 
 tarnwick_bench(ui_bench
-    SOURCES ui/KeystrokeBench.cpp ui/LandscapePanBench.cpp
+    SOURCES
+        ui/HugePlanBench.cpp
+        ui/KeystrokeBench.cpp
+        ui/LandscapePanBench.cpp
     LIBS ui storage Qt6::Test)

@@ -20,6 +20,37 @@ void AddBand(TBands& bands, std::string name, bool selected, std::int32_t fMin, 
 
 namespace {
 
+// Bytes of the well-formed UTF-8 character at the start of text, or 0.
+std::size_t CharacterBytes(std::string_view text) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    const std::size_t bytes = lead < 0x80                   ? 1
+                              : lead >= 0xC2 && lead < 0xE0 ? 2
+                              : lead >= 0xE0 && lead < 0xF0 ? 3
+                              : lead >= 0xF0 && lead < 0xF5 ? 4
+                                                            : 0;
+    if (bytes == 0 || bytes > text.size())
+        return 0;
+    for (std::size_t i = 1; i < bytes; ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            return 0;
+    }
+    return bytes;
+}
+
+} // namespace
+
+std::size_t BandNameLength(std::string_view name) {
+    std::size_t length = 0;
+    while (!name.empty() && length <= MaxBandNameLength) {
+        const std::size_t bytes = CharacterBytes(name);
+        length += bytes == 4 ? 2 : 1; // a surrogate pair beyond the BMP
+        name.remove_prefix(std::max<std::size_t>(bytes, 1));
+    }
+    return length;
+}
+
+namespace {
+
 std::int32_t Saturate(std::int64_t v) {
     constexpr std::int64_t lo = std::numeric_limits<std::int32_t>::min();
     constexpr std::int64_t hi = std::numeric_limits<std::int32_t>::max();

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tarnwick {
@@ -23,8 +25,12 @@ enum TGapMode : std::int32_t {
 // What the spur search reports.
 enum class TSpurView { svBoth, svRX, svTX };
 
-inline bool ViewShowsRX(TSpurView v) { return v != TSpurView::svTX; }
-inline bool ViewShowsTX(TSpurView v) { return v != TSpurView::svRX; }
+inline bool ViewShowsRX(TSpurView v) {
+    return v != TSpurView::svTX;
+}
+inline bool ViewShowsTX(TSpurView v) {
+    return v != TSpurView::svRX;
+}
 
 // One band of the plan. Edges and guard limits are whole kHz.
 struct TBand {
@@ -42,6 +48,15 @@ struct TBand {
 
 // The plan in list order; a band's index is its identity in spurs, rows and charts.
 using TBands = std::vector<TBand>;
+
+// The longest band name, in the characters that the window's text boxes count: UTF-16 code
+// units, so a character beyond the Basic Multilingual Plane counts twice.
+inline constexpr std::size_t MaxBandNameLength = 255;
+
+// Length of a UTF-8 name in those characters; a byte that is not part of a well-formed
+// character counts as one, as it shows as a replacement character. Stops counting once the
+// length exceeds MaxBandNameLength, so a huge name costs no more than a long one.
+std::size_t BandNameLength(std::string_view name);
 
 // Appends a band with no guard range that is not feasible until the next UpdateBandLimits.
 void AddBand(TBands& bands, std::string name, bool selected, std::int32_t fMin, std::int32_t fMax,

@@ -1,5 +1,6 @@
 #include "SpurSearch.h"
 
+#include "BandFinder.h"
 #include "Extended.h"
 
 #include <algorithm>
@@ -10,8 +11,8 @@ namespace tarnwick {
 
 void AddSpur(TSpurs& spurs, std::int32_t band, std::int32_t harmSig, std::int32_t harmLO,
              double freqLo, double freqHi, std::int32_t transform, bool isRX, bool isTX) {
-    spurs.push_back(TSpur{band, freqLo, freqHi, harmSig, harmLO, std::abs(harmSig) + std::abs(harmLO),
-                          transform, isRX, isTX});
+    spurs.push_back(TSpur{band, freqLo, freqHi, harmSig, harmLO,
+                          std::abs(harmSig) + std::abs(harmLO), transform, isRX, isTX});
 }
 
 bool ReceiveCandidate(std::int32_t transform, std::int32_t m, std::int32_t n, double ifMHz,
@@ -97,6 +98,7 @@ bool WithinOrder(std::int32_t m, std::int32_t n, std::int32_t maxOrder) {
 }
 
 void SearchReceive(const TBands& bands, TSpurs& spurs, double ifMHz, std::int32_t maxOrder) {
+    const TBandFinder finder(bands);
     for (std::int32_t m = -MaxHarmonic; m <= MaxHarmonic; ++m) {
         for (std::int32_t n = -MaxHarmonic; n <= MaxHarmonic; ++n) {
             if (!WithinOrder(m, n, maxOrder))
@@ -105,7 +107,7 @@ void SearchReceive(const TBands& bands, TSpurs& spurs, double ifMHz, std::int32_
                 double rf = 0;
                 if (!ReceiveCandidate(scheme, m, n, ifMHz, rf))
                     continue;
-                const std::int32_t band = FindBand(bands, scheme, rf);
+                const std::int32_t band = finder.Find(scheme, rf);
                 if (band >= 0)
                     AddSpur(spurs, band, m, n, rf, 0, scheme, true, false);
             }

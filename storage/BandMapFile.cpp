@@ -41,6 +41,9 @@ TBandMap ReadBandsMap(const TIniFile& ini) {
         const std::string section = BandSection(n);
         TBand& band = map.Bands[n - 1];
         band.Name = ini.ReadString(section, "Name", section);
+        if (BandNameLength(band.Name) > MaxBandNameLength)
+            throw TError("Band name in section " + section + " is longer than " +
+                         std::to_string(MaxBandNameLength) + " characters");
         band.FMin = ReadInteger(ini, section, "FMin", "0");
         band.FMax = ReadInteger(ini, section, "FMax", "0");
         band.Selected = StrToBool(ini.ReadString(section, "Selected", "False"));

@@ -25,7 +25,8 @@ inline constexpr std::int32_t MaxMapBands = 100000;
 
 // Reads a band map. A missing file or key gives the defaults. Fails (TError) with
 // "'<text>' is not a valid integer value", "'<text>' is not a valid boolean value" or
-// "Range check error" (a negative Count, or one too large to be a real plan), with
+// "Range check error" (a negative Count, or one too large to be a real plan), with "Band name in
+// section Band_<n> is longer than 255 characters" (MaxBandNameLength), with
 // "[Mixer] <key>: <problem>" for a bad value of the mixer table (MixerSection.h), and with
 // "Cannot open file \"<name>\". <reason>" when the file exists but cannot be read.
 TBandMap ReadBandsMap(const std::string& fileName);

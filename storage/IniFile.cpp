@@ -100,10 +100,16 @@ void TIniFile::AddLine(std::string line) {
     }
     TSection& section = Sections.back();
     const auto equals = line.find('=');
-    if (equals != std::string::npos)
-        section.Keys.try_emplace(Lower(Trim(std::string_view(line).substr(0, equals))),
-                                 section.Lines.size());
+    if (equals != std::string::npos) // a repeated key is found at its first line
+        section.Keys.push_back(
+            {Lower(Trim(std::string_view(line).substr(0, equals))), section.Lines.size()});
     section.Lines.push_back(std::move(line));
+}
+
+const TIniFile::TKey* TIniFile::TSection::Find(std::string_view lowerName) const {
+    const auto found = std::find_if(Keys.begin(), Keys.end(),
+                                    [lowerName](const TKey& key) { return key.Name == lowerName; });
+    return found == Keys.end() ? nullptr : &*found;
 }
 
 const TIniFile::TSection* TIniFile::FindSection(std::string_view name) const {
@@ -116,10 +122,10 @@ std::string TIniFile::ReadString(std::string_view section, std::string_view key,
     const TSection* found = FindSection(section);
     if (found == nullptr)
         return std::string(defaultValue);
-    const auto line = found->Keys.find(Lower(Trim(key)));
-    if (line == found->Keys.end())
+    const TKey* line = found->Find(Lower(Trim(key)));
+    if (line == nullptr)
         return std::string(defaultValue);
-    const std::string& text = found->Lines[line->second];
+    const std::string& text = found->Lines[line->Line];
     return Trim(std::string_view(text).substr(text.find('=') + 1));
 }
 
@@ -162,17 +168,18 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
         oneLine.begin(), oneLine.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     TSection& target = SectionForWriting(section);
     const std::string trimmedKey = Trim(key);
-    const auto [entry, added] = target.Keys.try_emplace(Lower(trimmedKey), 0);
-    if (!added) {
-        std::string& line = target.Lines[entry->second];
+    std::string lowerKey = Lower(trimmedKey);
+    if (const TKey* existing = target.Find(lowerKey)) {
+        std::string& line = target.Lines[existing->Line];
         line = Trim(std::string_view(line).substr(0, line.find('='))) + "=" + oneLine;
         return;
     }
     // After the section's last non-blank line, so blank lines before the next section stay put.
     const auto lastFilled =
         std::find_if_not(target.Lines.rbegin(), target.Lines.rend(), IsBlankLine).base();
-    entry->second = static_cast<std::size_t>(lastFilled - target.Lines.begin());
+    const auto at = static_cast<std::size_t>(lastFilled - target.Lines.begin());
     target.Lines.insert(lastFilled, trimmedKey + "=" + oneLine);
+    target.Keys.push_back({std::move(lowerKey), at});
 }
 
 std::string TIniFile::Text() const {

@@ -49,10 +49,22 @@ class TIniFile {
     void UpdateFile() const;
 
   private:
+    // A key's lower-case name and the line of its first occurrence.
+    struct TKey {
+        std::string Name;
+        std::size_t Line;
+    };
+
     struct TSection {
         std::string Header; // the "[name]" line as found
         std::vector<std::string> Lines;
-        std::unordered_map<std::string, std::size_t> Keys; // lower-case key -> first line
+        // In order of appearance, repeats included. A section holds a handful, so a search
+        // beats hashing; only a few searches are made per section, so even a section of
+        // countless keys reads in linear time.
+        std::vector<TKey> Keys;
+
+        // The first key of that name, or none.
+        const TKey* Find(std::string_view lowerName) const;
     };
 
     void Parse(std::string_view text);

@@ -10,6 +10,7 @@
 #include "TLandscapePage.h"
 #include "TLandscapePlot.h"
 #include "TListView.h"
+#include "TVirtualListView.h"
 #include "Unit1.h"
 #include "Unit3.h"
 
@@ -29,7 +30,7 @@ namespace {
 
 // Middle of the first receive range (the upper bar) of a chart row, or the row's middle.
 QPoint ReceiveRangeOf(const tarnwick::TForm1& form, int row) {
-    const tarnwick::TListView& list = *form.ListView3;
+    const tarnwick::TVirtualListView& list = *form.ListView3;
     const int top = list.rowViewportPosition(row);
     const tarnwick::TChartRect bounds{0, top, list.viewport()->width(), top + list.rowHeight(row)};
     const int mid = (bounds.Top + bounds.Bottom) / 2;

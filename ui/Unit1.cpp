@@ -4,12 +4,15 @@
 #include "ControlFactory.h"
 #include "DesktopFit.h"
 #include "FormFont.h"
+#include "TBandListModel.h"
+#include "TChartListModel.h"
 #include "TDesktopStyle.h"
 #include "TEdit.h"
-#include "TListView.h"
+#include "TElidedTipDelegate.h"
 #include "TReportModel.h"
 #include "TSpinButton.h"
 #include "TUpDown.h"
+#include "TVirtualListView.h"
 #include "Unit3.h"
 
 #include <QAction>
@@ -174,18 +177,10 @@ void TForm1::CreateSettingsControls() {
 }
 
 void TForm1::CreateBandList() {
-    ListView1 = new TListView(this);
+    BandListModel = new TBandListModel(Bands, this);
+    ListView1 = new TVirtualListView(BandListModel, this);
     ListView1->setGeometry(BandListPlace);
-    ListView1->SetColumns({
-        {QStringLiteral("Band"), 52, Qt::AlignLeft},
-        {QStringLiteral("RF Min"), 58, Qt::AlignRight},
-        {QStringLiteral("RF Max"), 59, Qt::AlignRight},
-        {QStringLiteral("IF="), 56, Qt::AlignHCenter},
-        {QStringLiteral("LO Min"), 60, Qt::AlignRight},
-        {QStringLiteral("LO Max"), 63, Qt::AlignRight},
-        {QStringLiteral("Inverse"), DefaultColumnWidth, Qt::AlignHCenter},
-        {QStringLiteral("Band Freq +/- Gap"), FillColumnWidth, Qt::AlignLeft},
-    });
+    ListView1->setItemDelegate(new TElidedTipDelegate(ListView1));
     ListView1->setDragEnabled(true);
     ListView1->setDragDropMode(QAbstractItemView::DragDrop);
     ListView1->setDefaultDropAction(Qt::CopyAction);
@@ -207,11 +202,10 @@ void TForm1::CreateResultPages() {
     TabSheet1 = MakePage(ListView2);
     PageControl1->addTab(TabSheet1, QStringLiteral("Spur Details"));
 
-    ListView3 = new TListView;
+    ChartListModel = new TChartListModel(this);
+    ListView3 = new TVirtualListView(ChartListModel);
     ListView3->setFont(ChartFont());
     ListView3->ApplyStyle();
-    ListView3->SetColumns({{QStringLiteral("Band"), 56, Qt::AlignLeft},
-                           {QStringLiteral("Spurs"), FillColumnWidth, Qt::AlignLeft}});
     TabSheet2 = MakePage(ListView3);
     PageControl1->addTab(TabSheet2, QStringLiteral("Band Chart"));
 }
@@ -279,8 +273,9 @@ void TForm1::Connect() {
     connect(SpinButton3, &TSpinButton::UpClick, this, Guard(&TForm1::SpinButton3UpClick));
     connect(SpinButton3, &TSpinButton::DownClick, this, Guard(&TForm1::SpinButton3DownClick));
 
-    connect(ListView1, &TListView::Click, this, Recorded(&TForm1::ListView1Click, "Tick"));
-    connect(ListView1, &TListView::DblClick, this, Recorded(&TForm1::ListView1DblClick, "Edit"));
+    connect(ListView1, &TVirtualListView::Click, this, Recorded(&TForm1::ListView1Click, "Tick"));
+    connect(ListView1, &TVirtualListView::DblClick, this,
+            Recorded(&TForm1::ListView1DblClick, "Edit"));
     connect(ListView1, &QWidget::customContextMenuRequested, this, Guard(&TForm1::ShowPopupMenu1));
     ListView1->OnStartDrag = [this] {
         RunGuarded(Dialogs, this, [this] { ListView1StartDrag(); });

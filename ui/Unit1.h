@@ -35,15 +35,17 @@ class QUndoStack;
 
 namespace tarnwick {
 
+class TBandListModel;
+class TChartListModel;
 class TDialogs;
 class TEdit;
 class TForm3;
 class TLandscapePage;
-class TListView;
 class TReportModel;
 class TSpinButton;
 class TUpDown;
 class TVeil;
+class TVirtualListView;
 struct TMapSettings;
 struct TRankEntry;
 
@@ -92,15 +94,15 @@ class TForm1 : public QWidget, public TScanHost {
     QCheckBox* RecalcCheckBox = nullptr;
     QLabel* Label6 = nullptr;
     QComboBox* SortComboBox = nullptr;
-    QPushButton* Button2 = nullptr; // Scan IF Wizard
-    QPushButton* Button1 = nullptr; // Calculate
-    TListView* ListView1 = nullptr; // band list, row i shows band i
+    QPushButton* Button2 = nullptr;        // Scan IF Wizard
+    QPushButton* Button1 = nullptr;        // Calculate
+    TVirtualListView* ListView1 = nullptr; // band list, row i shows band i
     QTabWidget* PageControl1 = nullptr;
     QWidget* TabSheet1 = nullptr;
     QTableView* ListView2 = nullptr; // spur report
     QWidget* TabSheet2 = nullptr;
-    TListView* ListView3 = nullptr; // band chart
-    QWidget* TabSheet3 = nullptr;   // "IF Landscape", the page itself
+    TVirtualListView* ListView3 = nullptr; // band chart
+    QWidget* TabSheet3 = nullptr;          // "IF Landscape", the page itself
     TLandscapePage* Landscape = nullptr;
 
     QMenu* PopupMenu1 = nullptr; // band list
@@ -138,8 +140,10 @@ class TForm1 : public QWidget, public TScanHost {
     TFileDialog SaveDialog4; // landscape image
     TFileDialog SaveDialog5; // landscape data
 
-    TReportModel* ReportModel = nullptr; // the rows of ListView2
-    TForm3* Form3 = nullptr;             // the Scan IF window, created hidden after this one
+    TBandListModel* BandListModel = nullptr;   // the rows of ListView1
+    TReportModel* ReportModel = nullptr;       // the rows of ListView2
+    TChartListModel* ChartListModel = nullptr; // the rows of ListView3
+    TForm3* Form3 = nullptr;                   // the Scan IF window, created hidden after this one
 
     int DragItem = -1; // band list row under drag, -1 for none
     bool Updating = false;

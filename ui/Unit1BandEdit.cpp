@@ -3,7 +3,7 @@
 #include "MoveBand.h"
 #include "TDialogs.h"
 #include "TEdit.h"
-#include "TListView.h"
+#include "TVirtualListView.h"
 #include "TextConvert.h"
 
 #include <QAction>

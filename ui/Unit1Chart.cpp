@@ -1,9 +1,7 @@
 #include "Unit1.h"
 
 #include "BandChart.h"
-#include "TListView.h"
-
-#include <QScopeGuard>
+#include "TChartListModel.h"
 
 namespace tarnwick {
 
@@ -12,13 +10,7 @@ void TForm1::FillBandChart() {
     const TChartValues values = ChartValues(Bands);
     ChartSpan = values.ChartSpan;
     ChartLeadIn = values.ChartLeadIn;
-
-    ListView3->setUpdatesEnabled(false);
-    const auto resume = qScopeGuard([this] { ListView3->setUpdatesEnabled(true); });
-    ListView3->Clear();
-    for (const std::int32_t i : ChartRows(Bands))
-        ListView3->AddRow(QString::fromStdString(Bands[static_cast<std::size_t>(i)].Name),
-                          {QString()}, i);
+    ChartListModel->SetRows(Bands, ChartRows(Bands));
 }
 
 } // namespace tarnwick

@@ -6,7 +6,7 @@
 #include "DecimalSeparator.h"
 #include "PaintChartRow.h"
 #include "TChartDelegate.h"
-#include "TListView.h"
+#include "TVirtualListView.h"
 
 #include <QAction>
 #include <QHeaderView>
@@ -18,8 +18,8 @@ namespace tarnwick {
 namespace {
 
 // The row's rectangle across all columns, in the viewport's coordinates.
-TChartRect RowBounds(const TListView& list, int row) {
-    const int last = list.columnCount() - 1;
+TChartRect RowBounds(const TVirtualListView& list, int row) {
+    const int last = list.model()->columnCount() - 1;
     const int top = list.rowViewportPosition(row);
     return {list.columnViewportPosition(0), top,
             list.columnViewportPosition(last) + list.columnWidth(last), top + list.rowHeight(row)};

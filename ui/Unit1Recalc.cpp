@@ -3,25 +3,23 @@
 #include "DecimalSeparator.h"
 #include "SpurLevel.h"
 #include "SpurReport.h"
+#include "TBandListModel.h"
 #include "TEdit.h"
-#include "TListView.h"
 #include "TReportModel.h"
 #include "TUpDown.h"
+#include "TVirtualListView.h"
 #include "TextConvert.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScopeGuard>
 #include <QTabWidget>
 
 namespace tarnwick {
 
 namespace {
 
-// Band list columns as sub-item numbers.
-enum TBandColumn { bcFMin, bcFMax, bcScheme, bcLOMin, bcLOMax, bcInverse, bcGuard };
 
 QString Number(std::int64_t value) {
     return QString::number(value);
@@ -68,43 +66,8 @@ void TForm1::Edit1Change() {
 }
 
 void TForm1::FillBandColumns(std::int32_t ifKHz) {
-    // Cells are rewritten only when their text changes, so a keystroke repaints just those.
-    const int rows = std::min(ListView1->rowCount(), static_cast<int>(Bands.size()));
-    for (int i = 0; i < rows; ++i) {
-        const TBand& band = Bands[static_cast<std::size_t>(i)];
-        const std::int64_t atFMin = LOFrequency(band.Transform, std::int64_t{band.FMin}, ifKHz);
-        const std::int64_t atFMax = LOFrequency(band.Transform, std::int64_t{band.FMax}, ifKHz);
-        QString loMin, loMax, inverse;
-        switch (band.Transform) {
-        case trLOminusRF:
-            ListView1->SetSubItem(i, bcScheme, QStringLiteral("LO - RF"));
-            loMin = Number(atFMin);
-            loMax = Number(atFMax);
-            inverse = QStringLiteral("+");
-            break;
-        case trRFminusLO:
-            ListView1->SetSubItem(i, bcScheme, QStringLiteral("RF - LO"));
-            if (band.Feasible) {
-                loMin = Number(atFMin);
-                loMax = Number(atFMax);
-            }
-            break;
-        case trRFplusLO:
-            ListView1->SetSubItem(i, bcScheme, QStringLiteral("RF + LO"));
-            if (band.Feasible) {
-                loMin = Number(atFMax);
-                loMax = Number(atFMin);
-            }
-            break;
-        default: // an unknown scheme keeps whatever "IF=" shows
-            break;
-        }
-        ListView1->SetSubItem(i, bcLOMin, loMin);
-        ListView1->SetSubItem(i, bcLOMax, loMax);
-        ListView1->SetSubItem(i, bcInverse, inverse);
-        ListView1->SetSubItem(
-            i, bcGuard, Number(band.GuardMin) + QStringLiteral(" ... ") + Number(band.GuardMax));
-    }
+    // The rows' texts are made when drawn, so only the rows on screen are repainted.
+    BandListModel->FillColumns(ifKHz);
 }
 
 void TForm1::AutoRecalc() {
@@ -188,15 +151,7 @@ void TForm1::ListView1Click() {
 }
 
 void TForm1::RefreshBandList() {
-    {
-        ListView1->setUpdatesEnabled(false);
-        const auto resume = qScopeGuard([this] { ListView1->setUpdatesEnabled(true); });
-        ListView1->Clear();
-        for (const TBand& band : Bands) {
-            ListView1->AddCheckedRow(QString::fromStdString(band.Name), band.Selected,
-                                     {Number(band.FMin), Number(band.FMax), {}, {}, {}, {}, {}});
-        }
-    }
+    BandListModel->Rebuild();
     Edit1Change();
 }
 

@@ -1,8 +1,8 @@
 #include "Unit1.h"
 
 #include "TEdit.h"
-#include "TListView.h"
 #include "TPlanCommand.h"
+#include "TVirtualListView.h"
 
 #include <QAction>
 #include <QComboBox>

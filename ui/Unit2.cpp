@@ -1,5 +1,6 @@
 #include "Unit2.h"
 
+#include "BandPlan.h"
 #include "ControlFactory.h"
 #include "ErrorGuard.h"
 #include "FormFont.h"
@@ -41,6 +42,8 @@ TForm2::TForm2(TDialogs& dialogs, QWidget* parent) : QDialog(parent), Dialogs(di
 
     Label1 = MakeLabel(this, "Band Name", {16, 19});
     Edit1 = MakeEdit(this, "???", EditPlace(16));
+    // A map refuses longer names, so the dialog never makes a plan that cannot be loaded again.
+    Edit1->setMaxLength(static_cast<int>(MaxBandNameLength));
     Label2 = MakeLabel(this, "Freq Min, kHz", {16, 51});
     Edit2 = MakeEdit(this, "1800", EditPlace(48));
     Label3 = MakeLabel(this, "Freq Max, kHz", {16, 83});

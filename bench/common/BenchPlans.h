@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BandPlan.h"
+#include "BuiltInPlan.h"
 
 #include <cmath>
 #include <cstdint>
@@ -22,6 +23,20 @@ inline TBands HundredBands() {
         const auto fMax = static_cast<std::int32_t>(centre * 1.01);
         const std::int32_t other = fMax < HundredBandsIFKHz ? trRFplusLO : trRFminusLO;
         AddBand(bands, std::to_string(i + 1), true, fMin, fMax, i % 2 == 0 ? trLOminusRF : other);
+    }
+    return bands;
+}
+
+// The built-in plan copied over and over to 100,000 bands (the most a map may hold), each copy's
+// names marked with its number ("160.2"): a huge plan whose every band is one a user knows.
+inline TBands HundredThousandBands() {
+    const TBands builtIn = BuiltInPlan();
+    TBands bands;
+    bands.reserve(100000);
+    for (std::size_t i = 0; i < 100000; ++i) {
+        TBand band = builtIn[i % builtIn.size()];
+        band.Name += "." + std::to_string(i / builtIn.size() + 1);
+        bands.push_back(std::move(band));
     }
     return bands;
 }

@@ -120,6 +120,50 @@ TEST(ReadBandsMap, LargestCountLoads) {
     EXPECT_EQ(map.Bands.back().Name, "Band_" + std::to_string(MaxMapBands));
 }
 
+std::string Repeated(std::string_view piece, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+struct TNameLengthCase {
+    const char* Name;
+    std::string BandName;
+    bool Loads;
+};
+
+void PrintTo(const TNameLengthCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+class NameLength : public ::testing::TestWithParam<TNameLengthCase> {};
+
+// Names are counted as the window's boxes count them, so whatever loads can be edited whole.
+TEST_P(NameLength, LongestNameLoadsOneMoreFailsNamingTheSection) {
+    const std::string text = "[Main]\r\nCount=2\r\n[Band_1]\r\nName=160\r\n"
+                             "[Band_2]\r\nName=" +
+                             GetParam().BandName + "\r\nFMin=1800\r\n";
+    if (GetParam().Loads) {
+        EXPECT_EQ(FromText(text).Bands.at(1).Name, GetParam().BandName);
+        return;
+    }
+    EXPECT_EQ(MessageOf([&] { FromText(text); }),
+              "Band name in section Band_2 is longer than 255 characters");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, NameLength,
+    ::testing::Values(TNameLengthCase{"Ascii255", std::string(255, 'x'), true},
+                      TNameLengthCase{"Ascii256", std::string(256, 'x'), false},
+                      TNameLengthCase{"TenMegabytes", std::string(10 << 20, 'x'), false},
+                      TNameLengthCase{"TwoByteCharacters255", Repeated("\xC3\xA4", 255), true},
+                      TNameLengthCase{"TwoByteCharacters256", Repeated("\xC3\xA4", 256), false},
+                      TNameLengthCase{"BeyondTheBmpCountTwice", Repeated("\xF0\x9F\x93\xBB", 128),
+                                      false},
+                      TNameLengthCase{"InvalidBytesCountOne", Repeated("\xFF", 256), false}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 struct TSelectedCase {
     const char* Name;
     std::string Line; // the Selected line of Band_1, "" for none

@@ -61,6 +61,20 @@ INSTANTIATE_TEST_SUITE_P(
         OKCase{"InvertedAndNegativeEdgesAccepted", "x", "-5", "-10", true, "", "x", "-5", "-10"}),
     [](const ::testing::TestParamInfo<OKCase>& info) { return std::string(info.param.name); });
 
+TEST(BandDialog, NameTakesAtMost255Characters) {
+    TFakeDialogs dialogs;
+    TForm2 form(dialogs);
+    form.show();
+    form.Edit1->setFocus();
+    form.Edit1->selectAll();
+    QTest::keyClicks(form.Edit1, QString(254, 'x'));
+    QTest::keyClicks(form.Edit1, "yz");
+    EXPECT_EQ(form.Edit1->text(), QString(254, 'x') + "y");
+    form.Edit1->selectAll();
+    form.Edit1->insert(QString(300, 'p')); // a paste is cut at the limit
+    EXPECT_EQ(form.Edit1->text(), QString(255, 'p'));
+}
+
 // Runs a band dialog operation and, once its window is up, the given steps.
 template <class Steps> void WhenOpen(Steps steps) {
     QTimer::singleShot(0, [steps] {

@@ -62,7 +62,7 @@ QRgb Rgb(std::int32_t colorWord) {
 }
 
 TEST_F(ChartViewTest, PageChangeFillsTheChart) {
-    TListView* list = Form->ListView3;
+    TVirtualListView* list = Form->ListView3;
     ASSERT_EQ(list->rowCount(), 9);
     for (int row = 0; row < 9; ++row) {
         EXPECT_EQ(list->Data(row), row);

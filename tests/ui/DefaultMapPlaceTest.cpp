@@ -2,7 +2,7 @@
 #include "BuiltInPlan.h"
 #include "FakeDialogs.h"
 #include "TDefaultMapPlace.h"
-#include "TListView.h"
+#include "TVirtualListView.h"
 #include "Unit1.h"
 
 #include <QAction>

@@ -68,7 +68,7 @@ class DragDropTest : public MainWindowTest {
 };
 
 TEST_F(DragDropTest, TargetRowIsTheRowUnderThePointerOrNoneBelowTheRows) {
-    const TListView* list = Form->ListView1;
+    const TVirtualListView* list = Form->ListView1;
     const QRect third = list->visualRect(list->model()->index(2, 4));
     EXPECT_EQ(list->RowAt(third.center()), 2);
     EXPECT_EQ(list->RowAt(third.topLeft()), 2);

@@ -2,8 +2,8 @@
 
 #include "FakeDialogs.h"
 #include "TEdit.h"
-#include "TListView.h"
 #include "TReportModel.h"
+#include "TVirtualListView.h"
 #include "Unit1.h"
 #include "WorkedExample.h"
 
@@ -39,7 +39,7 @@ class MainWindowTest : public ::testing::Test {
     }
 
     void ClickRow(int row, int column = 1) {
-        QTableWidget* list = Form->ListView1;
+        QTableView* list = Form->ListView1;
         const QRect cell = list->visualRect(list->model()->index(row, column));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
     }

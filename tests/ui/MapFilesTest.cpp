@@ -156,6 +156,29 @@ INSTANTIATE_TEST_SUITE_P(
                                  "'1.8' is not a valid integer value"}),
     [](const ::testing::TestParamInfo<BadMapCase>& info) { return std::string(info.param.name); });
 
+QByteArray MapWithSecondBandNamed(const QByteArray& name) {
+    return "[Main]\r\nIF_Freq=9000\r\nCount=2\r\n[Band_1]\r\nName=A\r\nFMin=1800\r\n"
+           "FMax=2000\r\nSelected=-1\r\nTransform=1\r\n[Band_2]\r\nName=" +
+           name + "\r\nFMin=3500\r\nFMax=3800\r\nSelected=-1\r\nTransform=1\r\n";
+}
+
+TEST_F(MapFilesTest, NameOf256CharactersFailsTheLoadAndKeepsThePlan) {
+    const QString path = WriteText("long.ifm", MapWithSecondBandNamed(QByteArray(256, 'x')));
+    const TShown before = Shown();
+    Load(path);
+    EXPECT_EQ(Dialogs.Errors,
+              QStringList{"Band name in section Band_2 is longer than 255 characters"});
+    EXPECT_EQ(Shown(), before);
+    EXPECT_EQ(Form->SaveDialog1.FileName, "");
+}
+
+TEST_F(MapFilesTest, NameOf255CharactersLoadsAndShowsWhole) {
+    Load(WriteText("longest.ifm", MapWithSecondBandNamed(QByteArray(255, 'x'))));
+    EXPECT_TRUE(Dialogs.Errors.isEmpty());
+    ASSERT_EQ(Form->ListView1->rowCount(), 2);
+    EXPECT_EQ(BandRow(1)[0], QString(255, 'x'));
+}
+
 TEST_F(MapFilesTest, IFThatIsNoIntegerLoadsButDoesNotCalculate) {
     const QString path = WriteText("if.ifm", "[Main]\nIF_Freq=abc\nCount=1\n"
                                              "[Band_1]\nName=A\nFMin=1800\nFMax=2000\n"

@@ -2,6 +2,7 @@
 
 #include "MainWindowFixture.h"
 #include "ScanIFRange.h"
+#include "TListView.h"
 #include "Unit3.h"
 
 #include <QPushButton>

@@ -126,8 +126,9 @@ TEST_F(GoStopTest, SweepReadsTheMainWindowsPlanAfresh) {
     DuringSweep = [&](const QString& title) {
         if (title != "Scan IF: 8861")
             return;
-        for (int row = 0; row < Form->ListView1->rowCount(); ++row)
-            Form->ListView1->item(row, 0)->setCheckState(Qt::Unchecked);
+        QAbstractItemModel* rows = Form->ListView1->model();
+        for (int row = 0; row < rows->rowCount(); ++row)
+            rows->setData(rows->index(row, 0), Qt::Unchecked, Qt::CheckStateRole);
         Form->ListView1Click();
     };
     Sweep("8860", "8865");

@@ -1,0 +1,3 @@
+tarnwick_bench(storage_bench
+    SOURCES storage/BandMapReadBench.cpp
+    LIBS storage engine)

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "BandPlan.h"
+#include "TVirtualListModel.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace tarnwick {
+
+// The band list's rows: row i shows band i of the plan with its tick, edges and the columns
+// derived from the last settings pass. Texts are made when a row is drawn, so a plan of any
+// size costs a few bytes per row.
+class TBandListModel : public TVirtualListModel {
+    Q_OBJECT
+
+  public:
+    TBandListModel(const TBands& bands, QObject* parent);
+
+    // One row per band, ticked as the band is selected, its derived columns empty.
+    void Rebuild();
+    // The derived columns of every row for the IF (kHz) and the guard ranges and feasibility
+    // of the plan: scheme, LO range, inverse mark, guarded range.
+    void FillColumns(std::int32_t ifKHz);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+  protected:
+    QString CellText(int row, int column) const override;
+    bool HasCheckBoxes() const override { return true; }
+    bool Ticked(int row) const override;
+
+  private:
+    // What the derived columns of a row show; all empty until the first pass.
+    struct TDerived {
+        std::int32_t Scheme = 0; // the "IF=" text's scheme, 0 for none
+        bool HasLORange = false;
+        bool Inverse = false;
+        bool HasGuard = false;
+        std::int64_t LOMin = 0;
+        std::int64_t LOMax = 0;
+        std::int32_t GuardMin = 0;
+        std::int32_t GuardMax = 0;
+    };
+
+    QString DerivedText(const TDerived& derived, int column) const;
+
+    const TBands& Bands;
+    int Rows = 0;
+    std::vector<char> Ticks;
+    std::vector<TDerived> Derived;
+};
+
+} // namespace tarnwick
