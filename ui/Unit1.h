@@ -2,9 +2,10 @@
 
 #include "BandPlan.h"
 #include "ErrorGuard.h"
-#include "MixerTable.h"
-#include "SpurReport.h"
 #include "LandscapePicture.h"
+#include "MixerTable.h"
+#include "QualityScore.h"
+#include "SpurReport.h"
 #include "SpurSearch.h"
 #include "TDefaultMapPlace.h"
 #include "TDeferredErrors.h"
@@ -250,7 +251,7 @@ class TForm1 : public QWidget, public TScanHost {
     void CreateLevelLegend();
     void CreateLandscapePage();
     void FollowScanWeighting();
-    bool LandscapeWeightByOrder() const;
+    TWeighting LandscapeWeighting() const;
     void ShowPopupMenu4(const QPoint& global);
 
     // Typing in the settings boxes (Unit1Typing.cpp).
@@ -293,8 +294,8 @@ class TForm1 : public QWidget, public TScanHost {
     QString DefaultMap;                         // the file start-up and "Load Default" read
     TDeferredErrors PaintErrors{Dialogs, this}; // of the chart rows, shown after the paint
     bool FittedWithFrame = false;
-    int TypingRun = 0;    // steps of one run of typing in one box merge
-    int LastGapMode = -1; // the gap unit before its latest change
+    int TypingRun = 0;                // steps of one run of typing in one box merge
+    int LastGapMode = -1;             // the gap unit before its latest change
     std::vector<TZone> LandscapeBest; // the Scan IF window's last ranking
 };
 

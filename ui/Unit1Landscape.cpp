@@ -5,7 +5,7 @@
 #include "Landscape.h"
 #include "LandscapeDataFile.h"
 #include "LandscapeImage.h"
-#include "NumberFormat.h"
+#include "QualityText.h"
 #include "TEdit.h"
 #include "TLandscapePage.h"
 #include "TLandscapePlot.h"
@@ -53,10 +53,9 @@ QString CountsByOrder(const auto& counts) {
 QString TipText(const TLandscapeRequest& request, std::int32_t ifKHz, double quality,
                 bool feasible) {
     const TScanSettings& settings = request.Settings;
-    const std::string score =
-        FormatFixed(quality, settings.WeightByOrder ? 3 : 0, DecimalSeparator());
-    QString text =
-        QStringLiteral("%1 kHz   Quality %2").arg(ifKHz).arg(QString::fromStdString(score));
+    QString text = QStringLiteral("%1 kHz   Quality %2")
+                       .arg(ifKHz)
+                       .arg(QualityText(quality, settings.Weighting(), DecimalSeparator()));
     const TScoreBreakdown breakdown = LandscapeBreakdown(request.Bands, settings, ifKHz);
     if (settings.CheckRX)
         text += QStringLiteral("\nRX spurs (kHz)   ") + CountsByOrder(breakdown.ReceiveKHz);
@@ -106,15 +105,22 @@ void TForm1::CreateLandscapePage() {
 
 // A change of the Scan IF window's weighting recomputes the page as a setting does.
 void TForm1::FollowScanWeighting() {
-    connect(Form3->RadioButton4, &QRadioButton::toggled, this, [this] {
-        if (PageControl1->currentWidget() == TabSheet3)
-            RunGuarded(Dialogs, this, [&] { FillLandscape(); });
-    });
+    for (QRadioButton* button : {Form3->RadioButton4, Form3->RadioButton5, Form3->RadioButton6}) {
+        connect(button, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked && PageControl1->currentWidget() == TabSheet3)
+                RunGuarded(Dialogs, this, [&] { FillLandscape(); });
+        });
+    }
 }
 
-// The Scan IF window's weighting: the landscape scores as its sweep does.
-bool TForm1::LandscapeWeightByOrder() const {
-    return Form3 == nullptr || !Form3->RadioButton5->isChecked();
+// The Scan IF window's weighting: the landscape scores as its sweep does. Level weighting
+// needs a table; without one the window offers no Level.
+TWeighting TForm1::LandscapeWeighting() const {
+    if (Form3 == nullptr)
+        return TWeighting::wtOrder;
+    if (Form3->RadioButton6->isChecked() && Mixer)
+        return TWeighting::wtLevel;
+    return Form3->RadioButton5->isChecked() ? TWeighting::wtCount : TWeighting::wtOrder;
 }
 
 // Starts the landscape of the page's range for the settings of the moment; the IF line moves
@@ -137,7 +143,10 @@ void TForm1::FillLandscape() {
     settings.MaxOrderTX = UpDown2->Position();
     settings.CheckRX = View() != TSpurView::svTX;
     settings.CheckTX = View() != TSpurView::svRX;
-    settings.WeightByOrder = LandscapeWeightByOrder();
+    const TWeighting weighting = LandscapeWeighting();
+    settings.WeightByOrder = weighting == TWeighting::wtOrder;
+    settings.WeightByLevel = weighting == TWeighting::wtLevel;
+    settings.Mixer = Mixer;
 
     auto job = [request](TJobControl& control) {
         TLandscapeRun run;

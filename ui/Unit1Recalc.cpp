@@ -20,7 +20,6 @@ namespace tarnwick {
 
 namespace {
 
-
 QString Number(std::int64_t value) {
     return QString::number(value);
 }

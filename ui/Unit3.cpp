@@ -5,6 +5,7 @@
 #include "DecimalSeparator.h"
 #include "FormFont.h"
 #include "NumberFormat.h"
+#include "QualityText.h"
 #include "ScanIFRange.h"
 #include "TEdit.h"
 #include "TListView.h"
@@ -65,17 +66,6 @@ QString FreqText(const TRankEntry& entry, char separator) {
 }
 
 // Weighted scores with three decimals, counts as whole numbers, spur power as dBc.
-QString QualityText(double quality, TWeighting weighting, char separator) {
-    switch (weighting) {
-    case TWeighting::wtLevel:
-        return QString::fromStdString(LevelQualityText(quality, separator));
-    case TWeighting::wtCount:
-        return QString::fromStdString(FormatFixed(quality, 0, separator));
-    default:
-        return QString::fromStdString(FormatFixed(quality, 3, separator));
-    }
-}
-
 // Places of the Weight by buttons Order and Count in window terms, as laid out without Level.
 constexpr QRect OrderPlace(80, 128, 49, 17);
 constexpr QRect CountPlace(135, 128, 49, 17);

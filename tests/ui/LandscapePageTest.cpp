@@ -2,9 +2,12 @@
 #include "Landscape.h"
 #include "MainWindowFixture.h"
 #include "NumberFormat.h"
+#include "PublishedTable.h"
 #include "QualityScore.h"
+#include "ScanSettings.h"
 #include "TLandscapePage.h"
 #include "TLandscapePlot.h"
+#include "Unit3.h"
 
 #include <QAction>
 #include <QFile>
@@ -161,6 +164,42 @@ TEST_F(LandscapePageTest, TheTipGivesTheIFItsScoreAndWhatTheScoreIsMadeOf) {
     EXPECT_TRUE(tip.contains("\nRX spurs (kHz)   order ")) << tip.toStdString();
     EXPECT_TRUE(tip.contains("\nTX products (runs)   ")) << tip.toStdString();
     EXPECT_FALSE(tip.contains("No positive LO")) << tip.toStdString();
+}
+
+// With a mixer table the page scores as the sweep does: its limit leaves out the weak entries,
+// and the Scan IF window's Level choice weighs by the spurs' power.
+TEST_F(LandscapePageTest, ScoresWithTheMixerTablesLimitAndFollowsTheLevelWeighting) {
+    TMixer mixer = PublishedMixer();
+    mixer.Limit = -60.0;
+    Form->SetMixer(mixer);
+    ShowPage();
+    TScanSettings settings;
+    settings.Mixer = mixer;
+    const auto expectValues = [&] {
+        const auto& values = *Plot()->Values();
+        ASSERT_EQ(values.FromIF, 8367);
+        for (std::int32_t at : {8367, 8867, 9000, 9367})
+            EXPECT_EQ(values.Quality[static_cast<std::size_t>(at - 8367)],
+                      ScoreIF(Form->Bands, settings, at / 1000.0))
+                << at;
+    };
+    expectValues();
+    EXPECT_NE(Plot()->Values()->Quality[500], SweepScore(8867)); // the limit counts
+
+    Form->Form3->RadioButton6->setChecked(true); // "Level"
+    ASSERT_TRUE(Page()->Busy());
+    WaitForValues();
+    settings.WeightByLevel = true;
+    expectValues();
+
+    Zoom(8860, 8870);
+    const QPoint at = PointOf(8867);
+    QHelpEvent rest(QEvent::ToolTip, at, Plot()->mapToGlobal(at));
+    QApplication::sendEvent(Plot(), &rest);
+    const QString quality =
+        QString::fromStdString(LevelQualityText(ScoreIF(Form->Bands, settings, 8.867)));
+    EXPECT_TRUE(QToolTip::text().startsWith("8867 kHz   Quality " + quality))
+        << QToolTip::text().toStdString();
 }
 
 TEST_F(LandscapePageTest, SavesTheDataDrawnAsCsvAndTheImageAsPng) {

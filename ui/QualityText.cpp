@@ -1,0 +1,18 @@
+#include "QualityText.h"
+
+#include "NumberFormat.h"
+
+namespace tarnwick {
+
+QString QualityText(double quality, TWeighting weighting, char separator) {
+    switch (weighting) {
+    case TWeighting::wtLevel:
+        return QString::fromStdString(LevelQualityText(quality, separator));
+    case TWeighting::wtCount:
+        return QString::fromStdString(FormatFixed(quality, 0, separator));
+    default:
+        return QString::fromStdString(FormatFixed(quality, 3, separator));
+    }
+}
+
+} // namespace tarnwick
