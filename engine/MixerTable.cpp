@@ -33,7 +33,8 @@ std::optional<double> TMixerTable::Rejection(std::int32_t m, std::int32_t n) con
 }
 
 void TMixerTable::SetRejection(std::int32_t m, std::int32_t n, std::optional<double> dB) {
-    if (m < 0 || m >= RowCount || n < 0 || n >= ColCount || (dB && !(std::isfinite(*dB) && *dB >= 0)))
+    if (m < 0 || m >= RowCount || n < 0 || n >= ColCount ||
+        (dB && !(std::isfinite(*dB) && *dB >= 0)))
         throw TError("Range check error");
     Cells[Index(m, n)] = dB;
 }

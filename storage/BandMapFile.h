@@ -14,7 +14,7 @@ namespace tarnwick {
 // One complete working set as a band map (.ifm) file holds it.
 struct TBandMap {
     TMapSettings Settings;
-    TBands Bands; // stored fields only; guard ranges 0, not feasible
+    TBands Bands;                  // stored fields only; guard ranges 0, not feasible
     std::optional<TMixer> Mixer{}; // the "[Mixer]" section; none: no table
 
     bool operator==(const TBandMap&) const = default;

@@ -3,8 +3,8 @@
 // typed with the plan on screen, on either result page.
 #include "BandMapFile.h"
 #include "BenchPlans.h"
-#include "UiBench.h"
 #include "TEdit.h"
+#include "UiBench.h"
 #include "Unit1.h"
 
 #include <QFile>
