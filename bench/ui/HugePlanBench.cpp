@@ -1,9 +1,11 @@
 // A plan of 100,000 bands in the main window on the offscreen platform: loading its map file
-// (reading, applying, the band list, the first recalculation and the repaint), and one IF digit
-// typed with the plan on screen, on either result page.
+// (reading, applying, the band list, the first recalculation and the repaint), one IF digit
+// typed with the plan on screen, on either result page, and a band ticked with Space (the
+// undo step it records included).
 #include "BandMapFile.h"
 #include "BenchPlans.h"
 #include "TEdit.h"
+#include "TVirtualListView.h"
 #include "UiBench.h"
 #include "Unit1.h"
 
@@ -94,6 +96,25 @@ void BM_HundredThousandBands_SettingChange_Chart(benchmark::State& state) {
 BENCHMARK(BM_HundredThousandBands_SettingChange_Chart)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+void BM_HundredThousandBands_Tick(benchmark::State& state) {
+    EnsureApplication();
+    THugePlanWindow window;
+    TForm1& form = window.Form;
+    form.LoadBandsMap(window.MapPath);
+    QCoreApplication::processEvents();
+    if (!window.Check(state))
+        return;
+    form.ListView1->setFocus();
+    form.ListView1->selectRow(50'000);
+    for (auto _ : state) {
+        QTest::keyClick(form.ListView1, Qt::Key_Space);
+        QCoreApplication::processEvents();
+    }
+    window.Check(state);
+    state.counters["spurs"] = static_cast<double>(form.Spurs.size());
+}
+BENCHMARK(BM_HundredThousandBands_Tick)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace tarnwick
