@@ -91,6 +91,7 @@ TCalculation PrepareCalculation(const TCommonOptions& options) {
     calculation.MaxOrderRX = UpDownPosition(settings.MaxOrderRX);
     calculation.MaxOrderTX = UpDownPosition(settings.MaxOrderTX);
     calculation.View = options.View;
+    calculation.Settings = settings;
     calculation.Mixer = PrepareMixer(options, std::move(map.Mixer));
     return calculation;
 }

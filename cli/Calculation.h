@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BandPlan.h"
+#include "BuiltInPlan.h"
 #include "CommonOptions.h"
 #include "MixerTable.h"
 #include "SpurSearch.h"
@@ -18,6 +19,7 @@ struct TCalculation {
     std::int32_t MaxOrderTX = 0;
     TSpurView View = TSpurView::svBoth;
     std::optional<TMixer> Mixer; // the map's table or --mixer, with the level options applied
+    TMapSettings Settings; // the map's settings with the options applied, as the map holds them
 };
 
 // A command line that cannot be used with the map it names (exit status 2).

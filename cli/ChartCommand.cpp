@@ -5,6 +5,8 @@
 #include "OffscreenGui.h"
 
 #include <CLI/CLI.hpp>
+#include <QFile>
+#include <QFileInfo>
 
 #include <memory>
 #include <string>
@@ -17,6 +19,7 @@ struct TChartOptions {
     TCommonOptions Common;
     std::string Output;
     int Width = 657;
+    bool Annotate = false;
 };
 
 CLI::Validator ImageFileName() {
@@ -29,6 +32,17 @@ CLI::Validator ImageFileName() {
         "", "image file name");
 }
 
+// The map's file name without its folder ("" for the built-in plan) and the settings used.
+TChartHeader HeaderOf(const TCalculation& calculation, const std::string& mapFile) {
+    const TMapSettings& settings = calculation.Settings;
+    return {QFileInfo(QFile::decodeName(QByteArray::fromStdString(mapFile))).fileName(),
+            QString::fromStdString(settings.IFFreq),
+            calculation.MaxOrderRX,
+            calculation.MaxOrderTX,
+            QString::fromStdString(settings.Gap),
+            settings.GapMode};
+}
+
 void WriteChart(const TChartOptions& options) {
     const TCalculation calculation = PrepareCalculation(options.Common);
     const TSpurs spurs = FindSpurs(calculation);
@@ -36,6 +50,8 @@ void WriteChart(const TChartOptions& options) {
     // With a mixer table the spurs are coloured by level, as in the window.
     TChartPicture picture = ChartPictureOf(calculation.Bands, calculation.View);
     picture.Mixer = calculation.Mixer;
+    if (options.Annotate)
+        picture.Header = HeaderOf(calculation, options.Common.MapFile);
     SaveChartImage(QString::fromStdString(options.Output), picture, calculation.Bands, spurs,
                    options.Width);
 }
@@ -57,6 +73,9 @@ void AddChartCommand(CLI::App& app, TCommandAction& action) {
                      "image width in pixels, the \"Band\" column included (default 657)")
         ->type_name("PX")
         ->check(CLI::Range(1, MaxChartImageWidth));
+    command->add_flag("--annotate", options->Annotate,
+                      "name the map and settings above the rows; add a kHz scale and a colour\n"
+                      "legend below them");
     command->callback(
         [options, &action] { action = [options](std::ostream&) { WriteChart(*options); }; });
 }

@@ -1,5 +1,6 @@
 #include "ChartImage.h"
 
+#include "ChartAnnotation.h"
 #include "ChartStyle.h"
 #include "ImageFileType.h"
 #include "PaintChartRow.h"
@@ -62,18 +63,26 @@ bool IsChartImageName(const QString& fileName) {
 }
 
 TChartPicture ChartPictureOf(const TBands& bands, TSpurView view) {
-    return {ChartRows(bands), ChartValues(bands), view, std::nullopt};
+    return {ChartRows(bands), ChartValues(bands), view, std::nullopt, std::nullopt};
 }
 
 QSize ChartImageSize(const TChartPicture& picture, int width) {
-    return {width, static_cast<int>(picture.Rows.size()) * ChartRowHeight};
+    const int rows = static_cast<int>(picture.Rows.size()) * ChartRowHeight;
+    if (!picture.Header)
+        return {width, rows};
+    return {width, ChartHeaderHeight + rows + ChartFooterHeight(picture, width)};
 }
 
 void PaintChart(QPainter& painter, const TChartPicture& picture, const TBands& bands,
                 const TSpurs& spurs, int width, const QFont& font) {
-    const QSize size = ChartImageSize(picture, width);
     painter.save();
-    painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
+    painter.fillRect(QRect(QPoint(0, 0), ChartImageSize(picture, width)), Qt::white);
+    const QSize size(width, static_cast<int>(picture.Rows.size()) * ChartRowHeight);
+    if (picture.Header) {
+        PaintChartHeader(painter, picture, width);
+        PaintChartFooter(painter, picture, ChartHeaderHeight + size.height(), width);
+        painter.translate(0, ChartHeaderHeight);
+    }
     painter.setFont(font);
     const QFontMetrics metrics(font);
     // The "Band" cell ends one pixel short of the column's width, at the grid line.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BandChart.h"
+#include "ChartHeader.h"
 #include "ChartStyle.h"
 
 #include <QFont>
@@ -22,6 +23,9 @@ struct TChartPicture {
     TChartValues Values;
     TSpurView View = TSpurView::svBoth;
     std::optional<TMixer> Mixer;
+    // When set, the image names the map and settings above the rows and has a kHz scale and a
+    // colour legend below them; the rows themselves are the same.
+    std::optional<TChartHeader> Header;
 };
 
 // The picture a calculation on the chart page leaves: one row per selected, feasible band.
@@ -29,12 +33,14 @@ TChartPicture ChartPictureOf(const TBands& bands, TSpurView view);
 
 inline constexpr int MaxChartImageWidth = 16384;
 
-// Image size in pixels: the given width, one row height per row.
+// Image size in pixels: the given width, one row height per row, and with a header the
+// heights of the annotation above and below the rows.
 QSize ChartImageSize(const TChartPicture& picture, int width);
 
 // Paints the rows from y = 0 as the chart list shows them, without its header and border: on
 // white, the band name in the "Band" column and the row's shapes over the full width, then the
-// list's grid over them.
+// list's grid over them. An annotated picture has its header first, the rows below it, then
+// the scale and the legend.
 void PaintChart(QPainter& painter, const TChartPicture& picture, const TBands& bands,
                 const TSpurs& spurs, int width, const QFont& font = ChartFont());
 

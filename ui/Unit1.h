@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BandPlan.h"
+#include "ChartHeader.h"
 #include "ErrorGuard.h"
 #include "LandscapePicture.h"
 #include "MixerTable.h"
@@ -70,6 +71,10 @@ class TForm1 : public QWidget, public TScanHost {
     std::int32_t ChartLeadIn = 0; // kHz from the drawing area's left edge to every FMin
     // The mixer spur table with its drive, part of the plan like the bands; none: no levels.
     std::optional<TMixer> Mixer;
+    // The map file the plan was last loaded from or saved to; empty for the built-in plan.
+    QString MapFileName;
+    // What the chart on screen was calculated from, for the header of a saved chart image.
+    TChartHeader ChartHeader;
 
     // Controls, top to bottom.
     QLabel* Label1 = nullptr;

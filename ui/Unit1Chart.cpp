@@ -2,6 +2,11 @@
 
 #include "BandChart.h"
 #include "TChartListModel.h"
+#include "TEdit.h"
+#include "TUpDown.h"
+
+#include <QComboBox>
+#include <QFileInfo>
 
 namespace tarnwick {
 
@@ -11,6 +16,12 @@ void TForm1::FillBandChart() {
     ChartSpan = values.ChartSpan;
     ChartLeadIn = values.ChartLeadIn;
     ChartListModel->SetRows(Bands, ChartRows(Bands));
+    ChartHeader = {QFileInfo(MapFileName).fileName(),
+                   Edit1->text(),
+                   UpDown1->Position(),
+                   UpDown2->Position(),
+                   Edit3->text(),
+                   ComboBox1->currentIndex()};
 }
 
 } // namespace tarnwick

@@ -78,11 +78,12 @@ void TForm1::ShowPopupMenu3(const QPoint& pos) {
     PopupMenu3->popup(ListView3->viewport()->mapToGlobal(pos));
 }
 
-// The picture on screen: its rows, scale and view, as wide as the list's rows.
+// The picture on screen: its rows, scale and view, as wide as the list's rows, annotated with
+// the map and settings it was calculated from, its kHz scale and its colours.
 void TForm1::Savechartimage1Click() {
     if (!Dialogs.Execute(this, SaveDialog3))
         return;
-    TChartPicture picture{{}, {ChartSpan, ChartLeadIn}, View(), Mixer};
+    TChartPicture picture{{}, {ChartSpan, ChartLeadIn}, View(), Mixer, ChartHeader};
     for (int row = 0; row < ListView3->rowCount(); ++row)
         picture.Rows.push_back(ListView3->Data(row));
     SaveChartImage(SaveDialog3.FileName, picture, Bands, Spurs, ListView3->viewport()->width(),

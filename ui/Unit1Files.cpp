@@ -43,6 +43,7 @@ void TForm1::LoadBandsMap(const QString& fileName) {
         ApplySettings(map.Settings);
         Bands = std::move(map.Bands);
         SetMixer(std::move(map.Mixer));
+        MapFileName = fileName;
     }
     RefreshBandList();
     // The pass marked a setting of the map that is no integer; the load says so as well.
@@ -60,6 +61,7 @@ void TForm1::SaveBandsMap(const QString& fileName) {
     map.Bands = Bands;
     map.Mixer = Mixer;
     WriteBandsMap(LocalName(fileName), map);
+    MapFileName = fileName;
 }
 
 void TForm1::LoadDefault1Click() {
@@ -98,6 +100,7 @@ void TForm1::UseBuiltInPlan() {
         ComboBox1->setCurrentIndex(defaults.GapMode);
         Edit3->setText(QString::fromStdString(defaults.Gap));
         SetMixer(std::nullopt); // the built-in plan has no mixer table
+        MapFileName.clear();
     }
     RefreshBandList();
 }

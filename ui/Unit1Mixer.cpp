@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "BandChart.h"
+#include "ChartLegend.h"
 #include "ChartStyle.h"
 #include "TDialogs.h"
 #include "Unit3.h"
@@ -17,21 +18,21 @@ namespace {
 // The "Sort by" entry that only a table offers.
 constexpr int SortByLevel = 2;
 
-QIcon LevelIcon(double levelDBc) {
+QIcon Swatch(std::int32_t colorWord) {
     QPixmap swatch(12, 12);
-    swatch.fill(ChartColor(LevelColor(levelDBc)));
+    swatch.fill(ChartColor(colorWord));
     return QIcon(swatch);
 }
 
 } // namespace
 
 void TForm1::CreateLevelLegend() {
-    LevelLegend = {
-        PopupMenu3->addSection(QStringLiteral("Spur level")),
-        PopupMenu3->addAction(LevelIcon(LevelStepEdges[0]), QStringLiteral("-40 dBc and above")),
-        PopupMenu3->addAction(LevelIcon(LevelStepEdges[1]), QStringLiteral("-60 to -40 dBc")),
-        PopupMenu3->addAction(LevelIcon(LevelStepEdges[2]), QStringLiteral("-80 to -60 dBc")),
-        PopupMenu3->addAction(LevelIcon(LevelStepEdges[2] - 1), QStringLiteral("below -80 dBc"))};
+    // The same steps as a saved chart image's legend.
+    const std::vector<TLegendEntry> steps = tarnwick::LevelLegend();
+    Q_ASSERT(steps.size() + 1 == LevelLegend.size());
+    LevelLegend.front() = PopupMenu3->addSection(QStringLiteral("Spur level"));
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        LevelLegend[i + 1] = PopupMenu3->addAction(Swatch(steps[i].Color), steps[i].Text);
     for (QAction* item : LevelLegend)
         item->setVisible(false);
 }

@@ -88,7 +88,7 @@ void TForm1::CreateUndo() {
 
 TSettingsState TForm1::CurrentSettings() const {
     return {Edit1->text(), Edit2->text(), Edit4->text(), ComboBox1->currentIndex(),
-            Edit3->text(), Mixer};
+            Edit3->text(), Mixer,         MapFileName};
 }
 
 void TForm1::ShowSettings(const TSettingsState& settings) {
@@ -98,6 +98,7 @@ void TForm1::ShowSettings(const TSettingsState& settings) {
     ComboBox1->setCurrentIndex(settings.GapMode);
     Edit3->setText(settings.Gap);
     SetMixer(settings.Mixer);
+    MapFileName = settings.MapFileName;
 }
 
 void TForm1::RecordStep(const QString& text, TStepName naming,

@@ -1,8 +1,11 @@
 #include "ChartImage.h"
+#include "ChartAnnotation.h"
+#include "ChartLegend.h"
 #include "ChartStyle.h"
 #include "ChartTestData.h"
 #include "TextConvert.h"
 
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -88,6 +91,156 @@ TEST_F(ChartImageFile, SvgHasTheImageSizeAndDrawsTheBars) {
 TEST_F(ChartImageFile, ReplacesAnExistingFile) {
     Save("chart.png", 300);
     EXPECT_EQ(QImage(Save("chart.png", 400)).width(), 400);
+}
+
+// The worked example's chart as the window saves it.
+TChartPicture Annotated(TSpurView view, std::optional<TMixer> mixer = std::nullopt) {
+    TChartPicture picture = ChartPictureOf(WorkedExamplePlan(), view);
+    picture.Mixer = std::move(mixer);
+    picture.Header = TChartHeader{"default.ifm", "8867", 15, 7, "3", gmPercent};
+    return picture;
+}
+
+QString SvgText(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return QString::fromUtf8(file.readAll());
+}
+
+TEST_F(ChartImageFile, AnnotatedSvgNamesMapAndSettingsAndLabelsScaleAndLegend) {
+    const QString path = Folder.filePath("chart.svg");
+    SaveChartImage(path, Annotated(TSpurView::svBoth), WorkedExamplePlan(), WorkedExampleSpurs(),
+                   657);
+    const QString svg = SvgText(path);
+    for (const char* text :
+         {">Map: default.ifm   IF: 8867 kHz   Orders: RX 15, TX 7   View: RX+TX   Gap: 3 %<",
+          ">kHz from each band's lower edge<", ">-500<", ">0<", ">2500<", ">guard range<", ">band<",
+          ">RX order 1<", ">RX order 5<", ">RX order &gt;5<", ">TX order 5<", ">TX order &gt;5<"})
+        EXPECT_TRUE(svg.contains(QString::fromUtf8(text))) << text;
+    EXPECT_FALSE(svg.contains("dBc"));
+}
+
+TEST_F(ChartImageFile, AnnotatedTxViewHasNoReceiveEntries) {
+    const QString path = Folder.filePath("tx.svg");
+    SaveChartImage(path, Annotated(TSpurView::svTX), WorkedExamplePlan(), WorkedExampleSpurs(),
+                   657);
+    const QString svg = SvgText(path);
+    EXPECT_TRUE(svg.contains("View: TX   Gap"));
+    EXPECT_TRUE(svg.contains(">TX order 1<"));
+    EXPECT_FALSE(svg.contains("RX order"));
+}
+
+// The rows are those of the plain image, below the header; the scale's zero lines up with
+// every band's lower edge, and each colour of the legend has its swatch.
+TEST_F(ChartImageFile, AnnotatedPngHasThePlainRowsBetweenHeaderAndLegend) {
+    const QImage plain(Save("plain.png"));
+    const QString path = Folder.filePath("annotated.png");
+    const TChartPicture picture = Annotated(TSpurView::svBoth);
+    SaveChartImage(path, picture, WorkedExamplePlan(), WorkedExampleSpurs(), 657);
+    const QImage annotated(path);
+    const int footer = ChartFooterHeight(picture, 657);
+    ASSERT_EQ(annotated.size(), QSize(657, ChartHeaderHeight + plain.height() + footer));
+    ASSERT_EQ(annotated.size(), ChartImageSize(picture, 657));
+    EXPECT_EQ(annotated.copy(0, ChartHeaderHeight, 657, plain.height()), plain);
+
+    const auto count = [&annotated](int top, int bottom, const std::function<bool(QRgb)>& is) {
+        int found = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < annotated.width(); ++x)
+                found += is(annotated.pixel(x, y)) ? 1 : 0;
+        return found;
+    };
+    const auto dark = [](QRgb p) { return qGray(p) < 100; };
+    EXPECT_GT(count(0, ChartHeaderHeight, dark), 100); // the header's text
+    const int below = ChartHeaderHeight + plain.height();
+    EXPECT_EQ(count(below, below + 1, dark), 657 - 57); // the scale along the drawing area
+    // The "0" tick sits where every band's bar starts (x 204 in the 10 m row).
+    EXPECT_TRUE(dark(annotated.pixel(204, below + 3)));
+    EXPECT_FALSE(dark(annotated.pixel(203, below + 3)));
+    for (const std::int32_t color : {GuardColor, BandColor, RxOrderColor(1), RxOrderColor(5),
+                                     RxOrderColor(6), TxOrderColor(1), TxOrderColor(6)})
+        EXPECT_GE(count(below, annotated.height(), [&](QRgb p) { return p == Rgb(color); }),
+                  12 * 12)
+            << color;
+}
+
+TEST_F(ChartImageFile, AnnotatedChartWithMixerShowsTheLevelColours) {
+    const QString path = Folder.filePath("levels.svg");
+    SaveChartImage(path, Annotated(TSpurView::svBoth, TMixer{}), WorkedExamplePlan(),
+                   WorkedExampleSpurs(), 657);
+    const QString svg = SvgText(path);
+    for (const char* text : {">-40 dBc and above<", ">-60 to -40 dBc<", ">-80 to -60 dBc<",
+                             ">below -80 dBc<", ">band<"})
+        EXPECT_TRUE(svg.contains(QString::fromUtf8(text))) << text;
+    EXPECT_FALSE(svg.contains("order"));
+}
+
+TEST(ChartAnnotation, HeaderNamesTheBuiltInPlanAndKeepsAPercentInAName) {
+    EXPECT_EQ(ChartHeaderText({"", "8867", 15, 7, "50", gmKHz}, TSpurView::svTX),
+              "Map: (built-in plan)   IF: 8867 kHz   Orders: RX 15, TX 7   View: TX   Gap: 50 kHz");
+    EXPECT_EQ(ChartHeaderText({"%1 %2.ifm", "9000", 2, 50, "3", gmPercent}, TSpurView::svRX),
+              "Map: %1 %2.ifm   IF: 9000 kHz   Orders: RX 2, TX 50   View: RX   Gap: 3 %");
+}
+
+TEST(ChartAnnotation, LegendWrapsToANarrowImage) {
+    const TChartPicture picture = Annotated(TSpurView::svBoth);
+    EXPECT_GT(ChartFooterHeight(picture, 300), ChartFooterHeight(picture, 657));
+}
+
+struct LegendCase {
+    const char* name;
+    TSpurView view;
+    bool byLevel;
+    std::int32_t maxOrderRX, maxOrderTX;
+    std::vector<std::string> texts; // after "guard range" and "band"
+};
+
+class ChartLegendCase : public ::testing::TestWithParam<LegendCase> {};
+
+TEST_P(ChartLegendCase, ListsTheColoursTheChartShows) {
+    const LegendCase& c = GetParam();
+    const std::vector<TLegendEntry> legend =
+        ChartLegend(c.view, c.byLevel, c.maxOrderRX, c.maxOrderTX);
+    std::vector<std::string> texts;
+    for (const TLegendEntry& entry : legend)
+        texts.push_back(entry.Text.toStdString());
+    std::vector<std::string> expected{"guard range", "band"};
+    expected.insert(expected.end(), c.texts.begin(), c.texts.end());
+    EXPECT_EQ(texts, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ChartLegendCase,
+    ::testing::Values(
+        LegendCase{"BothViews",
+                   TSpurView::svBoth,
+                   false,
+                   6,
+                   3,
+                   {"RX order 1", "RX order 2", "RX order 3", "RX order 4", "RX order 5",
+                    "RX order >5", "TX order 1", "TX order 2", "TX order 3"}},
+        LegendCase{"ReceiveOnly", TSpurView::svRX, false, 2, 50, {"RX order 1", "RX order 2"}},
+        LegendCase{"TransmitOnly", TSpurView::svTX, false, 50, 2, {"TX order 1", "TX order 2"}},
+        LegendCase{"LevelsInAnyView",
+                   TSpurView::svTX,
+                   true,
+                   15,
+                   7,
+                   {"-40 dBc and above", "-60 to -40 dBc", "-80 to -60 dBc", "below -80 dBc"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ChartLegend, ColoursAreTheChartsOwn) {
+    const std::vector<TLegendEntry> legend = ChartLegend(TSpurView::svBoth, false, 50, 50);
+    ASSERT_EQ(legend.size(), 14u);
+    EXPECT_EQ(legend[0].Color, GuardColor);
+    EXPECT_EQ(legend[1].Color, BandColor);
+    EXPECT_EQ(legend[2].Color, RxOrderColor(1));
+    EXPECT_EQ(legend[7].Color, RxOrderColor(9));
+    EXPECT_EQ(legend[13].Color, TxOrderColor(50));
+    const std::vector<TLegendEntry> levels = LevelLegend();
+    ASSERT_EQ(levels.size(), 4u);
+    EXPECT_EQ(levels[0].Color, LevelColor(-35));
+    EXPECT_EQ(levels[3].Color, LevelColor(-100));
 }
 
 std::string FailureOf(const std::function<void()>& action) {

@@ -1,4 +1,5 @@
 #include "BandChart.h"
+#include "ChartAnnotation.h"
 #include "CliRunner.h"
 
 #include <QFile>
@@ -116,6 +117,47 @@ TEST_F(CliChart, WritesSvg) {
     ASSERT_TRUE(svg.readNextStartElement());
     EXPECT_EQ(svg.name(), QStringLiteral("svg"));
     EXPECT_EQ(svg.attributes().value("viewBox"), QStringLiteral("0 0 800 216"));
+}
+
+QString FileText(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return QString::fromUtf8(file.readAll());
+}
+
+// The header names the map without its folder and the settings in use: the map's own, and
+// the options' where given.
+TEST_F(CliChart, AnnotateNamesTheMapAndSettingsAndAddsScaleAndLegend) {
+    const QString map = QString::fromStdString(MapPath("other-settings.ifm"));
+    Write({map, "--annotate", "--tx-order", "6"}, QStringLiteral("map.svg"));
+    const QString svg = FileText(Path(QStringLiteral("map.svg")));
+    for (const char* text :
+         {">Map: other-settings.ifm   IF: 10700 kHz   Orders: RX 5, TX 6   View: RX+TX   Gap: "
+          "25 kHz<",
+          ">kHz from each band's lower edge<", ">0<", ">guard range<", ">band<", ">RX order 5<",
+          ">TX order &gt;5<"})
+        EXPECT_TRUE(svg.contains(QString::fromUtf8(text))) << text;
+    EXPECT_FALSE(svg.contains("RX order &gt;5")); // RX order 5 is the highest asked for
+
+    Write({"--annotate", "--view", "tx", "--if", "9000"}, QStringLiteral("builtin.svg"));
+    const QString builtIn = FileText(Path(QStringLiteral("builtin.svg")));
+    EXPECT_TRUE(builtIn.contains(
+        ">Map: (built-in plan)   IF: 9000 kHz   Orders: RX 15, TX 7   View: TX   Gap: 3 %<"));
+    EXPECT_FALSE(builtIn.contains("RX order"));
+}
+
+// Annotation only adds above and below: the rows are the plain image's, pixel for pixel.
+TEST_F(CliChart, AnnotatedRowsAreThePlainImage) {
+    const QImage plain = Chart({"--width", "800"});
+    const QImage annotated =
+        Chart({"--width", "800", "--annotate"}, QStringLiteral("annotated.png"));
+    ASSERT_GT(annotated.height(), ChartHeaderHeight + plain.height());
+    EXPECT_EQ(annotated.copy(0, ChartHeaderHeight, 800, plain.height()), plain);
+    int legendSwatch = 0;
+    for (int y = ChartHeaderHeight + plain.height(); y < annotated.height(); ++y)
+        for (int x = 0; x < 800; ++x)
+            legendSwatch += annotated.pixel(x, y) == Rgb(TxOrderColor(1)) ? 1 : 0;
+    EXPECT_GE(legendSwatch, 12 * 12);
 }
 
 TEST_F(CliChart, ChartWithoutRowsFailsWithStatusOne) {

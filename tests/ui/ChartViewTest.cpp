@@ -1,9 +1,11 @@
 #include "BandChart.h"
+#include "ChartAnnotation.h"
 #include "ChartStyle.h"
 #include "MainWindowFixture.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QFile>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMenu>
@@ -141,12 +143,49 @@ TEST_F(ChartViewTest, ContextMenuSavesTheChartAsShown) {
     EXPECT_TRUE(Dialogs.Errors.isEmpty()) << Dialogs.Errors.join('\n').toStdString();
     ASSERT_EQ(Dialogs.FileDialogs.size(), 1u);
     EXPECT_EQ(Dialogs.FileDialogs[0].Filter, "PNG image (*.png);;SVG image (*.svg)");
+    // The rows as on screen, below the header that names the map and settings.
     const QImage image(PathOf("chart.png"));
-    ASSERT_EQ(image.size(), QSize(657, 9 * ChartRowHeight));
-    const int top = 8 * ChartRowHeight;
+    const int rowsHeight = 9 * ChartRowHeight;
+    ASSERT_GT(image.height(), ChartHeaderHeight + rowsHeight);
+    EXPECT_EQ(image.width(), 657);
+    const int top = ChartHeaderHeight + 8 * ChartRowHeight;
     EXPECT_EQ(image.pixel(204, top + 12), Rgb(BandColor));
     EXPECT_EQ(image.pixel(449, top + 2), Rgb(RxOrderColor(3)));
     EXPECT_EQ(image.pixel(476, top + 2), Rgb(RxOrderColor(15)));
+}
+
+// The header names the map the plan came from and the settings the chart was calculated
+// with; undoing a load names the earlier map again.
+TEST_F(ChartViewTest, SavedImageNamesTheMapAndSettingsOfTheChart) {
+    const auto savedSvg = [this](const QString& name) {
+        Dialogs.FileNames.push_back(PathOf(name));
+        Form->Savechartimage1->trigger();
+        QFile file(PathOf(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        return QString::fromUtf8(file.readAll());
+    };
+    const QString first = savedSvg("first.svg");
+    EXPECT_TRUE(first.contains(
+        ">Map: default.ifm   IF: 8867 kHz   Orders: RX 15, TX 7   View: RX+TX   Gap: 3 %<"));
+    EXPECT_TRUE(first.contains(">RX order 1<"));
+    EXPECT_TRUE(first.contains(">TX order &gt;5<"));
+    EXPECT_TRUE(first.contains(">kHz from each band's lower edge<"));
+
+    ASSERT_TRUE(QFile::copy(PathOf("default.ifm"), PathOf("%1 plan.ifm")));
+    Dialogs.FileNames.push_back(PathOf("%1 plan.ifm"));
+    Form->Load1->trigger();
+    TypeInto(Form->Edit2, "4");
+    QTest::mouseClick(Form->RadioButton3, Qt::LeftButton);
+    const QString loaded = savedSvg("loaded.svg");
+    EXPECT_TRUE(loaded.contains(
+        ">Map: %1 plan.ifm   IF: 8867 kHz   Orders: RX 4, TX 7   View: TX   Gap: 3 %<"));
+    EXPECT_TRUE(loaded.contains(">TX order 1<"));
+    EXPECT_FALSE(loaded.contains("RX order"));
+
+    Form->Undo1->trigger(); // the order typed
+    Form->Undo1->trigger(); // the load
+    EXPECT_TRUE(savedSvg("undone.svg").contains(">Map: default.ifm   IF: 8867 kHz"));
+    EXPECT_TRUE(Dialogs.Errors.isEmpty()) << Dialogs.Errors.join('\n').toStdString();
 }
 
 TEST_F(ChartViewTest, FailedSaveShowsTheMessage) {

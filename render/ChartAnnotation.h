@@ -1,0 +1,36 @@
+#pragma once
+
+#include "ChartHeader.h"
+#include "ChartImage.h"
+
+#include <QFont>
+#include <QString>
+
+class QPainter;
+
+namespace tarnwick {
+
+// The header's one line, e.g. "Map: default.ifm   IF: 8867 kHz   Orders: RX 15, TX 7   View:
+// RX+TX   Gap: 3 %" (three blanks between the parts; "(built-in plan)" without a map name).
+QString ChartHeaderText(const TChartHeader& header, TSpurView view);
+
+// The annotation's font: the windows' font at a size that fits the header on a usual chart.
+QFont ChartAnnotationFont();
+
+// Height in pixels of the header above the rows.
+inline constexpr int ChartHeaderHeight = 24;
+
+// Height in pixels of the scale and legend below the rows of an annotated picture, for an
+// image of the given width (the legend wraps to fit it).
+int ChartFooterHeight(const TChartPicture& picture, int width);
+
+// Paints the header of an annotated picture from y = 0; a map name too long for the width is
+// shortened in its middle.
+void PaintChartHeader(QPainter& painter, const TChartPicture& picture, int width);
+
+// Paints from y = top the kHz scale of the drawing area (kHz from each band's lower edge, as
+// every row puts its FMin at the same x; no ticks when the chart has no scale), then the legend
+// of the colours the picture shows.
+void PaintChartFooter(QPainter& painter, const TChartPicture& picture, int top, int width);
+
+} // namespace tarnwick
