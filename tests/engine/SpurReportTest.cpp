@@ -6,43 +6,21 @@
 namespace tarnwick {
 namespace {
 
+using testing::TWorkedExampleRow;
 using testing::WorkedExampleIF;
 using testing::WorkedExamplePlan;
+using testing::WorkedExampleRows;
 using testing::WorkedExampleSpurs;
 
-struct Row {
-    std::int32_t shade;
-    const char* band;
-    const char* mode;
-    const char* spurFreq;
-    const char* loFreq;
-    const char* order;
-    const char* product;
-    const char* details;
-};
-
-// The nine rows of the worked example, folded, in frequency order.
-const Row Folded[] = {
-    {0, "160", "RX", "1.970", "10.837", "11+", "10*RF-LO", "10*1.970-10.837"},
-    {2, "80", "RX", "3.547", "12.414", "7+", "6*RF-LO", "6*3.547-12.414"},
-    {0, "40", "RX", "7.094", "15.961", "11+", "8*RF-3*LO", "8*7.094-3*15.961"},
-    {2, "20", "RX", "14.187", "5.320", "9+", "7*LO-2*RF", "7*5.320-2*14.187"},
-    {1, "17", "TX", "17.734", "any", "2", "2*IF", "2*8.867"},
-    {1, "17", "TX", "18.402...18.602", "9.201...9.301", "2", "2*LO", "2*LO"},
-    {3, "15", "TX", "21.931...22.093", "12.133...12.174", "7", "4*LO-3*IF", "4*LO-3*8.867"},
-    {1, "10", "RX/TX", "29.399...30.591", "19.133...19.729", "3", "2*LO-RF", "2*19.133-29.399"},
-    {0, "10", "RX", "29.557", "20.690", "15", "9*LO-6*RF", "9*20.690-6*29.557"},
-};
-
-void ExpectRow(const TBadFreqInfo& actual, const Row& expected) {
-    EXPECT_EQ(actual.Shade, expected.shade);
-    EXPECT_EQ(actual.BandName, expected.band);
-    EXPECT_EQ(actual.Mode, expected.mode);
-    EXPECT_EQ(actual.SpurFreq, expected.spurFreq);
-    EXPECT_EQ(actual.LOFreq, expected.loFreq);
-    EXPECT_EQ(actual.OrderText, expected.order);
-    EXPECT_EQ(actual.Product, expected.product);
-    EXPECT_EQ(actual.Details, expected.details);
+void ExpectRow(const TBadFreqInfo& actual, const TWorkedExampleRow& expected) {
+    EXPECT_EQ(actual.Shade, expected.Shade);
+    EXPECT_EQ(actual.BandName, expected.Band);
+    EXPECT_EQ(actual.Mode, expected.Mode);
+    EXPECT_EQ(actual.SpurFreq, expected.SpurFreq);
+    EXPECT_EQ(actual.LOFreq, expected.LOFreq);
+    EXPECT_EQ(actual.OrderText, expected.Order);
+    EXPECT_EQ(actual.Product, expected.Product);
+    EXPECT_EQ(actual.Details, expected.Details);
 }
 
 TBadFreqInfos WorkedReport(bool showAll, bool sortByOrder) {
@@ -55,7 +33,7 @@ TEST(BuildReport, WorkedExampleFolded) {
     ASSERT_EQ(rows.size(), 9u);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE("row " + std::to_string(i + 1));
-        ExpectRow(rows[i], Folded[i]);
+        ExpectRow(rows[i], WorkedExampleRows[i]);
     }
 }
 
@@ -81,8 +59,8 @@ TEST(BuildReport, WorkedExampleSortedByOrder) {
     ASSERT_EQ(rows.size(), 9u);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE("row " + std::to_string(i + 1));
-        Row expected = Folded[sourceRow[i] - 1];
-        expected.shade = shades[i];
+        TWorkedExampleRow expected = WorkedExampleRows[sourceRow[i] - 1];
+        expected.Shade = shades[i];
         ExpectRow(rows[i], expected);
     }
 }

@@ -5,6 +5,7 @@
 #include "ReferenceSearch.h"
 
 #include "BuiltInPlan.h"
+#include "WorkedExample.h"
 
 #include <gtest/gtest.h>
 
@@ -91,35 +92,11 @@ TEST(ReferenceWorkedExample, ViewsAndLowOrdersSelectEntries) {
     ExpectSpurs(reference::SearchSpurs(bands, IFMHz, 2, 2, TSpurView::svBoth), {9, 10});
 }
 
-struct ExpectedRow {
-    std::int32_t Shade;
-    const char* Band;
-    const char* Mode;
-    const char* SpurFreq;
-    const char* LOFreq;
-    const char* Order;
-    const char* Product;
-    const char* Details;
-};
-
-// The "RX/TX" row's Details use the LO (29.399 + 8.867) / 2 at the lower end of its range.
-const std::vector<ExpectedRow> NineRows{
-    {0, "160", "RX", "1.970", "10.837", "11+", "10*RF-LO", "10*1.970-10.837"},
-    {2, "80", "RX", "3.547", "12.414", "7+", "6*RF-LO", "6*3.547-12.414"},
-    {0, "40", "RX", "7.094", "15.961", "11+", "8*RF-3*LO", "8*7.094-3*15.961"},
-    {2, "20", "RX", "14.187", "5.320", "9+", "7*LO-2*RF", "7*5.320-2*14.187"},
-    {1, "17", "TX", "17.734", "any", "2", "2*IF", "2*8.867"},
-    {1, "17", "TX", "18.402...18.602", "9.201...9.301", "2", "2*LO", "2*LO"},
-    {3, "15", "TX", "21.931...22.093", "12.133...12.174", "7", "4*LO-3*IF", "4*LO-3*8.867"},
-    {1, "10", "RX/TX", "29.399...30.591", "19.133...19.729", "3", "2*LO-RF", "2*19.133-29.399"},
-    {0, "10", "RX", "29.557", "20.690", "15", "9*LO-6*RF", "9*20.690-6*29.557"},
-};
-
 void ExpectRows(const TBadFreqInfos& rows, const std::vector<std::size_t>& order,
                 const std::vector<std::int32_t>& shades) {
     ASSERT_EQ(rows.size(), order.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const ExpectedRow& e = NineRows[order[i] - 1];
+        const testing::TWorkedExampleRow& e = testing::WorkedExampleRows[order[i] - 1];
         const TBadFreqInfo& r = rows[i];
         EXPECT_EQ(r.Shade, shades[i]) << "row " << i;
         EXPECT_EQ(r.BandName, e.Band) << "row " << i;
