@@ -23,16 +23,8 @@ class ChartViewTest : public MainWindowTest {
   protected:
     void SetUp() override {
         MainWindowTest::SetUp();
-        Form->PageControl1->setCurrentIndex(1);
-        QWidget* viewport = Form->ListView3->viewport();
-        Form->resize(Form->width() + 657 - viewport->width(), Form->height());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return viewport->width() == 657; }));
+        ShowChartPage();
     }
-
-    QImage Chart() const { return Form->ListView3->viewport()->grab().toImage(); }
-
-    // Top of the 10 m row, the ninth.
-    int TenMetresTop() const { return Form->ListView3->rowViewportPosition(8); }
 
     QRgb Pixel(int x, int y) const { return Chart().pixel(x, y); }
 

@@ -7,6 +7,8 @@
 #include "Unit1.h"
 #include "WorkedExample.h"
 
+#include <QImage>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -53,6 +55,19 @@ class MainWindowTest : public ::testing::Test {
     }
 
     std::vector<TSpurListRow> ReportRows() const { return Form->ReportModel->Rows(); }
+
+    // Shows the chart page with its rows 657 px wide, as in the worked example.
+    void ShowChartPage() {
+        Form->PageControl1->setCurrentIndex(1);
+        QWidget* viewport = Form->ListView3->viewport();
+        Form->resize(Form->width() + 657 - viewport->width(), Form->height());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return viewport->width() == 657; }));
+    }
+
+    QImage Chart() const { return Form->ListView3->viewport()->grab().toImage(); }
+
+    // Top of the 10 m row, the ninth.
+    int TenMetresTop() const { return Form->ListView3->rowViewportPosition(8); }
 
     QTemporaryDir Folder;
     TFakeDialogs Dialogs;

@@ -244,14 +244,8 @@ class MixerChartTest : public MixerWindowTest {
   protected:
     void SetUp() override {
         MixerWindowTest::SetUp();
-        Form->PageControl1->setCurrentIndex(1);
-        QWidget* viewport = Form->ListView3->viewport();
-        Form->resize(Form->width() + 657 - viewport->width(), Form->height());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return viewport->width() == 657; }));
+        ShowChartPage();
     }
-
-    QImage Chart() const { return Form->ListView3->viewport()->grab().toImage(); }
-    int TenMetresTop() const { return Form->ListView3->rowViewportPosition(8); }
 
     QString TipAt(QPoint pos) const {
         QWidget* viewport = Form->ListView3->viewport();
