@@ -1,15 +1,11 @@
 #include "Landscape.h"
 
-#include "LandscapeBlock.h"
 #include "QualityScore.h"
+#include "ScoreInParallel.h"
 #include "TextConvert.h"
 
 #include <algorithm>
-#include <exception>
-#include <mutex>
-#include <span>
 #include <string>
-#include <thread>
 
 namespace tarnwick {
 
@@ -45,44 +41,12 @@ std::optional<TLandscape> ComputeLandscape(const TBands& bands, const TScanSetti
     landscape.Feasible.resize(static_cast<std::size_t>(total));
     FillFeasible(bands, landscape);
 
-    const std::int64_t blocks = (total + BlockSize - 1) / BlockSize;
-    std::atomic<std::int64_t> nextBlock{0};
-    std::atomic<std::int64_t> done{0};
-    std::atomic<bool> stop{false};
-    std::mutex failureLock;
-    std::exception_ptr failure;
-    auto cancelled = [&] { return stop.load() || (run.Cancel != nullptr && run.Cancel->load()); };
-    auto work = [&](bool reports) {
-        try {
-            for (std::int64_t block = nextBlock++; block < blocks && !cancelled();
-                 block = nextBlock++) {
-                const std::int64_t first = block * BlockSize;
-                const std::int64_t count = std::min(BlockSize, total - first);
-                ScoreLandscapeBlock(
-                    bands, settings, static_cast<std::int32_t>(settings.StartIF + first),
-                    std::span<double>(landscape.Quality)
-                        .subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(count)));
-                const std::int64_t now = done += count;
-                if (reports && run.Progress && now < total)
-                    run.Progress(now, total);
-            }
-        } catch (...) {
-            stop = true;
-            const std::scoped_lock lock(failureLock);
-            if (!failure)
-                failure = std::current_exception();
-        }
-    };
-    {
-        std::vector<std::jthread> helpers;
-        // No thread without a block to score: a short range costs no thread starts.
-        for (std::int64_t j = 1; j < std::min<std::int64_t>(run.Jobs, blocks); ++j)
-            helpers.emplace_back(work, false);
-        work(true);
-    }
-    if (failure)
-        std::rethrow_exception(failure);
-    if (cancelled())
+    ScoreInParallel(bands, settings, settings.StartIF, landscape.Quality, std::max(run.Jobs, 1),
+                    BlockSize, run.Cancel, [&run, total](std::int64_t done) {
+                        if (run.Progress && done < total)
+                            run.Progress(done, total);
+                    });
+    if (run.Cancel != nullptr && run.Cancel->load())
         return std::nullopt;
     if (run.Progress)
         run.Progress(total, total);
