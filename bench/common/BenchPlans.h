@@ -9,6 +9,13 @@
 
 namespace tarnwick {
 
+// The built-in plan limited as the program starts: IF 8867 kHz, gap 3 %.
+inline TBands StartPlan() {
+    TBands bands = BuiltInPlan();
+    UpdateBandLimits(bands, 8867, 3, gmPercent);
+    return bands;
+}
+
 // The IF that every band of HundredBands can be used with, kHz.
 inline constexpr std::int32_t HundredBandsIFKHz = 10700;
 

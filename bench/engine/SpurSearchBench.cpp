@@ -2,7 +2,6 @@
 // and on a large plan at the highest orders.
 #include "BandPlan.h"
 #include "BenchPlans.h"
-#include "BuiltInPlan.h"
 #include "SpurReport.h"
 #include "SpurSearch.h"
 
@@ -19,9 +18,7 @@ struct TCase {
 };
 
 TCase BuiltInCase() {
-    TBands bands = BuiltInPlan();
-    UpdateBandLimits(bands, 8867, 3, gmPercent);
-    return {bands, 8.867, 15, 7};
+    return {StartPlan(), 8.867, 15, 7};
 }
 
 TCase HundredBandCase() {

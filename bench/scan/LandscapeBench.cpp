@@ -1,4 +1,4 @@
-#include "BuiltInPlan.h"
+#include "BenchPlans.h"
 #include "Landscape.h"
 
 #include <benchmark/benchmark.h>
@@ -9,8 +9,7 @@ namespace {
 // The built-in plan as the program starts (IF 8867 kHz, gap 3 %), orders 15/7, RX+TX, weighted,
 // over 1 to 60 MHz (59,001 IFs), on one and two threads.
 void ComputeLandscapeStartPlan(benchmark::State& state) {
-    TBands bands = BuiltInPlan();
-    UpdateBandLimits(bands, 8867, 3, gmPercent);
+    const TBands bands = StartPlan();
     TScanSettings settings;
     settings.StartIF = 1000;
     settings.StopIF = 60000;

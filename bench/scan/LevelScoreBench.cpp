@@ -1,5 +1,5 @@
 // Level weighting over the window's default sweep (1,001 IFs) on the built-in plan.
-#include "BuiltInPlan.h"
+#include "BenchPlans.h"
 #include "ParallelScan.h"
 
 #include <benchmark/benchmark.h>
@@ -19,8 +19,7 @@ TMixer SixBySixMixer() {
 }
 
 void LevelSweepStartPlan(benchmark::State& state) {
-    TBands bands = BuiltInPlan();
-    UpdateBandLimits(bands, 8867, 3, gmPercent);
+    const TBands bands = StartPlan();
     TScanSettings settings;
     settings.StartIF = 8367;
     settings.StopIF = 9367;

@@ -1,3 +1,4 @@
+#include "BenchPlans.h"
 #include "BuiltInPlan.h"
 #include "HeapPeak.h"
 #include "LiteralEvaluateIF.h"
@@ -11,12 +12,6 @@
 
 namespace tarnwick::bench {
 namespace {
-
-TBands StartPlan() {
-    TBands bands = BuiltInPlan();
-    UpdateBandLimits(bands, 8867, 3, gmPercent);
-    return bands;
-}
 
 // Bands from 1.8 MHz to 100 GHz, limited for an IF of 1 GHz with a 3 % gap.
 TBands MicrowavePlan() {

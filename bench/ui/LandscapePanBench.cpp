@@ -1,6 +1,6 @@
 // Panning the drawn landscape: one drag step's move of the view and the plot's repaint, with a
 // million IFs in view, on the offscreen platform.
-#include "BuiltInPlan.h"
+#include "BenchPlans.h"
 #include "Landscape.h"
 #include "TLandscapePlot.h"
 #include "UiBench.h"
@@ -14,8 +14,7 @@ namespace {
 
 // The built-in plan's landscape from 1000 kHz on, limited at IF 8867 kHz as the window starts.
 std::shared_ptr<const TLandscapeValues> MillionIFs() {
-    TBands bands = BuiltInPlan();
-    UpdateBandLimits(bands, 8867, 3, gmPercent);
+    const TBands bands = StartPlan();
     TScanSettings settings;
     settings.StartIF = 1000;
     settings.StopIF = 1000 + 999'999;

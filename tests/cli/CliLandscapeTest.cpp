@@ -1,9 +1,9 @@
 #include "CliRunner.h"
 
-#include "BuiltInPlan.h"
 #include "JsonOutput.h"
 #include "QualityScore.h"
 #include "Ranking.h"
+#include "WorkedExample.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -63,8 +63,7 @@ TEST_P(LandscapeCommand, ValuesAreTheSweepsScores) {
     ASSERT_EQ(result.Status, 0) << result.Err;
     const std::vector<TLandscapeLine> lines = ParseLines(result.Out);
     ASSERT_EQ(lines.size(), 1001u);
-    TBands bands = BuiltInPlan();
-    UpdateBandLimits(bands, 8867, 3, gmPercent);
+    const TBands bands = testing::WorkedExamplePlan();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::int32_t ifKHz = 14990 + static_cast<std::int32_t>(i);
         ASSERT_EQ(lines[i].IF, ifKHz);
