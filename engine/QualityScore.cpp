@@ -240,11 +240,6 @@ double EvaluateIF(const TBands& bands, std::int32_t maxOrderRX, double ifMHz,
 }
 
 TScoreBreakdown EvaluateIFBreakdown(const TBands& bands, std::int32_t maxOrderRX, double ifMHz,
-                                    std::int32_t maxOrderTX, bool checkRX, bool checkTX) {
-    return EvaluateIFBreakdown(bands, maxOrderRX, ifMHz, maxOrderTX, checkRX, checkTX, nullptr);
-}
-
-TScoreBreakdown EvaluateIFBreakdown(const TBands& bands, std::int32_t maxOrderRX, double ifMHz,
                                     std::int32_t maxOrderTX, bool checkRX, bool checkTX,
                                     const TMixer* mixer) {
     TBreakdownTally tally;

@@ -24,14 +24,11 @@ double EvaluateIF(const TBands& bands, std::int32_t maxOrderRX, double ifMHz,
 
 // What EvaluateIF's score for the same arguments is made of: how many occupied receive kHz have
 // each lowest order and how many transmit runs each highest order. The weighted score is the
-// sum of count / order over both; the count score the sum of the counts.
-TScoreBreakdown EvaluateIFBreakdown(const TBands& bands, std::int32_t maxOrderRX, double ifMHz,
-                                    std::int32_t maxOrderTX, bool checkRX, bool checkTX);
-
-// The same with the entries below a mixer table's limit left out (none: exactly the above).
+// sum of count / order over both; the count score the sum of the counts. With a mixer table the
+// entries below its limit are left out.
 TScoreBreakdown EvaluateIFBreakdown(const TBands& bands, std::int32_t maxOrderRX, double ifMHz,
                                     std::int32_t maxOrderTX, bool checkRX, bool checkTX,
-                                    const TMixer* mixer);
+                                    const TMixer* mixer = nullptr);
 // What a score weighs: 1/order (EvaluateIF's weighting), the plain count, or the spurs' power.
 enum class TWeighting { wtOrder, wtCount, wtLevel };
 

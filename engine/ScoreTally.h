@@ -55,15 +55,11 @@ struct TBreakdownTally {
     }
 };
 
-// Each occupied kHz once, with its lowest order, in ascending kHz order. Marks already in
-// (cell, order) order may skip the sort.
-template <typename Tally>
-void TallyReceive(std::vector<TReceiveMark>& marks, Tally& tally, bool sorted = false) {
-    if (!sorted) {
-        std::ranges::sort(marks, [](const TReceiveMark& a, const TReceiveMark& b) {
-            return a.Cell != b.Cell ? a.Cell < b.Cell : a.Order < b.Order;
-        });
-    }
+// Each occupied kHz once, with its lowest order, in ascending kHz order.
+template <typename Tally> void TallyReceive(std::vector<TReceiveMark>& marks, Tally& tally) {
+    std::ranges::sort(marks, [](const TReceiveMark& a, const TReceiveMark& b) {
+        return a.Cell != b.Cell ? a.Cell < b.Cell : a.Order < b.Order;
+    });
     for (std::size_t i = 0; i < marks.size(); ++i) {
         if (i == 0 || marks[i].Cell != marks[i - 1].Cell)
             tally.Add(marks[i].Order);
@@ -72,11 +68,9 @@ void TallyReceive(std::vector<TReceiveMark>& marks, Tally& tally, bool sorted = 
 
 // Sweeps the range edges in kHz order; between two edge cells every kHz holds the lowest order of
 // the ranges covering it, and each maximal stretch of covered kHz is one run weighed by the
-// highest of those lowest orders. Edges already in cell order may skip the sort.
-template <typename Tally>
-void TallyRuns(std::vector<TRangeEdge>& edges, Tally& tally, bool sorted = false) {
-    if (!sorted)
-        std::ranges::sort(edges, {}, &TRangeEdge::Cell);
+// highest of those lowest orders.
+template <typename Tally> void TallyRuns(std::vector<TRangeEdge>& edges, Tally& tally) {
+    std::ranges::sort(edges, {}, &TRangeEdge::Cell);
     std::array<std::int32_t, 2 * MaxHarmonic + 1> covering{};
     std::uint64_t coveredOrders = 0;
     std::int32_t runOrder = 0;

@@ -7,8 +7,8 @@ namespace tarnwick {
 
 namespace {
 
-// Indices of the IFs whose keys lie between lo and hi, as a half-open range; first may be
-// below 0 and last above the count, for the neighbours beyond the ends.
+// Indices of the IFs whose keys lie between lo and hi, both ends included; first may be below 0
+// and last above the count, for the neighbours beyond the ends.
 struct TVisible {
     std::int64_t First = 0; // ceil(lo) as an index
     std::int64_t Last = 0;  // floor(hi) as an index

@@ -44,7 +44,7 @@ struct TLandscapeRun {
 void CheckLandscapeRange(const TScanSettings& settings);
 
 // The landscape of StartIF..StopIF (kHz) for the orders, view and weighting of the settings,
-// each Quality bit for bit the double that EvaluateIF gives the sweep for that IF: the bands
+// each Quality bit for bit the double that the sweep scores for that IF (ScoreIF): the bands
 // are used as they stand (limited once, for the main IF). The result does not depend on Jobs.
 // The plan must not change while it runs. Checks the range first (CheckLandscapeRange); returns
 // nothing when cancelled; an exception on any thread is raised on the calling one.
