@@ -2,6 +2,7 @@
 #include "ChartImage.h"
 #include "CliCommand.h"
 #include "CommonOptions.h"
+#include "ImageFileType.h"
 #include "OffscreenGui.h"
 
 #include <CLI/CLI.hpp>
@@ -25,7 +26,7 @@ struct TChartOptions {
 CLI::Validator ImageFileName() {
     return CLI::Validator(
         [](const std::string& name) {
-            if (IsChartImageName(QString::fromStdString(name)))
+            if (IsImageName(QString::fromStdString(name)))
                 return std::string();
             return "'" + name + "' must end in .png or .svg";
         },

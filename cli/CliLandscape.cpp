@@ -9,6 +9,8 @@
 namespace tarnwick {
 
 TLandscape CliLandscape(const TBands& bands, const TScanSettings& settings, std::int32_t jobs) {
+    // Before the bar, so that a refused range leaves no trace of one.
+    CheckLandscapeRange(settings);
     TProgressBar bar(std::cerr, isatty(STDERR_FILENO) != 0);
     TLandscapeRun run;
     run.Jobs = jobs;

@@ -1,5 +1,6 @@
 #include "CommonOptions.h"
 
+#include "NumberFormat.h"
 #include "TextConvert.h"
 
 #include <CLI/CLI.hpp>
@@ -23,6 +24,19 @@ CLI::Validator DecimalInteger() {
         "", "decimal integer");
 }
 
+CLI::Validator DecimalNumber() {
+    return CLI::Validator(
+        [](std::string& text) {
+            try {
+                text = RoundTrip(StrToFloat(text, '.'));
+                return std::string();
+            } catch (const TError& e) {
+                return std::string(e.what());
+            }
+        },
+        "", "decimal number");
+}
+
 namespace {
 
 CLI::Option* AddInteger(CLI::App& command, const std::string& name, const std::string& typeName,
@@ -32,20 +46,6 @@ CLI::Option* AddInteger(CLI::App& command, const std::string& name, const std::s
             name, [&target](const std::int32_t& value) { target = value; }, help)
         ->type_name(typeName)
         ->transform(DecimalInteger());
-}
-
-// A decimal number with a point, as the map files write them.
-CLI::Validator DecimalNumber() {
-    return CLI::Validator(
-        [](std::string& text) {
-            try {
-                StrToFloat(text, '.');
-                return std::string();
-            } catch (const TError& e) {
-                return std::string(e.what());
-            }
-        },
-        "", "decimal number");
 }
 
 CLI::Option* AddNumber(CLI::App& command, const std::string& name, const std::string& typeName,

@@ -37,6 +37,10 @@ struct TCommonOptions {
 // not an octal eight. The text is rewritten in plain decimal before the parser converts it.
 CLI::Validator DecimalInteger();
 
+// A finite decimal number with a point, as the files write them. As a transform it rewrites the
+// text in the shortest form that reads back as the same double before the parser converts it.
+CLI::Validator DecimalNumber();
+
 // Adds MAP, --if, --rx-order, --tx-order, --gap, --gap-unit, --view and the mixer table's
 // --mixer, --ref-level, --rx-level, --tx-level, --floor and --limit to a command.
 void AddCommonOptions(CLI::App& command, TCommonOptions& options);

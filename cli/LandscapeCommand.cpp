@@ -1,13 +1,11 @@
 #include "CliCommand.h"
 #include "CliLandscape.h"
+#include "ImageFileType.h"
 #include "JsonOutput.h"
 #include "LandscapeDataFile.h"
 #include "LandscapeImageOutput.h"
 #include "SweepOptions.h"
 
-#include <algorithm>
-#include <cctype>
-#include <charconv>
 #include <memory>
 #include <string>
 
@@ -21,19 +19,14 @@ struct TLandscapeOptions {
     bool Json = false;
 };
 
-std::string LowerCaseEnding(const std::string& name) {
-    const std::size_t dot = name.rfind('.');
-    std::string ending = dot == std::string::npos ? std::string() : name.substr(dot);
-    std::ranges::transform(ending, ending.begin(),
-                           [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ending;
+bool IsDataName(const std::string& name) {
+    return QString::fromStdString(name).endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
 }
 
 CLI::Validator OutputFileName() {
     return CLI::Validator(
         [](const std::string& name) {
-            const std::string ending = LowerCaseEnding(name);
-            if (ending == ".csv" || ending == ".png" || ending == ".svg")
+            if (IsDataName(name) || IsImageName(QString::fromStdString(name)))
                 return std::string();
             return "'" + name + "' must end in .csv, .png or .svg";
         },
@@ -42,16 +35,10 @@ CLI::Validator OutputFileName() {
 
 void WriteLines(const TLandscape& landscape, std::ostream& out) {
     std::string text;
-    char line[64];
     for (std::int64_t i = 0; i < landscape.Count(); ++i) {
         const auto index = static_cast<std::size_t>(i);
-        char* end = std::to_chars(line, line + sizeof line, landscape.FirstIF + i).ptr;
-        *end++ = '\t';
-        end = std::to_chars(end, line + sizeof line, landscape.Quality[index]).ptr;
-        *end++ = '\t';
-        *end++ = landscape.Feasible[index] != 0 ? '1' : '0';
-        *end++ = '\n';
-        text.append(line, end);
+        AppendLandscapeLine(text, landscape.FirstIF + i, landscape.Quality[index],
+                            landscape.Feasible[index] != 0, '\t');
         if (text.size() > 1 << 16) {
             out << text;
             text.clear();
@@ -63,10 +50,9 @@ void WriteLines(const TLandscape& landscape, std::ostream& out) {
 void WriteLandscape(const TLandscapeOptions& options, std::ostream& out) {
     const TCalculation calculation = PrepareCalculation(options.Sweep.Common);
     const TScanSettings settings = SweepSettings(options.Sweep, calculation);
-    CheckLandscapeRange(settings);
     const TLandscape landscape = CliLandscape(calculation.Bands, settings, options.Sweep.Jobs);
     if (!options.Output.empty()) {
-        if (LowerCaseEnding(options.Output) == ".csv")
+        if (IsDataName(options.Output))
             SaveLandscapeData(options.Output, landscape.FirstIF, landscape.Quality,
                               landscape.Feasible);
         else

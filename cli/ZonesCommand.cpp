@@ -1,9 +1,7 @@
 #include "CliCommand.h"
 #include "CliLandscape.h"
 #include "JsonOutput.h"
-#include "NumberFormat.h"
 #include "SweepOptions.h"
-#include "TextConvert.h"
 
 #include <memory>
 #include <string>
@@ -19,25 +17,9 @@ struct TZonesOptions {
     bool Json = false;
 };
 
-// A finite decimal number with a point, as the data files write it; rewritten in the shortest
-// form that reads back as the same double before the parser converts it.
-CLI::Validator DecimalNumber() {
-    return CLI::Validator(
-        [](std::string& text) {
-            try {
-                text = RoundTrip(StrToFloat(text));
-                return std::string();
-            } catch (const TError& e) {
-                return std::string(e.what());
-            }
-        },
-        "", "decimal number");
-}
-
 void WriteZones(const TZonesOptions& options, std::ostream& out) {
     const TCalculation calculation = PrepareCalculation(options.Sweep.Common);
     const TScanSettings settings = SweepSettings(options.Sweep, calculation);
-    CheckLandscapeRange(settings);
     const std::vector<TZone> zones =
         LandscapeZones(CliLandscape(calculation.Bands, settings, options.Sweep.Jobs),
                        options.MaxQuality, options.Any);

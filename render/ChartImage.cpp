@@ -58,10 +58,6 @@ bool WriteSvg(QSaveFile& file, const TChartPicture& picture, const TBands& bands
 
 } // namespace
 
-bool IsChartImageName(const QString& fileName) {
-    return IsPng(fileName) || IsSvg(fileName);
-}
-
 TChartPicture ChartPictureOf(const TBands& bands, TSpurView view) {
     return {ChartRows(bands), ChartValues(bands), view, std::nullopt, std::nullopt};
 }
@@ -112,7 +108,7 @@ void PaintChart(QPainter& painter, const TChartPicture& picture, const TBands& b
 void SaveChartImage(const QString& fileName, const TChartPicture& picture, const TBands& bands,
                     const TSpurs& spurs, int width, const QFont& font) {
     CheckChart(picture, width);
-    if (!IsChartImageName(fileName))
+    if (!IsImageName(fileName))
         throw TError("Chart image file name must end in .png or .svg");
     QSaveFile file(fileName);
     const bool written = file.open(QIODevice::WriteOnly) &&

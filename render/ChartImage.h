@@ -44,9 +44,6 @@ QSize ChartImageSize(const TChartPicture& picture, int width);
 void PaintChart(QPainter& painter, const TChartPicture& picture, const TBands& bands,
                 const TSpurs& spurs, int width, const QFont& font = ChartFont());
 
-// A name ending in .png or .svg, in either case: the two kinds of chart image.
-bool IsChartImageName(const QString& fileName);
-
 // Writes the chart as PNG or SVG, chosen by the file name's ending (either case); the file is
 // replaced in one step. Fails with TError on a width outside 1..MaxChartImageWidth, a chart
 // without rows, another ending, or "Unable to write to <name>".

@@ -13,4 +13,9 @@ inline bool IsSvg(const QString& fileName) {
     return fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
 }
 
+// A name ending in .png or .svg: the two kinds of saved image.
+inline bool IsImageName(const QString& fileName) {
+    return IsPng(fileName) || IsSvg(fileName);
+}
+
 } // namespace tarnwick

@@ -2,11 +2,11 @@
 
 #include "AtomicFile.h"
 #include "ImageFileType.h"
+#include "LocalName.h"
 #include "TLandscapePlot.h"
 #include "TextConvert.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImage>
 #include <QSvgGenerator>
 
@@ -68,18 +68,14 @@ QImage RenderLandscape(const TLandscapeImage& image) {
     return plot.toPixmap(image.Size.width(), image.Size.height()).toImage();
 }
 
-bool IsLandscapeImageName(const QString& fileName) {
-    return IsPng(fileName) || IsSvg(fileName);
-}
-
 void SaveLandscapeImage(const QString& fileName, const TLandscapeImage& image) {
     CheckImage(image);
-    if (!IsLandscapeImageName(fileName))
+    if (!IsImageName(fileName))
         throw TError("Landscape image file name must end in .png or .svg");
     const QByteArray bytes = IsPng(fileName) ? PngBytes(image) : SvgBytes(image);
     if (bytes.isEmpty() ||
         WriteFileAtomically(
-            QFile::encodeName(fileName).toStdString(),
+            LocalName(fileName),
             std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
         throw TError("Unable to write to " + fileName.toStdString());
 }

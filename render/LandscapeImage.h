@@ -30,9 +30,6 @@ void ShowLandscape(TLandscapePlot& plot, const TLandscapeImage& image);
 // The landscape drawn as the window's page draws it, numbers with a point. Needs a QApplication.
 QImage RenderLandscape(const TLandscapeImage& image);
 
-// A name ending in .png or .svg, in either case.
-bool IsLandscapeImageName(const QString& fileName);
-
 // Writes the landscape as PNG or SVG, chosen by the file name's ending (either case); the file
 // is replaced in one step, and a failed save leaves any previous file whole. Fails with TError
 // on a side outside 1..MaxLandscapeImageSide, no values, another ending, or "Unable to write to

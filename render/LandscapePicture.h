@@ -1,9 +1,12 @@
 #pragma once
 
+#include "Landscape.h"
+#include "Ranking.h"
 #include "SpurFreeZones.h"
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace tarnwick {
@@ -24,5 +27,11 @@ struct TLandscapeMarks {
     std::optional<std::int32_t> CurrentIF; // kHz
     std::vector<TZone> BestRanges;         // best first; empty until a sweep has run
 };
+
+// A computed landscape as it is drawn, with its spur-free zones.
+TLandscapeValues LandscapeValuesOf(TLandscape landscape);
+
+// The IF ranges of a ranking, best first, as they are marked.
+std::vector<TZone> RangesOf(std::span<const TRankEntry> ranking);
 
 } // namespace tarnwick

@@ -6,6 +6,12 @@
 
 namespace tarnwick {
 
+// Appends one line of landscape values: the IF (kHz), its quality written so that it reads back
+// as the same double (point as decimal separator) and 1 or 0 for whether the plan works there,
+// separated by `separator`, ended by LF.
+void AppendLandscapeLine(std::string& text, std::int64_t ifKHz, double quality, bool feasible,
+                         char separator);
+
 // The landscape as CSV text: the header "IF_kHz,Quality,Feasible", then one line per IF from
 // firstIF (kHz) upwards: the IF, its quality written so that it reads back as the same double
 // (point as decimal separator) and 1 or 0 for whether the plan works there; lines end in LF.
