@@ -10,6 +10,9 @@
 
 namespace tarnwick {
 
+// A sweep's range when nothing else is said: this many kHz either side of the IF.
+inline constexpr std::int32_t DefaultHalfRange = 500;
+
 // What one sweep scores, read once when it starts.
 struct TScanSettings {
     std::int32_t StartIF = 0; // kHz, first IF scored

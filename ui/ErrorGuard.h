@@ -8,6 +8,17 @@
 
 namespace tarnwick {
 
+// The message of the exception being handled; call it inside a catch block only.
+inline QString CurrentErrorMessage() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("Unknown error");
+    }
+}
+
 // Runs one event handler; an exception ends it and its message goes to the error box, so the
 // program goes on and the event loop never sees the exception.
 template <class Handler>
@@ -16,10 +27,8 @@ void RunGuarded(TDialogs& dialogs, QWidget* parent, Handler&& handler) noexcept 
     try {
         handler();
         return;
-    } catch (const std::exception& e) {
-        message = QString::fromUtf8(e.what());
     } catch (...) {
-        message = QStringLiteral("Unknown error");
+        message = CurrentErrorMessage();
     }
     try {
         dialogs.ShowError(parent, message);

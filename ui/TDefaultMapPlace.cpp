@@ -1,6 +1,7 @@
 #include "TDefaultMapPlace.h"
 
 #include "BandMapFile.h"
+#include "LocalName.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,8 +14,7 @@ namespace tarnwick {
 namespace {
 
 QString MapIn(const QString& folder) {
-    return QFile::decodeName(
-        QByteArray::fromStdString(DefaultMapPath(QFile::encodeName(folder).toStdString())));
+    return QFile::decodeName(QByteArray::fromStdString(DefaultMapPath(LocalName(folder))));
 }
 
 bool IsWritableFolder(const QString& folder) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ErrorGuard.h"
 #include "TDialogs.h"
 
 #include <QPointer>
@@ -21,10 +22,8 @@ class TDeferredErrors {
     template <class Handler> void Run(Handler&& handler) noexcept {
         try {
             handler();
-        } catch (const std::exception& e) {
-            Report(QString::fromUtf8(e.what()));
         } catch (...) {
-            Report(QStringLiteral("Unknown error"));
+            Report(CurrentErrorMessage());
         }
     }
 

@@ -1,5 +1,7 @@
 #include "TLandscapePage.h"
 
+#include "ErrorGuard.h"
+#include "ScanSettings.h"
 #include "TEdit.h"
 #include "TLandscapePlot.h"
 #include "TextConvert.h"
@@ -23,8 +25,6 @@ namespace tarnwick {
 
 namespace {
 
-// The Scan IF window's default range around the IF, which "Fit" returns to.
-constexpr std::int32_t DefaultHalfRange = 500;
 // The narrowest range the wheel zooms into, kHz.
 constexpr double NarrowestRange = 10;
 // Computations shorter than this show no progress bar, so typing does not make it flicker.
@@ -111,11 +111,11 @@ TLandscapePage::~TLandscapePage() {
 std::optional<std::pair<std::int32_t, std::int32_t>>
 TLandscapePage::ParseRange(QString* why) const {
     try {
-        const std::int32_t first = StrToInt(Text(FromEdit));
-        const std::int32_t last = StrToInt(Text(ToEdit));
-        if (first == 0 || last == 0 || last < first)
-            throw TError("Invalid IF range");
-        return std::pair{first, last};
+        TScanSettings range;
+        range.StartIF = StrToInt(Text(FromEdit));
+        range.StopIF = StrToInt(Text(ToEdit));
+        CheckIFRange(range);
+        return std::pair{range.StartIF, range.StopIF};
     } catch (const TError& error) {
         if (why)
             *why = QString::fromUtf8(error.what());
@@ -134,6 +134,11 @@ void TLandscapePage::SetRange(std::int32_t firstIF, std::int32_t lastIF) {
     Plot->ShowRange(firstIF, lastIF);
     Placing = false;
     Plot->replot(QCustomPlot::rpQueuedReplot);
+}
+
+void TLandscapePage::SetRangeAround(std::int32_t ifKHz) {
+    SetRange(RangeEnd(static_cast<double>(ifKHz) - DefaultHalfRange, true),
+             RangeEnd(static_cast<double>(ifKHz) + DefaultHalfRange, false));
 }
 
 void TLandscapePage::RangeTyped() {
@@ -221,7 +226,7 @@ void TLandscapePage::PlotReleased(QMouseEvent* event) {
 
 void TLandscapePage::Compute(TLandscapeJob job, TLandscapeTip tip) {
     Cancel();
-    const std::uint64_t generation = ++CurrentGeneration;
+    const std::uint64_t generation = ++Generation;
     auto control = std::make_shared<TJobControl>();
     Running = control;
     PendingTip = std::move(tip);
@@ -239,10 +244,8 @@ void TLandscapePage::Compute(TLandscapeJob job, TLandscapeTip tip) {
             return;
         try {
             result->Values = std::make_shared<const TLandscapeValues>(job(*control));
-        } catch (const std::exception& e) {
-            result->Error = QString::fromUtf8(e.what());
         } catch (...) {
-            result->Error = QStringLiteral("Unknown error");
+            result->Error = CurrentErrorMessage();
         }
     }));
 }
@@ -252,14 +255,14 @@ void TLandscapePage::Cancel() {
         return;
     Running->Cancelled = true;
     Running.reset();
-    ++CurrentGeneration;
+    ++Generation;
     ProgressTimer.stop();
     Progress->hide();
 }
 
 // Only the newest computation's result is drawn; an older one was cancelled on the way.
 void TLandscapePage::Finished(std::uint64_t generation, const std::shared_ptr<TResult>& result) {
-    if (generation != CurrentGeneration)
+    if (generation != Generation)
         return;
     Running.reset();
     ProgressTimer.stop();

@@ -46,6 +46,8 @@ class TLandscapePage : public QWidget {
     std::optional<std::pair<std::int32_t, std::int32_t>> Range() const;
     // Puts a range into the edits and shows it, without a RangeChange.
     void SetRange(std::int32_t firstIF, std::int32_t lastIF);
+    // The Scan IF window's default range around the IF, its ends kept off 0, as SetRange.
+    void SetRangeAround(std::int32_t ifKHz);
 
     // Starts computing in the background; the one in progress is cancelled and its result will
     // never be drawn. The tip goes with the values once they are drawn.
@@ -53,8 +55,6 @@ class TLandscapePage : public QWidget {
     // Stops the computation in progress, if any; its result is dropped.
     void Cancel();
     bool Busy() const { return static_cast<bool>(Running); }
-    // Stamp of the newest computation asked for; the one drawn, once Busy() is false.
-    std::uint64_t Generation() const { return CurrentGeneration; }
 
     void SetMarks(TLandscapeMarks marks);
 
@@ -83,7 +83,7 @@ class TLandscapePage : public QWidget {
     bool ShowTip(const QPoint& pos, const QPoint& global);
 
     QThreadPool Pool; // one computation at a time; a cancelled one ends soon
-    std::uint64_t CurrentGeneration = 0;
+    std::uint64_t Generation = 0;
     std::shared_ptr<TJobControl> Running; // of the newest computation while it runs
     TLandscapeTip PendingTip;
     TLandscapeTip Tip; // of the values drawn

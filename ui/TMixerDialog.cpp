@@ -2,6 +2,7 @@
 
 #include "ErrorGuard.h"
 #include "FormFont.h"
+#include "LocalName.h"
 #include "LocaleNumber.h"
 #include "MixerTableFile.h"
 #include "TDialogs.h"
@@ -9,7 +10,6 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QFile>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -63,10 +63,6 @@ std::optional<double> ReadOptionalLevel(QLineEdit* edit, const QString& caption)
     if (edit->text().trimmed().isEmpty())
         return std::nullopt;
     return ReadLevel(edit, caption);
-}
-
-std::string LocalName(const QString& fileName) {
-    return QFile::encodeName(fileName).toStdString();
 }
 
 } // namespace

@@ -205,8 +205,6 @@ class TForm1 : public QWidget, public TScanHost {
     void FillBandChart();
     // Recomputes the landscape page in the background for the settings of the moment.
     void FillLandscape();
-    // A click on the landscape at an IF (kHz): the IF box takes it, as if typed.
-    void LandscapeClick(std::int32_t ifKHz);
     // Draws a chart row over the list's own painting of its "Spurs" cell.
     void ListView3AdvancedCustomDrawSubItem(QPainter& painter, int row);
     // The tip for the pointer (viewport coordinates) resting on a row of the chart.

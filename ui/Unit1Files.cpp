@@ -2,6 +2,7 @@
 
 #include "BandMapFile.h"
 #include "BuiltInPlan.h"
+#include "LocalName.h"
 #include "SpurListFile.h"
 #include "TDialogs.h"
 #include "TEdit.h"
@@ -10,19 +11,10 @@
 #include "TextConvert.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
 
 namespace tarnwick {
-
-namespace {
-
-std::string LocalName(const QString& fileName) {
-    return QFile::encodeName(fileName).toStdString();
-}
-
-} // namespace
 
 void TForm1::ApplySettings(const TMapSettings& settings) {
     Edit1->setText(QString::fromStdString(settings.IFFreq));

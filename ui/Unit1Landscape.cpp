@@ -5,6 +5,7 @@
 #include "Landscape.h"
 #include "LandscapeDataFile.h"
 #include "LandscapeImage.h"
+#include "LocalName.h"
 #include "QualityText.h"
 #include "TEdit.h"
 #include "TLandscapePage.h"
@@ -14,9 +15,7 @@
 #include "Unit3.h"
 
 #include <QAction>
-#include <QFile>
 #include <QMenu>
-#include <QRadioButton>
 #include <QTabWidget>
 #include <QThread>
 
@@ -30,15 +29,6 @@ struct TLandscapeRequest {
     TBands Bands;
     TScanSettings Settings;
 };
-
-TLandscapeValues ValuesOf(TLandscape landscape) {
-    TLandscapeValues values;
-    values.Zones = LandscapeZones(landscape);
-    values.FromIF = landscape.FirstIF;
-    values.Quality = std::move(landscape.Quality);
-    values.Feasible = std::move(landscape.Feasible);
-    return values;
-}
 
 // "order 3: 2   order 11: 1", or "none".
 QString CountsByOrder(const auto& counts) {
@@ -73,7 +63,7 @@ void TForm1::CreateLandscapePage() {
     TabSheet3 = Landscape;
     PageControl1->addTab(TabSheet3, QStringLiteral("IF Landscape"));
     Landscape->OnClick = [this](std::int32_t ifKHz) {
-        RunGuarded(Dialogs, this, [&] { LandscapeClick(ifKHz); });
+        RunGuarded(Dialogs, this, [&] { UseIF(ifKHz); });
     };
     Landscape->OnRangeChange = [this] { RunGuarded(Dialogs, this, [&] { FillLandscape(); }); };
     Landscape->OnContextMenu = [this](const QPoint& global) {
@@ -105,12 +95,10 @@ void TForm1::CreateLandscapePage() {
 
 // A change of the Scan IF window's weighting recomputes the page as a setting does.
 void TForm1::FollowScanWeighting() {
-    for (QRadioButton* button : {Form3->RadioButton4, Form3->RadioButton5, Form3->RadioButton6}) {
-        connect(button, &QRadioButton::toggled, this, [this](bool checked) {
-            if (checked && PageControl1->currentWidget() == TabSheet3)
-                RunGuarded(Dialogs, this, [&] { FillLandscape(); });
-        });
-    }
+    connect(Form3, &TForm3::WeightingChanged, this, [this] {
+        if (PageControl1->currentWidget() == TabSheet3)
+            RunGuarded(Dialogs, this, [&] { FillLandscape(); });
+    });
 }
 
 // The Scan IF window's weighting: the landscape scores as its sweep does. Level weighting
@@ -118,9 +106,8 @@ void TForm1::FollowScanWeighting() {
 TWeighting TForm1::LandscapeWeighting() const {
     if (Form3 == nullptr)
         return TWeighting::wtOrder;
-    if (Form3->RadioButton6->isChecked() && Mixer)
-        return TWeighting::wtLevel;
-    return Form3->RadioButton5->isChecked() ? TWeighting::wtCount : TWeighting::wtOrder;
+    const TWeighting weighting = Form3->Weighting();
+    return weighting == TWeighting::wtLevel && !Mixer ? TWeighting::wtOrder : weighting;
 }
 
 // Starts the landscape of the page's range for the settings of the moment; the IF line moves
@@ -128,7 +115,7 @@ TWeighting TForm1::LandscapeWeighting() const {
 void TForm1::FillLandscape() {
     const std::int32_t ifKHz = StrToInt(Edit1->text().toStdString());
     if (Landscape->FromEdit->text().isEmpty())
-        Landscape->SetRange(ifKHz - 500, ifKHz + 500);
+        Landscape->SetRangeAround(ifKHz);
     Landscape->SetMarks({ifKHz, LandscapeBest});
     const auto range = Landscape->Range();
     if (!range)
@@ -141,8 +128,8 @@ void TForm1::FillLandscape() {
     settings.StopIF = range->second;
     settings.MaxOrderRX = UpDown1->Position();
     settings.MaxOrderTX = UpDown2->Position();
-    settings.CheckRX = View() != TSpurView::svTX;
-    settings.CheckTX = View() != TSpurView::svRX;
+    settings.CheckRX = ViewShowsRX(View());
+    settings.CheckTX = ViewShowsTX(View());
     const TWeighting weighting = LandscapeWeighting();
     settings.WeightByOrder = weighting == TWeighting::wtOrder;
     settings.WeightByLevel = weighting == TWeighting::wtLevel;
@@ -158,7 +145,7 @@ void TForm1::FillLandscape() {
         };
         std::optional<TLandscape> landscape =
             ComputeLandscape(request->Bands, request->Settings, run);
-        return landscape ? ValuesOf(std::move(*landscape)) : TLandscapeValues{};
+        return landscape ? LandscapeValuesOf(std::move(*landscape)) : TLandscapeValues{};
     };
     auto tip = [this, request](std::int32_t at, double quality, bool feasible) {
         QString text;
@@ -169,17 +156,10 @@ void TForm1::FillLandscape() {
 }
 
 void TForm1::RankingShown(std::span<const TRankEntry> ranking) {
-    LandscapeBest.clear();
-    for (const TRankEntry& entry : ranking)
-        LandscapeBest.push_back({entry.FirstIF, entry.LastIF});
+    LandscapeBest = RangesOf(ranking);
     TLandscapeMarks marks = Landscape->Plot->Marks();
     marks.BestRanges = LandscapeBest;
     Landscape->SetMarks(std::move(marks));
-}
-
-// As if the IF had been typed: the main window recalculates only when the text changes.
-void TForm1::LandscapeClick(std::int32_t ifKHz) {
-    Edit1->setText(QString::number(ifKHz));
 }
 
 void TForm1::ShowPopupMenu4(const QPoint& global) {
@@ -208,8 +188,8 @@ void TForm1::Savelandscapedata1Click() {
     const auto& values = Landscape->Plot->Values();
     if (!values || !Dialogs.Execute(this, SaveDialog5))
         return;
-    SaveLandscapeData(QFile::encodeName(SaveDialog5.FileName).toStdString(), values->FromIF,
-                      values->Quality, values->Feasible);
+    SaveLandscapeData(LocalName(SaveDialog5.FileName), values->FromIF, values->Quality,
+                      values->Feasible);
 }
 
 } // namespace tarnwick

@@ -65,7 +65,6 @@ QString FreqText(const TRankEntry& entry, char separator) {
            MHzText(entry.LastIF, separator);
 }
 
-// Weighted scores with three decimals, counts as whole numbers, spur power as dBc.
 // Places of the Weight by buttons Order and Count in window terms, as laid out without Level.
 constexpr QRect OrderPlace(80, 128, 49, 17);
 constexpr QRect CountPlace(135, 128, 49, 17);
@@ -144,6 +143,12 @@ void TForm3::CreateWeightByStrip() {
     RadioButton6 = MakeRadioButton(Panel1, "Level", inStrip(CountPlace));
     MakeRadioGroup(Panel1, {RadioButton4, RadioButton5, RadioButton6});
     RadioButton4->setChecked(true);
+    for (QRadioButton* button : {RadioButton4, RadioButton5, RadioButton6}) {
+        connect(button, &QRadioButton::toggled, this, [this](bool checked) {
+            if (checked)
+                emit WeightingChanged();
+        });
+    }
     EnableLevelWeighting(Host.ScanMixer().has_value());
 }
 
@@ -200,8 +205,8 @@ void TForm3::PlaceBesideMainWindow() {
 
 void TForm3::Seed() {
     const TScanSeed seed = Host.ScanSeed();
-    Edit1->setText(QString::number(std::int64_t{seed.IFKHz} - 500));
-    Edit2->setText(QString::number(std::int64_t{seed.IFKHz} + 500));
+    Edit1->setText(QString::number(std::int64_t{seed.IFKHz} - DefaultHalfRange));
+    Edit2->setText(QString::number(std::int64_t{seed.IFKHz} + DefaultHalfRange));
     UpDown1->SetPosition(seed.MaxOrderRX);
     UpDown2->SetPosition(seed.MaxOrderTX);
     switch (seed.View) {
@@ -217,6 +222,12 @@ void TForm3::Seed() {
     }
 }
 
+TWeighting TForm3::Weighting() const {
+    if (RadioButton6->isChecked())
+        return TWeighting::wtLevel;
+    return RadioButton5->isChecked() ? TWeighting::wtCount : TWeighting::wtOrder;
+}
+
 TScanSettings TForm3::ReadSettings() const {
     TScanSettings settings;
     settings.StartIF = StrToInt(Text(Edit1));
@@ -225,8 +236,8 @@ TScanSettings TForm3::ReadSettings() const {
     settings.MaxOrderTX = UpDown2->Position();
     settings.CheckRX = RadioButton1->isChecked() || RadioButton2->isChecked();
     settings.CheckTX = RadioButton1->isChecked() || RadioButton3->isChecked();
-    settings.WeightByOrder = RadioButton4->isChecked();
-    settings.WeightByLevel = RadioButton6->isChecked();
+    settings.WeightByOrder = Weighting() == TWeighting::wtOrder;
+    settings.WeightByLevel = Weighting() == TWeighting::wtLevel;
     settings.Mixer = Host.ScanMixer();
     return settings;
 }

@@ -72,6 +72,12 @@ class TForm3 : public QWidget {
     // Offers the level weighting or takes it away (then weighting by order); without it the
     // Weight by strip is exactly Order and Count.
     void EnableLevelWeighting(bool enable);
+    // The Weight by choice of the moment.
+    TWeighting Weighting() const;
+
+  signals:
+    // Another Weight by button was chosen.
+    void WeightingChanged();
 
     // Each handler may fail by throwing TError; the connections show its message and go on.
   public slots:

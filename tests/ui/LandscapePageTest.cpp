@@ -70,6 +70,15 @@ TEST_F(LandscapePageTest, ThirdPageComputesTheScanWindowsDefaultRangeAroundTheIF
     EXPECT_EQ(Plot()->Marks().CurrentIF, 8867);
 }
 
+// IF - 500 would start the range at 0, which no range may: it starts at 1 kHz instead.
+TEST_F(LandscapePageTest, AnIFOf500KHzComputesFromOneKHz) {
+    TypeInto(Form->Edit1, "500");
+    ShowPage();
+    EXPECT_EQ(Page()->FromEdit->text(), "1");
+    EXPECT_EQ(Page()->ToEdit->text(), "1000");
+    EXPECT_EQ(Plot()->Values()->FromIF, 1);
+}
+
 TEST_F(LandscapePageTest, NeitherTheReportNorTheChartIsRefilledWhileTheLandscapeShows) {
     const auto report = ReportRows();
     ShowPage();
