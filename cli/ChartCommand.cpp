@@ -1,9 +1,9 @@
-#include "Calculation.h"
 #include "ChartImage.h"
 #include "CliCommand.h"
 #include "CommonOptions.h"
 #include "ImageFileType.h"
 #include "OffscreenGui.h"
+#include "WorkingSetOptions.h"
 
 #include <CLI/CLI.hpp>
 #include <QFile>
@@ -35,26 +35,26 @@ CLI::Validator ImageFileName() {
 
 // The map's file name without its folder ("" for the built-in plan) and the settings used.
 TChartHeader HeaderOf(const TCalculation& calculation, const std::string& mapFile) {
-    const TMapSettings& settings = calculation.Settings;
+    const TWorkSettings& settings = calculation.Settings;
     return {QFileInfo(QFile::decodeName(QByteArray::fromStdString(mapFile))).fileName(),
-            QString::fromStdString(settings.IFFreq),
-            calculation.MaxOrderRX,
-            calculation.MaxOrderTX,
-            QString::fromStdString(settings.Gap),
+            QString::number(settings.IFKHz),
+            settings.MaxOrderRX,
+            settings.MaxOrderTX,
+            QString::number(settings.Gap),
             settings.GapMode};
 }
 
 void WriteChart(const TChartOptions& options) {
-    const TCalculation calculation = PrepareCalculation(options.Common);
-    const TSpurs spurs = FindSpurs(calculation);
+    TWorkingSet work = WorkingSetOf(options.Common);
+    const std::shared_ptr<const TCalculation> calculation = work.Calculation();
     const TOffscreenGui gui;
     // With a mixer table the spurs are coloured by level, as in the window.
-    TChartPicture picture = ChartPictureOf(calculation.Bands, calculation.View);
-    picture.Mixer = calculation.Mixer;
+    TChartPicture picture = ChartPictureOf(work.Bands(), calculation->View);
+    picture.Mixer = calculation->Mixer;
     if (options.Annotate)
-        picture.Header = HeaderOf(calculation, options.Common.MapFile);
-    SaveChartImage(QString::fromStdString(options.Output), picture, calculation.Bands, spurs,
-                   options.Width);
+        picture.Header = HeaderOf(*calculation, options.Common.MapFile);
+    SaveChartImage(QString::fromStdString(options.Output), picture, work.Bands(),
+                   calculation->Spurs, options.Width);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BandPlan.h"
+#include "WorkSettings.h"
 
 #include <CLI/CLI.hpp>
 
@@ -9,10 +10,6 @@
 #include <string>
 
 namespace tarnwick {
-
-// Range of the window's max order up-downs.
-inline constexpr std::int32_t MinOrder = 2;
-inline constexpr std::int32_t MaxOrder = 50;
 
 // The band map and the settings given on the command line, which override the map's.
 struct TCommonOptions {

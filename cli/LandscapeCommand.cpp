@@ -48,15 +48,15 @@ void WriteLines(const TLandscape& landscape, std::ostream& out) {
 }
 
 void WriteLandscape(const TLandscapeOptions& options, std::ostream& out) {
-    const TCalculation calculation = PrepareCalculation(options.Sweep.Common);
-    const TScanSettings settings = SweepSettings(options.Sweep, calculation);
-    const TLandscape landscape = CliLandscape(calculation.Bands, settings, options.Sweep.Jobs);
+    TWorkingSet work = WorkingSetOf(options.Sweep.Common);
+    const TScanSettings settings = SweepSettings(options.Sweep, work, TDefaultRange::Landscape);
+    const TLandscape landscape = CliLandscape(work.Bands(), settings, options.Sweep.Jobs);
     if (!options.Output.empty()) {
         if (IsDataName(options.Output))
             SaveLandscapeData(options.Output, landscape.FirstIF, landscape.Quality,
                               landscape.Feasible);
         else
-            SaveLandscapeImageFile(options.Output, landscape, calculation, settings);
+            SaveLandscapeImageFile(options.Output, landscape, work.Settings().IFKHz, settings);
     } else if (options.Json) {
         WriteJsonArray(out, landscape.Count(), [&](std::int64_t i) {
             const auto index = static_cast<std::size_t>(i);

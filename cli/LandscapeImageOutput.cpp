@@ -3,17 +3,15 @@
 #include "LandscapeImage.h"
 #include "OffscreenGui.h"
 
-#include <cmath>
 #include <memory>
 
 namespace tarnwick {
 
 void SaveLandscapeImageFile(const std::string& fileName, const TLandscape& landscape,
-                            const TCalculation& calculation, const TScanSettings& settings) {
+                            std::int32_t ifKHz, const TScanSettings& settings) {
     TLandscapeImage image;
     image.Values = std::make_shared<TLandscapeValues>(LandscapeValuesOf(landscape));
-    // The IF was checked to be whole kHz, so this gives it back exactly.
-    image.Marks.CurrentIF = static_cast<std::int32_t>(std::llround(calculation.IFMHz * 1000));
+    image.Marks.CurrentIF = ifKHz;
     // Joined as the sweep joins for these settings, so the marks are scan's ranking.
     image.Marks.BestRanges = RangesOf(RankLandscape(landscape, SameQualityFor(settings)).Entries());
     image.FirstIF = landscape.FirstIF;

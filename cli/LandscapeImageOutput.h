@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Calculation.h"
 #include "Landscape.h"
+#include "ScanSettings.h"
 
 #include <string>
 
@@ -12,6 +12,6 @@ namespace tarnwick {
 // the calculation as a line and the range's 32 best entries marked. The file is replaced in one
 // step; fails with TError and leaves any previous file whole.
 void SaveLandscapeImageFile(const std::string& fileName, const TLandscape& landscape,
-                            const TCalculation& calculation, const TScanSettings& settings);
+                            std::int32_t ifKHz, const TScanSettings& settings);
 
 } // namespace tarnwick

@@ -1,9 +1,9 @@
-#include "Calculation.h"
 #include "CliCommand.h"
 #include "CommonOptions.h"
 #include "JsonOutput.h"
 #include "SpurListFile.h"
 #include "SpurReport.h"
+#include "WorkingSetOptions.h"
 
 #include <CLI/CLI.hpp>
 
@@ -33,15 +33,14 @@ nlohmann::ordered_json RowJson(const TSpurListRow& cells) {
 }
 
 void WriteReport(const TReportOptions& options, std::ostream& out) {
-    const TCalculation calculation = PrepareCalculation(options.Common);
-    if (options.Sort == TReportSort::rsLevel && !calculation.Mixer)
+    TWorkingSet work = WorkingSetOf(options.Common);
+    if (options.Sort == TReportSort::rsLevel && !work.Mixer())
         throw TUsageError("--sort level needs a mixer spur table: --mixer FILE or a map with a "
                           "[Mixer] section");
-    const TBadFreqInfos report =
-        BuildReport(FindSpurs(calculation), calculation.Bands, calculation.IFMHz, options.ShowAll,
-                    options.Sort, calculation.Mixer ? &*calculation.Mixer : nullptr);
+    work.SetShowAll(options.ShowAll);
+    work.SetSort(options.Sort);
     std::vector<TSpurListRow> rows;
-    for (const TBadFreqInfo& row : report)
+    for (const TBadFreqInfo& row : work.Report())
         rows.push_back(ReportCells(row));
     if (options.Json) {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();

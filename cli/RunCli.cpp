@@ -1,7 +1,7 @@
 #include "RunCli.h"
 
-#include "Calculation.h"
 #include "CommandList.h"
+#include "WorkingSetOptions.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,4 +1,3 @@
-#include "Calculation.h"
 #include "CliCommand.h"
 #include "NumberFormat.h"
 #include "ParallelScan.h"
@@ -6,6 +5,7 @@
 #include "ScanIFRange.h"
 #include "SweepOptions.h"
 #include "TextConvert.h"
+#include "WorkingSetOptions.h"
 
 #include <unistd.h>
 
@@ -31,9 +31,9 @@ TRanking Sweep(const TBands& bands, const TScanSettings& settings, std::int32_t 
 }
 
 void WriteScan(const TSweepOptions& options, std::ostream& out) {
-    const TCalculation calculation = PrepareCalculation(options.Common);
-    const TScanSettings settings = SweepSettings(options, calculation);
-    const TRanking ranking = Sweep(calculation.Bands, settings, options.Jobs);
+    TWorkingSet work = WorkingSetOf(options.Common);
+    const TScanSettings settings = SweepSettings(options, work, TDefaultRange::Sweep);
+    const TRanking ranking = Sweep(work.Bands(), settings, options.Jobs);
     for (const TRankEntry& entry : ranking.Entries())
         out << entry.FirstIF << '\t' << entry.LastIF << '\t' << RoundTrip(entry.Quality) << '\n';
 }

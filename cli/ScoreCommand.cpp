@@ -1,8 +1,8 @@
-#include "Calculation.h"
 #include "CliCommand.h"
 #include "CommonOptions.h"
 #include "NumberFormat.h"
 #include "ScoreSettings.h"
+#include "WorkingSetOptions.h"
 
 #include <memory>
 
@@ -16,9 +16,9 @@ struct TScoreOptions {
 };
 
 void WriteScore(const TScoreOptions& options, std::ostream& out) {
-    const TCalculation calculation = PrepareCalculation(options.Common);
-    const TScanSettings settings = ScoreSettings(calculation, options.Weight);
-    out << RoundTrip(ScoreIF(calculation.Bands, settings, calculation.IFMHz)) << '\n';
+    TWorkingSet work = WorkingSetOf(options.Common);
+    const TScanSettings settings = ScoreSettings(work, options.Weight);
+    out << RoundTrip(ScoreIF(work.Bands(), settings, work.Settings().IFMHz())) << '\n';
 }
 
 } // namespace

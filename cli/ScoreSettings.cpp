@@ -20,15 +20,14 @@ void AddWeightOptions(CLI::App& command, TWeightOptions& options) {
         ->excludes(count);
 }
 
-TScanSettings ScoreSettings(const TCalculation& calculation, const TWeightOptions& options) {
+TScanSettings ScoreSettings(TWorkingSet& work, const TWeightOptions& options) {
     const TWeighting weighting =
         options.Count ? TWeighting::wtCount : options.Weight.value_or(TWeighting::wtOrder);
-    if (weighting == TWeighting::wtLevel && !calculation.Mixer)
+    if (weighting == TWeighting::wtLevel && !work.Mixer())
         throw TUsageError("--weight level needs a mixer spur table: --mixer FILE or a map with a "
                           "[Mixer] section");
-    TScanSettings settings = ScoreSettings(calculation, weighting == TWeighting::wtCount);
-    settings.WeightByLevel = weighting == TWeighting::wtLevel;
-    return settings;
+    work.SetWeighting(weighting);
+    return work.ScoreSettings();
 }
 
 } // namespace tarnwick

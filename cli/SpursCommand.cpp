@@ -1,9 +1,9 @@
-#include "Calculation.h"
 #include "CliCommand.h"
 #include "CommonOptions.h"
 #include "JsonOutput.h"
 #include "NumberFormat.h"
 #include "SpurLevel.h"
+#include "WorkingSetOptions.h"
 
 #include <memory>
 #include <string>
@@ -33,9 +33,10 @@ nlohmann::ordered_json SpurJson(const TSpur& s) {
 }
 
 void WriteSpurs(const TSpursOptions& options, std::ostream& out) {
-    const TCalculation calculation = PrepareCalculation(options.Common);
-    const TSpurs spurs = FindSpurs(calculation);
-    const TMixer* mixer = calculation.Mixer ? &*calculation.Mixer : nullptr;
+    TWorkingSet work = WorkingSetOf(options.Common);
+    const std::shared_ptr<const TCalculation> calculation = work.Calculation();
+    const TSpurs& spurs = calculation->Spurs;
+    const TMixer* mixer = calculation->MixerInUse();
     if (options.Json) {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
         for (const TSpur& s : spurs) {

@@ -1,5 +1,6 @@
 #include "SweepOptions.h"
 
+#include "LandscapeRange.h"
 #include "ScoreSettings.h"
 
 #include <algorithm>
@@ -32,12 +33,17 @@ void AddSweepOptions(CLI::App& command, TSweepOptions& options, const std::strin
         ->check(CLI::Range(1, MaxJobs));
 }
 
-TScanSettings SweepSettings(const TSweepOptions& options, const TCalculation& calculation) {
-    // The IF was checked to be whole kHz, so this gives it back exactly.
-    const std::int64_t ifKHz = std::llround(calculation.IFMHz * 1000);
-    TScanSettings settings = ScoreSettings(calculation, options.Weight);
-    settings.StartIF = options.From.value_or(ClampedKHz(ifKHz - 500));
-    settings.StopIF = options.To.value_or(ClampedKHz(ifKHz + 500));
+TScanSettings SweepSettings(const TSweepOptions& options, TWorkingSet& work,
+                            TDefaultRange defaultRange) {
+    const std::int32_t ifKHz = work.Settings().IFKHz;
+    const std::pair<std::int32_t, std::int32_t> around =
+        defaultRange == TDefaultRange::Landscape
+            ? LandscapeRangeAround(ifKHz)
+            : std::pair{ClampedKHz(std::int64_t{ifKHz} - DefaultHalfRange),
+                        ClampedKHz(std::int64_t{ifKHz} + DefaultHalfRange)};
+    TScanSettings settings = ScoreSettings(work, options.Weight);
+    settings.StartIF = options.From.value_or(around.first);
+    settings.StopIF = options.To.value_or(around.second);
     return settings;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Calculation.h"
 #include "CommonOptions.h"
 #include "ScanSettings.h"
 #include "ScoreSettings.h"
+#include "WorkingSetOptions.h"
 
 #include <CLI/CLI.hpp>
 
@@ -29,9 +29,14 @@ struct TSweepOptions {
 // the same for any number of threads).
 void AddSweepOptions(CLI::App& command, TSweepOptions& options, const std::string& jobsHelp);
 
-// The sweep's settings: the calculation's orders and view, the weighting, and the range given,
-// by default the calculation's IF - 500 .. IF + 500 kHz (held within the 32-bit range). Level
-// weighting without a mixer table is bad usage (TUsageError).
-TScanSettings SweepSettings(const TSweepOptions& options, const TCalculation& calculation);
+// The range a sweep takes when none is given: the Scan IF window's IF - 500 .. IF + 500 kHz (held
+// within the 32-bit range), or the IF Landscape page's, whose ends also keep off 0.
+enum class TDefaultRange { Sweep, Landscape };
+
+// The sweep's settings: the working set's orders and view, the weighting, and the range given,
+// by default the one around the working set's IF. Level weighting without a mixer table is bad
+// usage (TUsageError).
+TScanSettings SweepSettings(const TSweepOptions& options, TWorkingSet& work,
+                            TDefaultRange defaultRange);
 
 } // namespace tarnwick

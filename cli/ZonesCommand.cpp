@@ -18,11 +18,10 @@ struct TZonesOptions {
 };
 
 void WriteZones(const TZonesOptions& options, std::ostream& out) {
-    const TCalculation calculation = PrepareCalculation(options.Sweep.Common);
-    const TScanSettings settings = SweepSettings(options.Sweep, calculation);
-    const std::vector<TZone> zones =
-        LandscapeZones(CliLandscape(calculation.Bands, settings, options.Sweep.Jobs),
-                       options.MaxQuality, options.Any);
+    TWorkingSet work = WorkingSetOf(options.Sweep.Common);
+    const TScanSettings settings = SweepSettings(options.Sweep, work, TDefaultRange::Landscape);
+    const std::vector<TZone> zones = LandscapeZones(
+        CliLandscape(work.Bands(), settings, options.Sweep.Jobs), options.MaxQuality, options.Any);
     if (options.Json) {
         WriteJsonArray(out, static_cast<std::int64_t>(zones.size()), [&](std::int64_t i) {
             const TZone& zone = zones[static_cast<std::size_t>(i)];

@@ -34,9 +34,10 @@ QPoint ReceiveRangeOf(const tarnwick::TForm1& form, int row) {
     const int top = list.rowViewportPosition(row);
     const tarnwick::TChartRect bounds{0, top, list.viewport()->width(), top + list.rowHeight(row)};
     const int mid = (bounds.Top + bounds.Bottom) / 2;
-    for (const tarnwick::TChartShape& shape :
-         ChartRowShapes(bounds, list.columnWidth(0), list.Data(row), form.Bands, form.Spurs,
-                        form.ChartSpan, form.ChartLeadIn, form.View())) {
+    const tarnwick::TCalculation& shown = *form.Results();
+    for (const tarnwick::TChartShape& shape : ChartRowShapes(
+             bounds, list.columnWidth(0), list.Data(row), form.WorkingSet().Bands(), shown.Spurs,
+             shown.Chart.ChartSpan, shown.Chart.ChartLeadIn, form.WorkingSet().View())) {
         if (shape.Kind == tarnwick::TChartShapeKind::ckRectangle && shape.Bottom < mid)
             return {(shape.Left + shape.Right) / 2, shape.Top + 4};
     }

@@ -1,5 +1,7 @@
 #include "TLandscapePage.h"
 
+#include "LandscapeRange.h"
+
 #include "ErrorGuard.h"
 #include "ScanSettings.h"
 #include "TEdit.h"
@@ -30,16 +32,6 @@ constexpr double NarrowestRange = 10;
 // Computations shorter than this show no progress bar, so typing does not make it flicker.
 constexpr int ProgressDelayMs = 200;
 constexpr int SettleMs = 250;
-
-// An IF made whole and kept off 0, which no range may start or end at.
-std::int32_t RangeEnd(double key, bool first) {
-    const double limit = std::numeric_limits<std::int32_t>::max();
-    auto whole = static_cast<std::int32_t>(
-        std::clamp(first ? std::ceil(key) : std::floor(key), -limit, limit));
-    if (whole == 0)
-        whole = first ? 1 : -1;
-    return whole;
-}
 
 } // namespace
 
@@ -137,8 +129,8 @@ void TLandscapePage::SetRange(std::int32_t firstIF, std::int32_t lastIF) {
 }
 
 void TLandscapePage::SetRangeAround(std::int32_t ifKHz) {
-    SetRange(RangeEnd(static_cast<double>(ifKHz) - DefaultHalfRange, true),
-             RangeEnd(static_cast<double>(ifKHz) + DefaultHalfRange, false));
+    const auto [first, last] = LandscapeRangeAround(ifKHz);
+    SetRange(first, last);
 }
 
 void TLandscapePage::RangeTyped() {
@@ -174,8 +166,8 @@ void TLandscapePage::FitClick() {
         first = std::min<std::int64_t>(first, span.FirstIF);
         last = std::max<std::int64_t>(last, span.LastIF);
     }
-    SetRange(RangeEnd(static_cast<double>(first), true),
-             RangeEnd(static_cast<double>(last), false));
+    SetRange(LandscapeRangeEnd(static_cast<double>(first), true),
+             LandscapeRangeEnd(static_cast<double>(last), false));
     Status->clear();
     if (OnRangeChange)
         OnRangeChange();
@@ -197,8 +189,8 @@ void TLandscapePage::ViewMoved() {
 void TLandscapePage::ViewSettled() {
     const QCPRange view = Plot->xAxis->range();
     Placing = true;
-    FromEdit->setText(QString::number(RangeEnd(view.lower, true)));
-    ToEdit->setText(QString::number(RangeEnd(view.upper, false)));
+    FromEdit->setText(QString::number(LandscapeRangeEnd(view.lower, true)));
+    ToEdit->setText(QString::number(LandscapeRangeEnd(view.upper, false)));
     Placing = false;
     Status->clear();
     if (OnRangeChange)

@@ -1,5 +1,7 @@
 #include "TPlanCommand.h"
 
+#include "ErrorGuard.h"
+
 namespace tarnwick {
 
 TPlanCommand::TPlanCommand(const QString& text, TPlanChange change, TApply apply, int typingBox,
@@ -7,8 +9,18 @@ TPlanCommand::TPlanCommand(const QString& text, TPlanChange change, TApply apply
     : QUndoCommand(text), Change(std::move(change)), Apply(std::move(apply)), TypingBox(typingBox),
       TypingRun(typingRun) {}
 
+void TPlanCommand::Put(const TPlanState& settings, std::size_t count, const TBands& bands) {
+    try {
+        Apply(settings, Change.First, count, bands);
+    } catch (...) {
+        if (!OnFailure)
+            throw;
+        OnFailure(CurrentErrorMessage());
+    }
+}
+
 void TPlanCommand::undo() {
-    Apply(Change.SettingsBefore, Change.First, Change.After.size(), Change.Before);
+    Put(Change.SettingsBefore, Change.After.size(), Change.Before);
 }
 
 void TPlanCommand::redo() {
@@ -16,7 +28,7 @@ void TPlanCommand::redo() {
         Recorded = false;
         return;
     }
-    Apply(Change.SettingsAfter, Change.First, Change.Before.size(), Change.After);
+    Put(Change.SettingsAfter, Change.Before.size(), Change.After);
 }
 
 bool TPlanCommand::mergeWith(const QUndoCommand* other) {

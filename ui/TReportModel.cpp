@@ -9,9 +9,7 @@ namespace tarnwick {
 namespace {
 
 constexpr int ColumnCount = 7;
-// The level's column, right after "Order"; in the cells it comes last.
-constexpr int LevelColumn = 5;
-constexpr std::size_t LevelCell = 7;
+constexpr std::size_t LevelCell = ColumnCount;
 
 const std::array<const char*, ColumnCount> Captions = {"Band",  "Mode",    "Spur Freq", "LO Freq",
                                                        "Order", "Product", "Details"};

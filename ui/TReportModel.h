@@ -17,6 +17,9 @@ class TReportModel : public QAbstractTableModel {
     Q_OBJECT
 
   public:
+    // The level's column, right after "Order"; in the cells it comes last.
+    static constexpr int LevelColumn = 5;
+
     using QAbstractTableModel::QAbstractTableModel;
 
     // Replaces every row in one step; withLevel shows the rows' levels.

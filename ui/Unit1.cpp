@@ -177,7 +177,7 @@ void TForm1::CreateSettingsControls() {
 }
 
 void TForm1::CreateBandList() {
-    BandListModel = new TBandListModel(Bands, this);
+    BandListModel = new TBandListModel(Work.Bands(), this);
     ListView1 = new TVirtualListView(BandListModel, this);
     ListView1->setGeometry(BandListPlace);
     ListView1->setItemDelegate(new TElidedTipDelegate(ListView1));
@@ -220,7 +220,7 @@ void TForm1::ApplyReportColumnWidths() {
                          {{}, FillColumnWidth}};
     // The level of a row, with a table, right after its order.
     if (ReportModel->HasLevel())
-        columns.insert(columns.begin() + 5, {{}, 50});
+        columns.insert(columns.begin() + TReportModel::LevelColumn, {{}, 50});
     ApplyColumnWidths(*ListView2, columns);
 }
 
@@ -254,10 +254,8 @@ void TForm1::CreatePopupMenu2() {
 }
 
 void TForm1::Connect() {
-    for (TEdit* box : {Edit1, Edit2, Edit3, Edit4})
-        connect(box, &TEdit::Change, this, Guard(&TForm1::Edit1Change));
-    for (QComboBox* box : {ComboBox1, SortComboBox})
-        connect(box, &QComboBox::activated, this, Guard(&TForm1::Edit1Change));
+    // The settings boxes and the gap unit run Edit1Change through their undo recording.
+    connect(SortComboBox, &QComboBox::activated, this, Guard(&TForm1::Edit1Change));
     connect(AllSpurCheckBox, &QCheckBox::clicked, this, Guard(&TForm1::Edit1Change));
     for (QRadioButton* button : {RadioButton1, RadioButton2, RadioButton3})
         connect(button, &QRadioButton::clicked, this, Guard(&TForm1::Edit1Change));

@@ -5,14 +5,15 @@
 #include "ErrorGuard.h"
 #include "LandscapePicture.h"
 #include "MixerTable.h"
+#include "PlanChange.h"
 #include "QualityScore.h"
 #include "SpurReport.h"
 #include "SpurSearch.h"
 #include "TDefaultMapPlace.h"
 #include "TDeferredErrors.h"
 #include "TFileDialog.h"
-#include "TPlanChange.h"
 #include "TScanHost.h"
+#include "TWorkingSet.h"
 
 #include <QWidget>
 
@@ -51,8 +52,9 @@ class TVirtualListView;
 struct TMapSettings;
 struct TRankEntry;
 
-// The main window: the settings, the band list with its editing, and the two result pages.
-// It owns the program's band plan and spur list.
+// The main window: the settings, the band list with its editing, and the result pages. It shows
+// a working set and sends every change to it; the results on screen are those of its last
+// calculation.
 class TForm1 : public QWidget, public TScanHost {
     Q_OBJECT
 
@@ -64,17 +66,15 @@ class TForm1 : public QWidget, public TScanHost {
     TForm1(TDialogs& dialogs, const QString& folder, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The program-wide data.
-    TBands Bands;
-    TSpurs Spurs;
-    std::int32_t ChartSpan = 0;   // kHz the chart's drawing area stands for
-    std::int32_t ChartLeadIn = 0; // kHz from the drawing area's left edge to every FMin
-    // The mixer spur table with its drive, part of the plan like the bands; none: no levels.
-    std::optional<TMixer> Mixer;
-    // The map file the plan was last loaded from or saved to; empty for the built-in plan.
-    QString MapFileName;
-    // What the chart on screen was calculated from, for the header of a saved chart image.
-    TChartHeader ChartHeader;
+    // The plan and settings the window shows; every change of them goes through the window's
+    // handlers or ChangeWorkingSet.
+    const TWorkingSet& WorkingSet() const { return Work; }
+    // Changes the working set as one user action: recorded as an undo step called text, then
+    // shown in every control and result.
+    void ChangeWorkingSet(const QString& text, const std::function<void(TWorkingSet&)>& change);
+    // The calculation the result pages show (none before the first): the latest unless
+    // AutoRecalc is off.
+    const std::shared_ptr<const TCalculation>& Results() const { return ShownCalculation; }
 
     // Controls, top to bottom.
     QLabel* Label1 = nullptr;
@@ -201,7 +201,7 @@ class TForm1 : public QWidget, public TScanHost {
   public:
     void LoadBandsMap(const QString& fileName);
     void SaveBandsMap(const QString& fileName);
-    void FillSpurReport(double ifMHz);
+    void FillSpurReport();
     void FillBandChart();
     // Recomputes the landscape page in the background for the settings of the moment.
     void FillLandscape();
@@ -213,16 +213,12 @@ class TForm1 : public QWidget, public TScanHost {
     // Sets or clears the table, with the choices that only a table offers; recalculates
     // nothing.
     void SetMixer(std::optional<TMixer> mixer);
-    // The table for the engine's routines, null without one.
-    const TMixer* MixerInUse() const;
-    TReportSort ReportSort() const;
-
-    TSpurView View() const;
 
     // What the Scan IF window reads and sets.
     TScanSeed ScanSeed() const override;
     const TBands& ScanPlan() const override;
     const std::optional<TMixer>& ScanMixer() const override;
+    std::uint64_t PlanRevision() const override;
     void UseIF(std::int32_t ifKHz) override;
     // The Scan IF window's ranking, marked on the landscape.
     void RankingShown(std::span<const TRankEntry> ranking) override;
@@ -243,10 +239,19 @@ class TForm1 : public QWidget, public TScanHost {
     void LoadDefaultAtStart();
     void UseBuiltInPlan();
 
-    void FillBandColumns(std::int32_t ifKHz);
+    void FillBandColumns();
     void StepInteger(TEdit* box, std::int64_t delta);
     void SetSelectedTransform(std::int32_t transform);
-    void ApplySettings(const TMapSettings& settings);
+    // Sends the settings boxes that hold whole numbers and the result choices to the working
+    // set.
+    void SendSettings();
+    // The IF in use; fails (TError) with the IF box's message while it holds no whole number.
+    std::int32_t CheckedIF() const;
+    TSpurView ChosenView() const;
+    TReportSort ChosenSort() const;
+    // The map file name as the window shows it.
+    QString MapFileName() const;
+    void ShowMixerChoices();
     void ShowPopupMenu1(const QPoint& pos);
     void ShowPopupMenu2(const QPoint& pos);
     void ShowPopupMenu3(const QPoint& pos);
@@ -254,29 +259,29 @@ class TForm1 : public QWidget, public TScanHost {
     void CreateLevelLegend();
     void CreateLandscapePage();
     void FollowScanWeighting();
-    TWeighting LandscapeWeighting() const;
     void ShowPopupMenu4(const QPoint& global);
 
     // Typing in the settings boxes (Unit1Typing.cpp).
     void CreateSettingsStatus();
     bool CheckSettingsBoxes();
     void ShowSettingsFault(const QString& message);
-    void ShowOrderInUse(TEdit* box, const TUpDown* upDown);
+    void ShowOrderInUse(TEdit* box);
 
     // Undo (Unit1Undo.cpp).
     void CreateUndo();
-    TSettingsState CurrentSettings() const;
-    void ShowSettings(const TSettingsState& settings);
+    // Shows the working set's settings in the boxes.
+    void ShowSettings();
     // How an undo step is called: its action, and for a band command the band it concerns.
     enum class TStepName { Action, ActionAndBand };
     void RecordStep(const QString& text, TStepName naming, const std::function<void()>& action);
     void PushStep(const QString& text, TStepName naming, const TBands& before,
-                  const TSettingsState& settingsBefore);
+                  const TPlanState& stateBefore);
     void PushCommand(const QString& text, TPlanChange change, int typingBox = -1);
-    void RecordTyping(const TEdit* box, int typingBox);
-    void RecordGapUnit(int index);
-    void ApplyStep(const TSettingsState& settings, std::size_t first, std::size_t count,
+    // A settings control changed: the settings pass, recorded as a step of typing in the box.
+    void SettingsTyped(int typingBox);
+    void ApplyStep(const TPlanState& state, std::size_t first, std::size_t count,
                    const TBands& bands);
+    void StepFailed(const QString& message);
     // A handler as a slot that records what it changed as one undo step.
     template <class... Args>
     auto Recorded(void (TForm1::*handler)(Args...), const char* text,
@@ -294,11 +299,15 @@ class TForm1 : public QWidget, public TScanHost {
     }
 
     TDialogs& Dialogs;
+    TWorkingSet Work;
+    // The calculation the result pages show: the latest unless AutoRecalc is off.
+    std::shared_ptr<const TCalculation> ShownCalculation;
+    // What the chart on screen was calculated from, for the header of a saved chart image.
+    TChartHeader ChartHeader;
     QString DefaultMap;                         // the file start-up and "Load Default" read
     TDeferredErrors PaintErrors{Dialogs, this}; // of the chart rows, shown after the paint
     bool FittedWithFrame = false;
     int TypingRun = 0;                // steps of one run of typing in one box merge
-    int LastGapMode = -1;             // the gap unit before its latest change
     std::vector<TZone> LandscapeBest; // the Scan IF window's last ranking
 };
 

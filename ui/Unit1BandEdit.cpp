@@ -1,6 +1,5 @@
 #include "Unit1.h"
 
-#include "MoveBand.h"
 #include "TDialogs.h"
 #include "TEdit.h"
 #include "TVirtualListView.h"
@@ -18,8 +17,8 @@ void TForm1::PopupMenu1Popup() {
             item->setEnabled(false);
         return;
     }
-    const std::int32_t ifKHz = StrToInt(Edit1->text().toStdString());
-    const TBand& band = Bands.at(static_cast<std::size_t>(row));
+    const std::int32_t ifKHz = CheckedIF();
+    const TBand& band = Work.Bands().at(static_cast<std::size_t>(row));
     trVFO1->setChecked(band.Transform == trLOminusRF);
     trVFO1->setEnabled(true);
     trVFO2->setChecked(band.Transform == trRFminusLO);
@@ -34,7 +33,7 @@ void TForm1::SetSelectedTransform(std::int32_t transform) {
     const int row = ListView1->SelectedRow();
     if (row < 0)
         return;
-    Bands.at(static_cast<std::size_t>(row)).Transform = transform;
+    Work.SetTransform(static_cast<std::size_t>(row), transform);
     Edit1Change();
 }
 
@@ -54,7 +53,7 @@ void TForm1::Add1Click() {
         return;
     const std::int32_t lower = StrToInt(fMin.toStdString());
     const std::int32_t upper = StrToInt(fMax.toStdString());
-    AddBand(Bands, name.toStdString(), true, lower, upper, trLOminusRF);
+    Work.AddBand(name.toStdString(), lower, upper);
     RefreshBandList();
 }
 
@@ -62,7 +61,7 @@ void TForm1::Edit5Click() {
     const int row = ListView1->SelectedRow();
     if (row < 0)
         return;
-    TBand& band = Bands.at(static_cast<std::size_t>(row));
+    const TBand& band = Work.Bands().at(static_cast<std::size_t>(row));
     QString name = QString::fromStdString(band.Name);
     QString fMin = QString::number(band.FMin);
     QString fMax = QString::number(band.FMax);
@@ -70,9 +69,7 @@ void TForm1::Edit5Click() {
         return;
     const std::int32_t lower = StrToInt(fMin.toStdString());
     const std::int32_t upper = StrToInt(fMax.toStdString());
-    band.Name = name.toStdString();
-    band.FMin = lower;
-    band.FMax = upper;
+    Work.EditBand(static_cast<std::size_t>(row), name.toStdString(), lower, upper);
     RefreshBandList();
 }
 
@@ -82,12 +79,12 @@ void TForm1::ListView1DblClick() {
 
 void TForm1::Delete1Click() {
     const int row = ListView1->SelectedRow();
-    if (row < 0 || row >= static_cast<int>(Bands.size()))
+    if (row < 0 || row >= static_cast<int>(Work.Bands().size()))
         return;
     const QString question = QStringLiteral("Delete band \"%1\"?").arg(ListView1->Caption(row));
     if (!Dialogs.Confirm(this, question))
         return;
-    Bands.erase(Bands.begin() + row);
+    Work.DeleteBand(static_cast<std::size_t>(row));
     RefreshBandList();
 }
 
@@ -103,7 +100,7 @@ void TForm1::ListView1DragDrop(int targetRow) {
     if (DragItem < 0)
         return;
     const auto done = qScopeGuard([this] { DragItem = -1; });
-    MoveBand(Bands, DragItem, targetRow);
+    Work.MoveBand(DragItem, targetRow);
     RefreshBandList();
 }
 

@@ -2,26 +2,21 @@
 
 #include "BandChart.h"
 #include "TChartListModel.h"
-#include "TEdit.h"
-#include "TUpDown.h"
 
-#include <QComboBox>
 #include <QFileInfo>
 
 namespace tarnwick {
 
 void TForm1::FillBandChart() {
     PaintErrors.Reset();
-    const TChartValues values = ChartValues(Bands);
-    ChartSpan = values.ChartSpan;
-    ChartLeadIn = values.ChartLeadIn;
-    ChartListModel->SetRows(Bands, ChartRows(Bands));
-    ChartHeader = {QFileInfo(MapFileName).fileName(),
-                   Edit1->text(),
-                   UpDown1->Position(),
-                   UpDown2->Position(),
-                   Edit3->text(),
-                   ComboBox1->currentIndex()};
+    ChartListModel->SetRows(Work.Bands(), ChartRows(Work.Bands()));
+    const TWorkSettings& settings = ShownCalculation->Settings;
+    ChartHeader = {QFileInfo(MapFileName()).fileName(),
+                   QString::number(settings.IFKHz),
+                   settings.MaxOrderRX,
+                   settings.MaxOrderTX,
+                   QString::number(settings.Gap),
+                   settings.GapMode};
 }
 
 } // namespace tarnwick

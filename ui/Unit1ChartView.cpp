@@ -59,18 +59,24 @@ void TForm1::CreateBandChartView() {
 }
 
 void TForm1::ListView3AdvancedCustomDrawSubItem(QPainter& painter, int row) {
+    if (!ShownCalculation)
+        return;
+    const TChartValues& chart = ShownCalculation->Chart;
     PaintChartRow(painter, ChartRowShapes(RowBounds(*ListView3, row), ListView3->columnWidth(0),
-                                          ListView3->Data(row), Bands, Spurs, ChartSpan,
-                                          ChartLeadIn, View(), MixerInUse()));
+                                          ListView3->Data(row), Work.Bands(),
+                                          ShownCalculation->Spurs, chart.ChartSpan,
+                                          chart.ChartLeadIn, ChosenView(), Work.MixerInUse()));
 }
 
 void TForm1::ListView3InfoTip(int row, QString& infoTip, const QPoint& pointer) {
-    if (row < 0)
+    if (row < 0 || !ShownCalculation)
         return;
+    const TChartValues& chart = ShownCalculation->Chart;
     infoTip = QString::fromStdString(
         ChartTipText({pointer.x(), pointer.y()}, RowBounds(*ListView3, row),
-                     ListView3->columnWidth(0), ListView3->Data(row), Bands, Spurs, ChartSpan,
-                     ChartLeadIn, View(), infoTip.toStdString(), DecimalSeparator(), MixerInUse()));
+                     ListView3->columnWidth(0), ListView3->Data(row), Work.Bands(),
+                     ShownCalculation->Spurs, chart.ChartSpan, chart.ChartLeadIn, ChosenView(),
+                     infoTip.toStdString(), DecimalSeparator(), Work.MixerInUse()));
 }
 
 void TForm1::ShowPopupMenu3(const QPoint& pos) {
@@ -81,13 +87,13 @@ void TForm1::ShowPopupMenu3(const QPoint& pos) {
 // The picture on screen: its rows, scale and view, as wide as the list's rows, annotated with
 // the map and settings it was calculated from, its kHz scale and its colours.
 void TForm1::Savechartimage1Click() {
-    if (!Dialogs.Execute(this, SaveDialog3))
+    if (!ShownCalculation || !Dialogs.Execute(this, SaveDialog3))
         return;
-    TChartPicture picture{{}, {ChartSpan, ChartLeadIn}, View(), Mixer, ChartHeader};
+    TChartPicture picture{{}, ShownCalculation->Chart, ChosenView(), Work.Mixer(), ChartHeader};
     for (int row = 0; row < ListView3->rowCount(); ++row)
         picture.Rows.push_back(ListView3->Data(row));
-    SaveChartImage(SaveDialog3.FileName, picture, Bands, Spurs, ListView3->viewport()->width(),
-                   ListView3->font());
+    SaveChartImage(SaveDialog3.FileName, picture, Work.Bands(), ShownCalculation->Spurs,
+                   ListView3->viewport()->width(), ListView3->font());
 }
 
 } // namespace tarnwick

@@ -7,7 +7,6 @@
 #include "TDialogs.h"
 #include "TEdit.h"
 #include "TReportModel.h"
-#include "TUpDown.h"
 #include "TextConvert.h"
 
 #include <QComboBox>
@@ -16,44 +15,39 @@
 
 namespace tarnwick {
 
-void TForm1::ApplySettings(const TMapSettings& settings) {
-    Edit1->setText(QString::fromStdString(settings.IFFreq));
-    UpDown1->SetPosition(settings.MaxOrderRX);
-    UpDown2->SetPosition(settings.MaxOrderTX);
-    // An index the box does not have leaves it without a selection.
-    ComboBox1->setCurrentIndex(settings.GapMode);
-    Edit3->setText(QString::fromStdString(settings.Gap));
-}
-
 void TForm1::LoadBandsMap(const QString& fileName) {
     // The whole file is read before anything is applied, so a bad file leaves the plan and
     // the settings as they were and the band list still matching the plan.
     TBandMap map = ReadBandsMap(LocalName(fileName));
+    // The boxes show the map's IF and gap as it holds them, a text that is no number included.
+    const TMapSettings shown = map.Settings;
+    std::exception_ptr fault;
+    try {
+        Work.Load(std::move(map), fileName.toStdString());
+    } catch (const TError&) {
+        fault = std::current_exception();
+    }
     {
         Updating = true;
         const auto done = qScopeGuard([this] { Updating = false; });
-        ApplySettings(map.Settings);
-        Bands = std::move(map.Bands);
-        SetMixer(std::move(map.Mixer));
-        MapFileName = fileName;
+        ShowSettings();
+        Edit1->setText(QString::fromStdString(shown.IFFreq));
+        Edit3->setText(QString::fromStdString(shown.Gap));
     }
+    ShowMixerChoices();
     RefreshBandList();
-    // The pass marked a setting of the map that is no integer; the load says so as well.
-    if (!SettingsFault.isEmpty())
-        throw TError(SettingsFault.toStdString());
+    // The map's setting that is no integer is marked in its box; the load says so as well.
+    if (fault)
+        std::rethrow_exception(fault);
 }
 
 void TForm1::SaveBandsMap(const QString& fileName) {
-    TBandMap map;
-    map.Settings.IFFreq = Edit1->text().toStdString();
-    map.Settings.MaxOrderRX = UpDown1->Position();
-    map.Settings.MaxOrderTX = UpDown2->Position();
-    map.Settings.GapMode = ComboBox1->currentIndex();
-    map.Settings.Gap = Edit3->text().toStdString();
-    map.Bands = Bands;
-    map.Mixer = Mixer;
-    WriteBandsMap(LocalName(fileName), map);
-    MapFileName = fileName;
+    WriteBandsMap(LocalName(fileName), Work.Map());
+    Work.SetMapFileName(fileName.toStdString());
+}
+
+QString TForm1::MapFileName() const {
+    return QString::fromStdString(Work.MapFileName());
 }
 
 void TForm1::LoadDefault1Click() {
@@ -81,19 +75,13 @@ void TForm1::LoadDefaultAtStart() {
 }
 
 void TForm1::UseBuiltInPlan() {
-    Bands = BuiltInPlan();
+    Work.UseBuiltInPlan();
     {
         Updating = true;
         const auto done = qScopeGuard([this] { Updating = false; });
-        // The built-in plan comes with the default settings, except the TX order kept as is.
-        const TMapSettings defaults;
-        UpDown1->SetPosition(defaults.MaxOrderRX);
-        Edit1->setText(QString::fromStdString(defaults.IFFreq));
-        ComboBox1->setCurrentIndex(defaults.GapMode);
-        Edit3->setText(QString::fromStdString(defaults.Gap));
-        SetMixer(std::nullopt); // the built-in plan has no mixer table
-        MapFileName.clear();
+        ShowSettings();
     }
+    ShowMixerChoices();
     RefreshBandList();
 }
 

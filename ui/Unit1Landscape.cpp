@@ -10,8 +10,6 @@
 #include "TEdit.h"
 #include "TLandscapePage.h"
 #include "TLandscapePlot.h"
-#include "TUpDown.h"
-#include "TextConvert.h"
 #include "Unit3.h"
 
 #include <QAction>
@@ -93,27 +91,26 @@ void TForm1::CreateLandscapePage() {
     connect(Savelandscapedata1, &QAction::triggered, this, Guard(&TForm1::Savelandscapedata1Click));
 }
 
-// A change of the Scan IF window's weighting recomputes the page as a setting does.
+// The Scan IF window's Weight by is the working set's weighting: the landscape scores as its
+// sweep does, and a change recomputes the page as a setting does.
 void TForm1::FollowScanWeighting() {
+    Work.SetWeighting(Form3->Weighting());
     connect(Form3, &TForm3::WeightingChanged, this, [this] {
-        if (PageControl1->currentWidget() == TabSheet3)
-            RunGuarded(Dialogs, this, [&] { FillLandscape(); });
+        RunGuarded(Dialogs, this, [&] {
+            Work.SetWeighting(Form3->Weighting());
+            if (PageControl1->currentWidget() == TabSheet3)
+                FillLandscape();
+        });
     });
 }
 
-// The Scan IF window's weighting: the landscape scores as its sweep does. Level weighting
-// needs a table; without one the window offers no Level.
-TWeighting TForm1::LandscapeWeighting() const {
-    if (Form3 == nullptr)
-        return TWeighting::wtOrder;
-    const TWeighting weighting = Form3->Weighting();
-    return weighting == TWeighting::wtLevel && !Mixer ? TWeighting::wtOrder : weighting;
-}
-
 // Starts the landscape of the page's range for the settings of the moment; the IF line moves
-// at once, the values follow from the background.
+// at once, the values follow from the background. While a settings box holds no number the last
+// landscape stays, marked as out of date like the other pages.
 void TForm1::FillLandscape() {
-    const std::int32_t ifKHz = StrToInt(Edit1->text().toStdString());
+    if (!SettingsFault.isEmpty())
+        return;
+    const std::int32_t ifKHz = Work.Settings().IFKHz;
     if (Landscape->FromEdit->text().isEmpty())
         Landscape->SetRangeAround(ifKHz);
     Landscape->SetMarks({ifKHz, LandscapeBest});
@@ -121,19 +118,10 @@ void TForm1::FillLandscape() {
     if (!range)
         return;
 
-    auto request = std::make_shared<TLandscapeRequest>();
-    request->Bands = Bands;
-    TScanSettings& settings = request->Settings;
-    settings.StartIF = range->first;
-    settings.StopIF = range->second;
-    settings.MaxOrderRX = UpDown1->Position();
-    settings.MaxOrderTX = UpDown2->Position();
-    settings.CheckRX = ViewShowsRX(View());
-    settings.CheckTX = ViewShowsTX(View());
-    const TWeighting weighting = LandscapeWeighting();
-    settings.WeightByOrder = weighting == TWeighting::wtOrder;
-    settings.WeightByLevel = weighting == TWeighting::wtLevel;
-    settings.Mixer = Mixer;
+    auto request =
+        std::make_shared<TLandscapeRequest>(TLandscapeRequest{Work.Bands(), Work.ScoreSettings()});
+    request->Settings.StartIF = range->first;
+    request->Settings.StopIF = range->second;
 
     auto job = [request](TJobControl& control) {
         TLandscapeRun run;

@@ -38,23 +38,28 @@ void TForm1::CreateLevelLegend() {
 }
 
 void TForm1::SetMixer(std::optional<TMixer> mixer) {
-    Mixer = std::move(mixer);
+    Work.SetMixer(std::move(mixer));
+    ShowMixerChoices();
+}
+
+void TForm1::ShowMixerChoices() {
+    const bool hasTable = Work.Mixer().has_value();
     for (QAction* item : LevelLegend)
-        item->setVisible(Mixer.has_value());
+        item->setVisible(hasTable);
     // Without a table "Sort by" offers exactly its two entries.
     const bool offersLevel = SortComboBox->count() > SortByLevel;
-    if (Mixer && !offersLevel)
+    if (hasTable && !offersLevel)
         SortComboBox->addItem(QStringLiteral("Spur Level"));
-    if (!Mixer && offersLevel) {
+    if (!hasTable && offersLevel) {
         if (SortComboBox->currentIndex() == SortByLevel)
             SortComboBox->setCurrentIndex(0);
         SortComboBox->removeItem(SortByLevel);
     }
     if (Form3)
-        Form3->EnableLevelWeighting(Mixer.has_value());
+        Form3->EnableLevelWeighting(hasTable);
 }
 
-TReportSort TForm1::ReportSort() const {
+TReportSort TForm1::ChosenSort() const {
     switch (SortComboBox->currentIndex()) {
     case 1:
         return TReportSort::rsOrder;
@@ -65,12 +70,8 @@ TReportSort TForm1::ReportSort() const {
     }
 }
 
-const TMixer* TForm1::MixerInUse() const {
-    return Mixer ? &*Mixer : nullptr;
-}
-
 void TForm1::MixerTable1Click() {
-    std::optional<TMixer> mixer = Mixer;
+    std::optional<TMixer> mixer = Work.Mixer();
     if (!Dialogs.MixerTableDialog(this, mixer))
         return;
     SetMixer(std::move(mixer));

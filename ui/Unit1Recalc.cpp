@@ -1,8 +1,6 @@
 #include "Unit1.h"
 
 #include "DecimalSeparator.h"
-#include "SpurLevel.h"
-#include "SpurReport.h"
 #include "TBandListModel.h"
 #include "TEdit.h"
 #include "TReportModel.h"
@@ -26,7 +24,7 @@ QString Number(std::int64_t value) {
 
 } // namespace
 
-TSpurView TForm1::View() const {
+TSpurView TForm1::ChosenView() const {
     if (RadioButton2->isChecked())
         return TSpurView::svRX;
     if (RadioButton3->isChecked())
@@ -34,16 +32,27 @@ TSpurView TForm1::View() const {
     return TSpurView::svBoth;
 }
 
+std::int32_t TForm1::CheckedIF() const {
+    if (!Edit1->Fault().isEmpty())
+        throw TError(Edit1->Fault().toStdString());
+    return Work.Settings().IFKHz;
+}
+
 TScanSeed TForm1::ScanSeed() const {
-    return {StrToInt(Text(Edit1)), UpDown1->Position(), UpDown2->Position(), View()};
+    const TWorkSettings& settings = Work.Settings();
+    return {CheckedIF(), settings.MaxOrderRX, settings.MaxOrderTX, Work.View()};
 }
 
 const TBands& TForm1::ScanPlan() const {
-    return Bands;
+    return Work.Bands();
 }
 
 const std::optional<TMixer>& TForm1::ScanMixer() const {
-    return Mixer;
+    return Work.Mixer();
+}
+
+std::uint64_t TForm1::PlanRevision() const {
+    return Work.Revision();
 }
 
 void TForm1::UseIF(std::int32_t ifKHz) {
@@ -51,22 +60,39 @@ void TForm1::UseIF(std::int32_t ifKHz) {
     Edit1->setText(QString::number(ifKHz));
 }
 
+void TForm1::SendSettings() {
+    // Each box that holds a whole number is taken; the others keep the last number they held.
+    TWorkSettings settings = Work.Settings();
+    const auto take = [](const TEdit* box, std::int32_t& value) {
+        if (box->Fault().isEmpty())
+            value = StrToInt(Text(box));
+    };
+    take(Edit1, settings.IFKHz);
+    take(Edit2, settings.MaxOrderRX);
+    take(Edit4, settings.MaxOrderTX);
+    take(Edit3, settings.Gap);
+    settings.GapMode = ComboBox1->currentIndex();
+    Work.SetSettings(settings);
+    Work.SetView(ChosenView());
+    Work.SetShowAll(AllSpurCheckBox->isChecked());
+    Work.SetSort(ChosenSort());
+}
+
 void TForm1::Edit1Change() {
     if (Updating)
         return;
     // Text that is no integer is marked where it was typed; nothing runs until it is mended.
-    if (!CheckSettingsBoxes())
+    const bool valid = CheckSettingsBoxes();
+    SendSettings();
+    if (!valid)
         return;
-    const std::int32_t ifKHz = StrToInt(Text(Edit1));
-    const std::int32_t gap = StrToInt(Text(Edit3));
-    UpdateBandLimits(Bands, ifKHz, gap, ComboBox1->currentIndex());
-    FillBandColumns(ifKHz);
+    FillBandColumns();
     AutoRecalc();
 }
 
-void TForm1::FillBandColumns(std::int32_t ifKHz) {
+void TForm1::FillBandColumns() {
     // The rows' texts are made when drawn, so only the rows on screen are repainted.
-    BandListModel->FillColumns(ifKHz);
+    BandListModel->FillColumns(Work.Settings().IFKHz);
 }
 
 void TForm1::AutoRecalc() {
@@ -76,27 +102,19 @@ void TForm1::AutoRecalc() {
 }
 
 void TForm1::Button1Click() {
-    Spurs.clear();
-    const double ifMHz = StrToFloat(Text(Edit1), DecimalSeparator()) / 1000;
-    const std::int32_t maxOrderRX = UpDown1->Position();
-    const std::int32_t maxOrderTX = UpDown2->Position();
-    SearchSpurs(Bands, Spurs, ifMHz, maxOrderRX, maxOrderTX, View());
-    // Entries below the table's limit are left out of the report and the chart alike.
-    if (Mixer)
-        DropBelowLimit(Spurs, *Mixer);
+    ShownCalculation = Work.Calculation();
     if (PageControl1->currentWidget() == TabSheet1)
-        FillSpurReport(ifMHz);
+        FillSpurReport();
     else if (PageControl1->currentWidget() == TabSheet2)
         FillBandChart();
     else
         FillLandscape();
 }
 
-void TForm1::FillSpurReport(double ifMHz) {
+void TForm1::FillSpurReport() {
     const bool hadLevel = ReportModel->HasLevel();
-    ReportModel->SetRows(BuildReport(Spurs, Bands, ifMHz, AllSpurCheckBox->isChecked(),
-                                     ReportSort(), MixerInUse(), DecimalSeparator()),
-                         Mixer.has_value());
+    Work.SetDecimalSeparator(DecimalSeparator());
+    ReportModel->SetRows(Work.Report(), ShownCalculation->Mixer.has_value());
     if (ReportModel->HasLevel() != hadLevel)
         ApplyReportColumnWidths();
 }
@@ -143,9 +161,11 @@ void TForm1::SpinButton2DownClick() {
 }
 
 void TForm1::ListView1Click() {
-    const int rows = std::min(ListView1->rowCount(), static_cast<int>(Bands.size()));
+    const int rows = std::min(ListView1->rowCount(), static_cast<int>(Work.Bands().size()));
+    std::vector<char> ticks(static_cast<std::size_t>(rows));
     for (int i = 0; i < rows; ++i)
-        Bands[static_cast<std::size_t>(i)].Selected = ListView1->Checked(i);
+        ticks[static_cast<std::size_t>(i)] = ListView1->Checked(i);
+    Work.SetSelected(ticks);
     AutoRecalc();
 }
 

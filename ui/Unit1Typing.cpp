@@ -1,7 +1,6 @@
 #include "Unit1.h"
 
 #include "TEdit.h"
-#include "TUpDown.h"
 #include "TVeil.h"
 #include "TextConvert.h"
 
@@ -36,11 +35,9 @@ void TForm1::CreateSettingsStatus() {
     OutOfDateVeil = new TVeil(PageControl1);
 
     // An order box shows the order in use once the user is done with it.
-    const std::pair<TEdit*, const TUpDown*> orders[] = {{Edit2, UpDown1}, {Edit4, UpDown2}};
-    for (const auto& [box, upDown] : orders) {
-        connect(box, &QLineEdit::editingFinished, this, [this, box, upDown] {
-            RunGuarded(Dialogs, this, [&] { ShowOrderInUse(box, upDown); });
-        });
+    for (TEdit* box : {Edit2, Edit4}) {
+        connect(box, &QLineEdit::editingFinished, this,
+                [this, box] { RunGuarded(Dialogs, this, [&] { ShowOrderInUse(box); }); });
     }
 }
 
@@ -68,8 +65,9 @@ void TForm1::ShowSettingsFault(const QString& message) {
     OutOfDateVeil->setVisible(!message.isEmpty());
 }
 
-void TForm1::ShowOrderInUse(TEdit* box, const TUpDown* upDown) {
-    box->setText(QString::number(upDown->Position()));
+void TForm1::ShowOrderInUse(TEdit* box) {
+    const TWorkSettings& settings = Work.Settings();
+    box->setText(QString::number(box == Edit2 ? settings.MaxOrderRX : settings.MaxOrderTX));
 }
 
 } // namespace tarnwick

@@ -2,6 +2,7 @@
 
 #include "TEdit.h"
 #include "TPlanCommand.h"
+#include "TUpDown.h"
 #include "TVirtualListView.h"
 
 #include <QAction>
@@ -15,24 +16,11 @@ namespace tarnwick {
 namespace {
 
 // Typing runs merge only within one box.
-enum TTypingBox { tbIFFreq, tbMaxOrderRX, tbMaxOrderTX, tbGap };
+enum TTypingBox { tbIFFreq, tbMaxOrderRX, tbMaxOrderTX, tbGap, tbGapMode };
 
 // Enough to step back through a long session; each step keeps only what it changed, but a
 // load keeps both plans.
 constexpr int UndoLimit = 200;
-
-QString& Field(TSettingsState& settings, int typingBox) {
-    switch (typingBox) {
-    case tbIFFreq:
-        return settings.IFFreq;
-    case tbMaxOrderRX:
-        return settings.MaxOrderRX;
-    case tbMaxOrderTX:
-        return settings.MaxOrderTX;
-    default:
-        return settings.Gap;
-    }
-}
 
 const char* StepText(int typingBox) {
     switch (typingBox) {
@@ -42,6 +30,8 @@ const char* StepText(int typingBox) {
         return "Max RX order";
     case tbMaxOrderTX:
         return "Max TX order";
+    case tbGapMode:
+        return "Gap unit";
     default:
         return "Band Gap";
     }
@@ -76,48 +66,57 @@ void TForm1::CreateUndo() {
     for (const auto& [box, typingBox] : boxes) {
         // Ctrl+Z in a box takes back its whole run of typing, as a step of the window.
         box->LeaveUndoKeysToWindow();
-        connect(box, &TEdit::Change, this, [this, box, typingBox] {
-            RunGuarded(Dialogs, this, [&] { RecordTyping(box, typingBox); });
+        connect(box, &TEdit::Change, this, [this, typingBox] {
+            RunGuarded(Dialogs, this, [&] { SettingsTyped(typingBox); });
         });
         // Leaving the box or pressing Enter ends its run of typing.
         connect(box, &QLineEdit::editingFinished, this, [this] { ++TypingRun; });
     }
-    LastGapMode = ComboBox1->currentIndex();
-    connect(ComboBox1, &QComboBox::currentIndexChanged, this, Guard(&TForm1::RecordGapUnit));
+    connect(ComboBox1, &QComboBox::activated, this,
+            [this] { RunGuarded(Dialogs, this, [&] { SettingsTyped(tbGapMode); }); });
 }
 
-TSettingsState TForm1::CurrentSettings() const {
-    return {Edit1->text(), Edit2->text(), Edit4->text(), ComboBox1->currentIndex(),
-            Edit3->text(), Mixer,         MapFileName};
-}
-
-void TForm1::ShowSettings(const TSettingsState& settings) {
-    Edit1->setText(settings.IFFreq);
-    Edit2->setText(settings.MaxOrderRX);
-    Edit4->setText(settings.MaxOrderTX);
+void TForm1::ShowSettings() {
+    const TWorkSettings& settings = Work.Settings();
+    Edit1->setText(QString::number(settings.IFKHz));
+    UpDown1->SetPosition(settings.MaxOrderRX);
+    UpDown2->SetPosition(settings.MaxOrderTX);
+    // An index the box does not have leaves it without a selection.
     ComboBox1->setCurrentIndex(settings.GapMode);
-    Edit3->setText(settings.Gap);
-    SetMixer(settings.Mixer);
-    MapFileName = settings.MapFileName;
+    Edit3->setText(QString::number(settings.Gap));
 }
 
 void TForm1::RecordStep(const QString& text, TStepName naming,
                         const std::function<void()>& action) {
-    const TBands before = Bands;
-    const TSettingsState settingsBefore = CurrentSettings();
+    const TBands before = Work.Bands();
+    const TPlanState stateBefore = Work.PlanState();
     try {
         action();
     } catch (...) {
         // A load that applied a map and then reported a setting it cannot use is undoable too.
-        PushStep(text, naming, before, settingsBefore);
+        PushStep(text, naming, before, stateBefore);
         throw;
     }
-    PushStep(text, naming, before, settingsBefore);
+    PushStep(text, naming, before, stateBefore);
+}
+
+void TForm1::ChangeWorkingSet(const QString& text,
+                              const std::function<void(TWorkingSet&)>& change) {
+    RecordStep(text, TStepName::Action, [&] {
+        change(Work);
+        {
+            Updating = true;
+            const auto done = qScopeGuard([this] { Updating = false; });
+            ShowSettings();
+        }
+        ShowMixerChoices();
+        RefreshBandList();
+    });
 }
 
 void TForm1::PushStep(const QString& text, TStepName naming, const TBands& before,
-                      const TSettingsState& settingsBefore) {
-    TPlanChange change = MakePlanChange(before, Bands, settingsBefore, CurrentSettings());
+                      const TPlanState& stateBefore) {
+    TPlanChange change = MakePlanChange(before, Work.Bands(), stateBefore, Work.PlanState());
     if (!change.ChangesAnything())
         return;
     const QString name = naming == TStepName::ActionAndBand ? NamedStep(text, change) : text;
@@ -125,52 +124,58 @@ void TForm1::PushStep(const QString& text, TStepName naming, const TBands& befor
 }
 
 void TForm1::PushCommand(const QString& text, TPlanChange change, int typingBox) {
-    UndoStack->push(new TPlanCommand(
+    auto* command = new TPlanCommand(
         text, std::move(change),
-        [this](const TSettingsState& settings, std::size_t first, std::size_t count,
-               const TBands& bands) { ApplyStep(settings, first, count, bands); },
-        typingBox, TypingRun));
+        [this](const TPlanState& state, std::size_t first, std::size_t count, const TBands& bands) {
+            ApplyStep(state, first, count, bands);
+        },
+        typingBox, TypingRun);
+    command->OnFailure = [this](const QString& message) { StepFailed(message); };
+    UndoStack->push(command);
 }
 
-void TForm1::RecordTyping(const TEdit* box, int typingBox) {
+// The settings pass of a settings control, and what it changed as a step of typing in it.
+void TForm1::SettingsTyped(int typingBox) {
     if (Updating)
         return;
-    const TSettingsState after = CurrentSettings();
-    TSettingsState before = after;
-    Field(before, typingBox) = box->PreviousText();
-    PushCommand(QString::fromLatin1(StepText(typingBox)), TPlanChange{before, after, 0, {}, {}},
-                typingBox);
-}
-
-void TForm1::RecordGapUnit(int index) {
-    const int previous = std::exchange(LastGapMode, index);
-    if (Updating)
+    const TPlanState before = Work.PlanState();
+    Edit1Change();
+    if (Work.PlanState() == before)
         return;
-    TSettingsState after = CurrentSettings();
-    TSettingsState before = after;
-    before.GapMode = previous;
-    PushCommand(QStringLiteral("Gap unit"), TPlanChange{before, after, 0, {}, {}});
+    const bool unit = typingBox == tbGapMode;
+    PushCommand(QString::fromLatin1(StepText(typingBox)),
+                TPlanChange{before, Work.PlanState(), 0, {}, {}}, unit ? -1 : typingBox);
 }
 
-void TForm1::ApplyStep(const TSettingsState& settings, std::size_t first, std::size_t count,
+void TForm1::ApplyStep(const TPlanState& state, std::size_t first, std::size_t count,
                        const TBands& bands) {
-    // Runs from the undo actions, inside Qt: a failure goes to the error box.
+    // Fails before anything changes, so a failed step leaves the working set as it was.
+    Work.Restore(state, first, count, bands);
+    // The step is back in place; what goes wrong in showing it is reported as any failure.
     RunGuarded(Dialogs, this, [&] {
         {
             Updating = true;
             const auto done = qScopeGuard([this] { Updating = false; });
-            ShowSettings(settings);
+            ShowSettings();
         }
+        ShowMixerChoices();
         if (count == 0 && bands.empty()) {
             Edit1Change();
             return;
         }
-        ReplaceBands(Bands, first, count, bands);
         RefreshBandList();
         // The band that came back is shown selected.
         if (!bands.empty())
             ListView1->selectRow(static_cast<int>(first));
     });
+}
+
+// A step that cannot be put back leaves the history behind it meaningless: it is reported and
+// the history cleared once the stack has finished its own work, so the window and the stack
+// agree again.
+void TForm1::StepFailed(const QString& message) {
+    Dialogs.ShowError(this, message);
+    QMetaObject::invokeMethod(UndoStack, &QUndoStack::clear, Qt::QueuedConnection);
 }
 
 } // namespace tarnwick

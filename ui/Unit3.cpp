@@ -39,6 +39,8 @@ constexpr QPoint PanelPlace(0, 128);
 constexpr QSize PanelSize(194, 17);
 // Pixels between the window and the main window beside it.
 constexpr int Gap = 2;
+// Pixels between the ranking and the note under it.
+constexpr int NoteGap = 2;
 
 // Explicit groups: Qt's automatic radio groups take in every radio button below the parent,
 // so they would mix the window's two groups and, the window being the main window's child,
@@ -129,6 +131,31 @@ void TForm3::CreateControls() {
     ListView1->setShowGrid(false);
 
     CreateWeightByStrip();
+    CreatePlanChangedNote();
+}
+
+void TForm3::CreatePlanChangedNote() {
+    PlanChangedLabel = new QLabel(
+        QStringLiteral("The plan changed during the sweep; Go! again for a ranking of one plan."),
+        this);
+    PlanChangedLabel->setWordWrap(true);
+    PlanChangedLabel->hide();
+}
+
+void TForm3::ShowPlanChanged(bool changed) {
+    PlanChangedLabel->setVisible(changed);
+    PlaceRankingList();
+}
+
+void TForm3::PlaceRankingList() {
+    QRect list(ListPlace.topLeft(), ListPlace.size() + (size() - DesignSize));
+    if (PlanChangedLabel->isVisible()) {
+        const int noteHeight = PlanChangedLabel->heightForWidth(list.width());
+        PlanChangedLabel->setGeometry(list.left(), list.bottom() + 1 - noteHeight, list.width(),
+                                      noteHeight);
+        list.setBottom(list.bottom() - noteHeight - NoteGap);
+    }
+    ListView1->setGeometry(list);
 }
 
 void TForm3::CreateWeightByStrip() {
@@ -258,6 +285,10 @@ void TForm3::Button1Click() {
     });
 
     const TScanSettings settings = ReadSettings();
+    // The plan is not copied: a change made during the sweep applies from the next IF on, and
+    // the ranking then says that it mixes plans.
+    const std::uint64_t revision = Host.PlanRevision();
+    ShowPlanChanged(false);
     TScanHooks hooks;
     hooks.Progress = [this](std::int32_t ifKHz) {
         setWindowTitle(QStringLiteral("Scan IF: ") + QString::number(ifKHz));
@@ -270,6 +301,7 @@ void TForm3::Button1Click() {
         return StopRequested;
     };
     ScanIFRange(Host.ScanPlan(), settings, hooks);
+    ShowPlanChanged(Host.PlanRevision() != revision);
 }
 
 void TForm3::StopClick() {
@@ -334,7 +366,7 @@ void TForm3::showEvent(QShowEvent* event) {
 
 void TForm3::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    ListView1->resize(ListPlace.size() + (event->size() - DesignSize));
+    PlaceRankingList();
 }
 
 // Watches the main window alone.

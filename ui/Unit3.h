@@ -54,6 +54,8 @@ class TForm3 : public QWidget {
     QRadioButton* RadioButton4 = nullptr; // weight by order
     QRadioButton* RadioButton5 = nullptr; // count
     QRadioButton* RadioButton6 = nullptr; // level: only while the main window has a table
+    // Under the ranking when the plan changed while it was swept.
+    QLabel* PlanChangedLabel = nullptr;
 
     // Set by Stop and when the main window closes; the sweep ends after the IF in progress.
     bool StopRequested = false;
@@ -96,6 +98,10 @@ class TForm3 : public QWidget {
   private:
     void CreateControls();
     void CreateWeightByStrip();
+    void CreatePlanChangedNote();
+    // Shows or hides the note under the ranking, the ranking taking the room it leaves.
+    void ShowPlanChanged(bool changed);
+    void PlaceRankingList();
     void PlaceBesideMainWindow();
     void Seed();
     TScanSettings ReadSettings() const;

@@ -57,7 +57,7 @@ void BM_HundredThousandBands_Load(benchmark::State& state) {
         QCoreApplication::processEvents();
     }
     window.Check(state);
-    state.counters["bands"] = static_cast<double>(window.Form.Bands.size());
+    state.counters["bands"] = static_cast<double>(window.Form.WorkingSet().Bands().size());
 }
 BENCHMARK(BM_HundredThousandBands_Load)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -80,7 +80,7 @@ void TypeIFDigitOnPage(benchmark::State& state, int page) {
         other = !other;
     }
     window.Check(state);
-    state.counters["spurs"] = static_cast<double>(form.Spurs.size());
+    state.counters["spurs"] = static_cast<double>(form.Results()->Spurs.size());
 }
 
 void BM_HundredThousandBands_SettingChange_Report(benchmark::State& state) {
@@ -112,7 +112,7 @@ void BM_HundredThousandBands_Tick(benchmark::State& state) {
         QCoreApplication::processEvents();
     }
     window.Check(state);
-    state.counters["spurs"] = static_cast<double>(form.Spurs.size());
+    state.counters["spurs"] = static_cast<double>(form.Results()->Spurs.size());
 }
 BENCHMARK(BM_HundredThousandBands_Tick)->Unit(benchmark::kMillisecond)->UseRealTime();
 

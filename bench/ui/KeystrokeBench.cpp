@@ -4,7 +4,7 @@
 #include "TEdit.h"
 #include "TLandscapePage.h"
 #include "TReportModel.h"
-#include "TUpDown.h"
+#include "TextConvert.h"
 #include "UiBench.h"
 #include "Unit1.h"
 
@@ -32,14 +32,15 @@ void TypeIFDigit(benchmark::State& state, const TBands* plan, const char* ifText
         state.SkipWithError("the window was not shown");
         return;
     }
-    if (plan)
-        form.Bands = *plan;
-    form.Edit1->setText(QString::fromLatin1(ifText));
-    form.UpDown1->SetPosition(maxRX);
-    form.UpDown2->SetPosition(maxTX);
     if (landscape)
         form.PageControl1->setCurrentWidget(form.TabSheet3);
-    form.RefreshBandList();
+    form.ChangeWorkingSet({}, [&](TWorkingSet& work) {
+        if (plan)
+            work.SetBands(*plan);
+        work.SetIF(StrToInt(ifText));
+        work.SetMaxOrderRX(maxRX);
+        work.SetMaxOrderTX(maxTX);
+    });
     form.Edit1->setFocus();
     const int last = static_cast<int>(form.Edit1->text().size()) - 1;
 
@@ -53,7 +54,7 @@ void TypeIFDigit(benchmark::State& state, const TBands* plan, const char* ifText
     form.Landscape->Cancel();
     if (!dialogs.Error.isEmpty())
         state.SkipWithError(dialogs.Error.toStdString().c_str());
-    state.counters["spurs"] = static_cast<double>(form.Spurs.size());
+    state.counters["spurs"] = static_cast<double>(form.Results()->Spurs.size());
     state.counters["rows"] = form.ReportModel->rowCount();
 }
 

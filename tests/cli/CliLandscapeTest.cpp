@@ -169,5 +169,19 @@ TEST(WriteJsonArray, WritesWhatWriteJsonWrites) {
     }
 }
 
+// Without --from and --to the range is the window's IF Landscape page's: IF 500 starts at 1 kHz,
+// not at 0, which no range may.
+TEST(LandscapeDefaultRange, KeepsOffZeroAsTheWindowDoes) {
+    const auto landscape = RunCliWith({"landscape", "--if", "500"});
+    ASSERT_EQ(landscape.Status, 0) << landscape.Err;
+    const std::vector<TLandscapeLine> lines = ParseLines(landscape.Out);
+    ASSERT_EQ(lines.size(), 1000u);
+    EXPECT_EQ(lines.front().IF, 1);
+    EXPECT_EQ(lines.back().IF, 1000);
+
+    const auto zones = RunCliWith({"zones", "--if", "500", "--any"});
+    EXPECT_EQ(zones.Status, 0) << zones.Err;
+}
+
 } // namespace
 } // namespace tarnwick

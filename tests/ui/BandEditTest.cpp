@@ -16,8 +16,8 @@ TEST_F(BandEditTest, AddWithOKAppendsTheDesignedBand) {
         QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
     };
     Form->Add1->trigger();
-    ASSERT_EQ(Form->Bands.size(), 11u);
-    const TBand& added = Form->Bands.back();
+    ASSERT_EQ(Plan().size(), 11u);
+    const TBand& added = Plan().back();
     EXPECT_EQ(added.Name, "???");
     EXPECT_EQ(added.FMin, 1800);
     EXPECT_EQ(added.FMax, 30000);
@@ -37,8 +37,8 @@ TEST_F(BandEditTest, AddOpensWithTheProposedNameSelectedSoTypingReplacesIt) {
         QTest::keyClick(&form, Qt::Key_Return);
     };
     Form->Add1->trigger();
-    ASSERT_EQ(Form->Bands.size(), 11u);
-    EXPECT_EQ(Form->Bands.back().Name, "6m");
+    ASSERT_EQ(Plan().size(), 11u);
+    EXPECT_EQ(Plan().back().Name, "6m");
 }
 
 TEST_F(BandEditTest, DialogErrorsKeepItOpenUntilCorrected) {
@@ -59,10 +59,10 @@ TEST_F(BandEditTest, DialogErrorsKeepItOpenUntilCorrected) {
         QTest::keyClick(&form, Qt::Key_Return);
     };
     Form->Add1->trigger();
-    ASSERT_EQ(Form->Bands.size(), 11u);
-    EXPECT_EQ(Form->Bands.back().Name, "6m");
-    EXPECT_EQ(Form->Bands.back().FMin, 50000);
-    EXPECT_EQ(Form->Bands.back().FMax, 54000);
+    ASSERT_EQ(Plan().size(), 11u);
+    EXPECT_EQ(Plan().back().Name, "6m");
+    EXPECT_EQ(Plan().back().FMin, 50000);
+    EXPECT_EQ(Plan().back().FMax, 54000);
 }
 
 TEST_F(BandEditTest, CancelOrEscapeChangesNothing) {
@@ -76,12 +76,11 @@ TEST_F(BandEditTest, CancelOrEscapeChangesNothing) {
     };
     ClickRow(2);
     Form->Edit5->trigger();
-    EXPECT_EQ(Form->Bands, WorkedExamplePlan());
+    EXPECT_EQ(Plan(), WorkedExamplePlan());
 }
 
 TEST_F(BandEditTest, EditKeepsTickAndSchemeAndOffersTheBand) {
-    Form->Bands[4].Selected = false;
-    Form->RefreshBandList();
+    EditPlan([](TBands& bands) { bands[4].Selected = false; });
     Dialogs.DriveRealBandDialog = [](TForm2& form) {
         EXPECT_EQ(form.windowTitle(), "Edit band");
         EXPECT_EQ(form.Edit1->text(), "20");
@@ -93,7 +92,7 @@ TEST_F(BandEditTest, EditKeepsTickAndSchemeAndOffersTheBand) {
     };
     ClickRow(4);
     Form->Edit5->trigger();
-    const TBand& edited = Form->Bands[4];
+    const TBand& edited = Plan()[4];
     EXPECT_EQ(edited.Name, "20m");
     EXPECT_EQ(edited.FMax, 14300);
     EXPECT_FALSE(edited.Selected);
@@ -107,8 +106,8 @@ TEST_F(BandEditTest, DoubleClickEdits) {
     const QRect cell = Form->ListView1->visualRect(Form->ListView1->model()->index(0, 2));
     QTest::mouseDClick(Form->ListView1->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(Dialogs.BandDialogKinds, QStringList{"edit"});
-    EXPECT_EQ(Form->Bands[0].Name, "160m");
-    EXPECT_EQ(Form->Bands[0].FMin, 1810);
+    EXPECT_EQ(Plan()[0].Name, "160m");
+    EXPECT_EQ(Plan()[0].FMin, 1810);
 }
 
 TEST_F(BandEditTest, DoubleClickBelowTheRowsWithARowStillSelectedEditsNothing) {
@@ -117,7 +116,7 @@ TEST_F(BandEditTest, DoubleClickBelowTheRowsWithARowStillSelectedEditsNothing) {
     ASSERT_EQ(Form->ListView1->indexAt(belowRows), QModelIndex());
     QTest::mouseDClick(Form->ListView1->viewport(), Qt::LeftButton, {}, belowRows);
     EXPECT_TRUE(Dialogs.BandDialogKinds.isEmpty());
-    EXPECT_EQ(Form->Bands.size(), 10u);
+    EXPECT_EQ(Plan().size(), 10u);
 }
 
 TEST_F(BandEditTest, RightClickBelowTheRowsOffersNoRowToEditOrDelete) {
@@ -129,7 +128,7 @@ TEST_F(BandEditTest, RightClickBelowTheRowsOffersNoRowToEditOrDelete) {
     EXPECT_FALSE(Form->Delete1->isEnabled());
     Form->Delete1->trigger();
     EXPECT_TRUE(Dialogs.Questions.isEmpty());
-    EXPECT_EQ(Form->Bands.size(), 10u);
+    EXPECT_EQ(Plan().size(), 10u);
 }
 
 TEST_F(BandEditTest, EditWithoutSelectionDoesNothing) {
@@ -142,12 +141,12 @@ TEST_F(BandEditTest, DeleteAsksAndRemovesOnlyOnYes) {
     Dialogs.ConfirmAnswers = {false};
     Form->Delete1->trigger();
     EXPECT_EQ(Dialogs.Questions, QStringList{"Delete band \"40\"?"});
-    EXPECT_EQ(Form->Bands.size(), 10u);
+    EXPECT_EQ(Plan().size(), 10u);
 
     Dialogs.ConfirmAnswers = {true};
     Form->Delete1->trigger();
-    ASSERT_EQ(Form->Bands.size(), 9u);
-    EXPECT_EQ(Form->Bands[2].Name, "30");
+    ASSERT_EQ(Plan().size(), 9u);
+    EXPECT_EQ(Plan()[2].Name, "30");
     EXPECT_EQ(Form->ListView1->rowCount(), 9);
     EXPECT_EQ(BandRow(2)[0], "30");
     EXPECT_EQ(Form->ListView1->SelectedRow(), -1);

@@ -32,8 +32,7 @@ class BandListTip : public MainWindowTest, public ::testing::WithParamInterface<
 
 TEST_P(BandListTip, ShowsTheWholeTextOfACellThatCutsItShort) {
     QToolTip::hideText();
-    Form->Bands[0].Name = GetParam().BandName;
-    Form->RefreshBandList();
+    EditPlan([&](TBands& bands) { bands[0].Name = GetParam().BandName; });
     const QString text = Form->ListView1->model()->index(0, GetParam().Column).data().toString();
     EXPECT_EQ(TipOnFirstRow(GetParam().Column), GetParam().Tip ? text : QString());
 }

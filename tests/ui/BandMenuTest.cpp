@@ -43,7 +43,8 @@ TEST_P(MenuEnabling, FollowsSelectionIFAndScheme) {
     const MenuCase& c = GetParam();
     Form->Edit1->setText(c.ifText);
     if (c.transform >= 0)
-        Form->Bands[static_cast<std::size_t>(c.row)].Transform = c.transform;
+        EditPlan(
+            [&](TBands& bands) { bands[static_cast<std::size_t>(c.row)].Transform = c.transform; });
     if (c.row >= 0)
         ClickRow(c.row);
     ASSERT_TRUE(OpenMenu());
@@ -133,7 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BandMenuTest, SchemeChangeRecalculates) {
     ClickRow(0);
     Form->trVFO3->trigger();
-    EXPECT_EQ(Form->Bands[0].Transform, trRFplusLO);
+    EXPECT_EQ(Plan()[0].Transform, trRFplusLO);
     ASSERT_FALSE(ReportRows().empty());
     EXPECT_NE(ReportRows()[0][3], "10.837");
 }

@@ -60,11 +60,11 @@ TEST_F(ChartViewTest, PageChangeFillsTheChart) {
     ASSERT_EQ(list->rowCount(), 9);
     for (int row = 0; row < 9; ++row) {
         EXPECT_EQ(list->Data(row), row);
-        EXPECT_EQ(list->Caption(row), QString::fromStdString(Form->Bands[row].Name));
+        EXPECT_EQ(list->Caption(row), QString::fromStdString(Plan()[row].Name));
         EXPECT_EQ(list->rowHeight(row), ChartRowHeight);
     }
-    EXPECT_EQ(Form->ChartSpan, 3431);
-    EXPECT_EQ(Form->ChartLeadIn, 840);
+    EXPECT_EQ(Calculated().Chart.ChartSpan, 3431);
+    EXPECT_EQ(Calculated().Chart.ChartLeadIn, 840);
 }
 
 TEST_F(ChartViewTest, TenMetreRowIsPaintedOverTheSpursCell) {
@@ -81,13 +81,13 @@ TEST_F(ChartViewTest, TenMetreRowIsPaintedOverTheSpursCell) {
 
 TEST_F(ChartViewTest, ViewChangeRepaintsAtOnceWithoutRecalculating) {
     UntickAutoRecalc();
-    const TSpurs spurs = Form->Spurs;
+    const TSpurs spurs = Calculated().Spurs;
     const int top = TenMetresTop();
     ASSERT_EQ(OnScreen(600, top + 2), Rgb(RxOrderColor(3)));
 
     QTest::mouseClick(Form->RadioButton3, Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return OnScreen(600, top + 2) == Rgb(GuardColor); }));
-    EXPECT_EQ(Form->Spurs, spurs);
+    EXPECT_EQ(Calculated().Spurs, spurs);
     EXPECT_EQ(OnScreen(600, top + 20), Rgb(TxOrderColor(3)));
     EXPECT_EQ(OnScreen(476, top + 2), Rgb(BandColor)); // no receive mark
 
@@ -189,8 +189,10 @@ TEST_F(ChartViewTest, FailedSaveShowsTheMessage) {
 
 TEST_F(ChartViewTest, EmptyChartOffersNoImage) {
     UntickAutoRecalc();
-    for (int row = 0; row < Form->ListView1->rowCount(); ++row)
-        Form->Bands[static_cast<std::size_t>(row)].Selected = false;
+    EditPlan([](TBands& bands) {
+        for (TBand& band : bands)
+            band.Selected = false;
+    });
     QTest::mouseClick(Form->Button1, Qt::LeftButton);
     ASSERT_EQ(Form->ListView3->rowCount(), 0);
     emit Form->ListView3->customContextMenuRequested({100, 10});

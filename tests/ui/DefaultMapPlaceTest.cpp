@@ -108,8 +108,8 @@ TEST_F(DefaultMapPlaceTest, UnwritableProgramFolderWritesTheUsersMapWithoutABox)
     AddBand(changed.Bands, "6", true, 50000, 52000, trRFminusLO);
     WriteBandsMap(User().toStdString(), changed);
     form.LoadDefault1->trigger();
-    ASSERT_EQ(form.Bands.size(), 1u);
-    EXPECT_EQ(form.Bands[0].Name, "6");
+    ASSERT_EQ(form.WorkingSet().Bands().size(), 1u);
+    EXPECT_EQ(form.WorkingSet().Bands()[0].Name, "6");
 }
 
 TEST_F(DefaultMapPlaceTest, InstalledProgramWritesTheUsersMapEvenWhereItMayWrite) {
@@ -127,7 +127,7 @@ TEST_F(DefaultMapPlaceTest, UnwritableUserFolderIsReportedOnceAndTheBuiltInPlanU
     TFakeDialogs dialogs;
     TForm1 form(dialogs, Place(true, false));
     EXPECT_EQ(dialogs.Errors, QStringList{"Unable to write to " + User()});
-    EXPECT_TRUE(IsBuiltInPlan(form.Bands));
+    EXPECT_TRUE(IsBuiltInPlan(form.WorkingSet().Bands()));
     EXPECT_EQ(form.ListView1->rowCount(), 10);
 }
 
@@ -155,7 +155,7 @@ TEST_P(StartupOverBadDefaultMap, ReportsOnceKeepsTheFileAndStartsWithTheBuiltInP
         << dialogs.Errors[0].toStdString();
     EXPECT_EQ(Bytes(Beside()), before);
     EXPECT_EQ(QFileInfo(Beside()).isDir(), c.text == nullptr);
-    EXPECT_TRUE(IsBuiltInPlan(form.Bands));
+    EXPECT_TRUE(IsBuiltInPlan(form.WorkingSet().Bands()));
     EXPECT_EQ(form.ListView1->rowCount(), 10);
     EXPECT_EQ(form.Edit1->text(), "8867");
     EXPECT_EQ(form.ComboBox1->currentText(), "%");
@@ -164,7 +164,7 @@ TEST_P(StartupOverBadDefaultMap, ReportsOnceKeepsTheFileAndStartsWithTheBuiltInP
     // "Load Default" keeps its behaviour: the error again, the plan in use kept.
     form.LoadDefault1->trigger();
     EXPECT_EQ(dialogs.Errors.size(), 2);
-    EXPECT_TRUE(IsBuiltInPlan(form.Bands));
+    EXPECT_TRUE(IsBuiltInPlan(form.WorkingSet().Bands()));
     EXPECT_EQ(Bytes(Beside()), before);
 }
 

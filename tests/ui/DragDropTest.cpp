@@ -51,8 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
 class DragDropTest : public MainWindowTest {
   protected:
     void UsePlan(const std::string& names) {
-        Form->Bands = Bands(names);
-        Form->RefreshBandList();
+        EditPlan([&](TBands& bands) { bands = Bands(names); });
     }
 
     // What the drop of row `from` on row `to` (-1: empty space) does to the shown list.
@@ -83,15 +82,15 @@ TEST_F(DragDropTest, DropRebuildsTheListInTheNewOrder) {
     EXPECT_EQ(Drop(0, 1), "BACDE");
     EXPECT_EQ(Drop(1, -1), "BCDEA");
     EXPECT_EQ(Drop(4, -1), "BCDEA");
-    EXPECT_EQ(Names(Form->Bands), "BCDEA");
+    EXPECT_EQ(Names(Plan()), "BCDEA");
     EXPECT_EQ(Form->DragItem, -1);
     EXPECT_EQ(Form->ListView1->SelectedRow(), -1);
 }
 
 TEST_F(DragDropTest, DropRecalculatesWithTheNewIndices) {
     Drop(0, 9); // "160" to the end
-    ASSERT_EQ(Form->Bands.size(), 10u);
-    EXPECT_EQ(Form->Bands[9].Name, "160");
+    ASSERT_EQ(Plan().size(), 10u);
+    EXPECT_EQ(Plan()[9].Name, "160");
     ASSERT_FALSE(ReportRows().empty());
     EXPECT_EQ(ReportRows().front()[0], "160");
     EXPECT_EQ(BandRow(9)[7], "1746 ... 2060");
@@ -111,7 +110,7 @@ TEST_F(DragDropTest, DragStartWithoutSelectionDropsNothing) {
     Form->ListView1StartDrag();
     EXPECT_EQ(Form->DragItem, -1);
     Form->ListView1DragDrop(3);
-    EXPECT_EQ(Form->Bands, WorkedExamplePlan());
+    EXPECT_EQ(Plan(), WorkedExamplePlan());
 }
 
 TEST_F(DragDropTest, DropWhileTheIFIsNoIntegerMovesAndEndsTheDrag) {
@@ -120,7 +119,7 @@ TEST_F(DragDropTest, DropWhileTheIFIsNoIntegerMovesAndEndsTheDrag) {
     Form->Edit1->setText("x");
     Form->ListView1DragDrop(2);
     EXPECT_EQ(Form->DragItem, -1);
-    EXPECT_EQ(Form->Bands[2].Name, "160");
+    EXPECT_EQ(Plan()[2].Name, "160");
     EXPECT_EQ(Form->ListView1->Caption(2), "160");
     EXPECT_EQ(Form->SettingsFault, "'x' is not a valid integer value");
     EXPECT_TRUE(Dialogs.Errors.isEmpty());

@@ -53,7 +53,7 @@ class LandscapePageTest : public MainWindowTest {
 
     // EvaluateIF as the sweep calls it, for the window's plan and settings.
     double SweepScore(std::int32_t ifKHz, bool checkRX = true, bool checkTX = true) const {
-        return EvaluateIF(Form->Bands, 15, ifKHz / 1000.0, 7, checkRX, checkTX, true);
+        return EvaluateIF(Plan(), 15, ifKHz / 1000.0, 7, checkRX, checkTX, true);
     }
 };
 
@@ -189,7 +189,7 @@ TEST_F(LandscapePageTest, ScoresWithTheMixerTablesLimitAndFollowsTheLevelWeighti
         ASSERT_EQ(values.FromIF, 8367);
         for (std::int32_t at : {8367, 8867, 9000, 9367})
             EXPECT_EQ(values.Quality[static_cast<std::size_t>(at - 8367)],
-                      ScoreIF(Form->Bands, settings, at / 1000.0))
+                      ScoreIF(Plan(), settings, at / 1000.0))
                 << at;
     };
     expectValues();
@@ -206,7 +206,7 @@ TEST_F(LandscapePageTest, ScoresWithTheMixerTablesLimitAndFollowsTheLevelWeighti
     QHelpEvent rest(QEvent::ToolTip, at, Plot()->mapToGlobal(at));
     QApplication::sendEvent(Plot(), &rest);
     const QString quality =
-        QString::fromStdString(LevelQualityText(ScoreIF(Form->Bands, settings, 8.867)));
+        QString::fromStdString(LevelQualityText(ScoreIF(Plan(), settings, 8.867)));
     EXPECT_TRUE(QToolTip::text().startsWith("8867 kHz   Quality " + quality))
         << QToolTip::text().toStdString();
 }

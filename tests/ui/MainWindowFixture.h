@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace tarnwick::testing {
@@ -32,6 +33,20 @@ class MainWindowTest : public ::testing::Test {
     }
 
     QString PathOf(const QString& name) const { return Folder.filePath(name); }
+
+    // The window's bands, as its working set holds them.
+    const TBands& Plan() const { return Form->WorkingSet().Bands(); }
+
+    // Edits the bands as one user action, shown at once.
+    void EditPlan(const std::function<void(TBands&)>& edit) {
+        TBands bands = Plan();
+        edit(bands);
+        Form->ChangeWorkingSet(QStringLiteral("Edit"),
+                               [&](TWorkingSet& work) { work.SetBands(std::move(bands)); });
+    }
+
+    // The calculation the result pages show.
+    const TCalculation& Calculated() const { return *Form->Results(); }
 
     // Replaces the whole text of a box the way a user does: select all, type.
     static void TypeInto(TEdit* box, const QString& text) {

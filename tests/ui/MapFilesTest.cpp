@@ -46,7 +46,7 @@ class MapFilesTest : public MainWindowTest {
                      Form->Edit4->text(),
                      Form->Edit3->text(),
                      Form->ComboBox1->currentIndex(),
-                     Form->Bands,
+                     Plan(),
                      {},
                      ReportRows()};
         for (int row = 0; row < Form->ListView1->rowCount(); ++row)
@@ -83,8 +83,7 @@ TEST_F(MapFilesTest, SaveThenLoadGivesTheSameSettingsAndBands) {
     TypeInto(Form->Edit2, "20");
     TypeInto(Form->Edit4, "9");
     TypeInto(Form->Edit3, "2");
-    Form->Bands[9].Selected = true;
-    Form->RefreshBandList();
+    EditPlan([](TBands& bands) { bands[9].Selected = true; });
     const TShown saved = Shown();
     const QString path = PathOf("plan.ifm");
     Save(path);
@@ -200,7 +199,7 @@ TEST_F(MapFilesTest, MissingFileGivesTheDefaultsAndAnEmptyPlan) {
     EXPECT_EQ(Form->UpDown2->Position(), 7);
     EXPECT_EQ(Form->ComboBox1->currentIndex(), gmPercent);
     EXPECT_EQ(Form->Edit3->text(), "3");
-    EXPECT_TRUE(Form->Bands.empty());
+    EXPECT_TRUE(Plan().empty());
     EXPECT_EQ(Form->ListView1->rowCount(), 0);
     EXPECT_TRUE(ReportRows().empty());
 }
@@ -224,11 +223,10 @@ TEST_F(MapFilesTest, LoadDefaultKeepsTXOrderViewAndSwitches) {
     TypeInto(Form->Edit2, "30");
     QTest::mouseClick(Form->RadioButton2, Qt::LeftButton);
     QTest::mouseClick(Form->AllSpurCheckBox, Qt::LeftButton);
-    Form->Bands.clear();
-    Form->RefreshBandList();
+    EditPlan([](TBands& bands) { bands.clear(); });
 
     Form->LoadDefault1->trigger();
-    EXPECT_EQ(Form->Bands, WorkedExamplePlan());
+    EXPECT_EQ(Plan(), WorkedExamplePlan());
     EXPECT_EQ(Form->Edit1->text(), "8867");
     EXPECT_EQ(Form->UpDown1->Position(), 15);
     EXPECT_EQ(Form->UpDown2->Position(), 9);

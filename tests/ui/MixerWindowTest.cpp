@@ -81,7 +81,7 @@ class MixerWindowTest : public ScanWindowTest {
 };
 
 TEST_F(MixerWindowTest, DialogEditsTheTableAndOKAppliesAndRecalculates) {
-    ASSERT_FALSE(Form->Mixer);
+    ASSERT_FALSE(Form->WorkingSet().Mixer());
     Dialogs.DriveMixerDialog = [](TMixerDialog& dialog) {
         EXPECT_EQ(dialog.Grid->rowCount(), 0);
         QTest::mouseClick(dialog.AddRowButton, Qt::LeftButton); // the first cell, m = n = 0
@@ -101,8 +101,8 @@ TEST_F(MixerWindowTest, DialogEditsTheTableAndOKAppliesAndRecalculates) {
     Form->MixerTable1->trigger();
 
     EXPECT_TRUE(Dialogs.Errors.isEmpty()) << Dialogs.Errors.join('\n').toStdString();
-    ASSERT_TRUE(Form->Mixer);
-    const TMixer& mixer = *Form->Mixer;
+    ASSERT_TRUE(Form->WorkingSet().Mixer());
+    const TMixer& mixer = *Form->WorkingSet().Mixer();
     EXPECT_EQ(mixer.Table.Rows(), 2);
     EXPECT_EQ(mixer.Table.Cols(), 3);
     EXPECT_EQ(mixer.Table.Rejection(1, 2), 35.0);
@@ -119,10 +119,10 @@ TEST_F(MixerWindowTest, DialogEditsTheTableAndOKAppliesAndRecalculates) {
     // One undo step takes the table back out, and redo brings it again.
     EXPECT_EQ(Form->Undo1->text(), "Undo Mixer table");
     Form->Undo1->trigger();
-    EXPECT_FALSE(Form->Mixer);
+    EXPECT_FALSE(Form->WorkingSet().Mixer());
     EXPECT_FALSE(ReportCaptions().contains("Level"));
     Form->Redo1->trigger();
-    EXPECT_EQ(Form->Mixer->Table.Rejection(1, 2), 35.0);
+    EXPECT_EQ(Form->WorkingSet().Mixer()->Table.Rejection(1, 2), 35.0);
 }
 
 TEST_F(MixerWindowTest, CancelChangesNothing) {
@@ -137,7 +137,7 @@ TEST_F(MixerWindowTest, CancelChangesNothing) {
     };
     Form->MixerTable1->trigger();
     EXPECT_EQ(Dialogs.MixerDialogCount, 1);
-    EXPECT_EQ(Form->Mixer, SmallMixer());
+    EXPECT_EQ(Form->WorkingSet().Mixer(), SmallMixer());
     EXPECT_EQ(ReportRows(), report);
 }
 
@@ -148,7 +148,7 @@ TEST_F(MixerWindowTest, ClearAndOKRemovesTheTable) {
         QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
     };
     Form->MixerTable1->trigger();
-    EXPECT_FALSE(Form->Mixer);
+    EXPECT_FALSE(Form->WorkingSet().Mixer());
     EXPECT_EQ(ReportRows().size(), 9u);
     EXPECT_EQ(ReportCaptions().size(), 7);
 }
@@ -172,7 +172,7 @@ TEST_F(MixerWindowTest, BadCellIsRefusedNamingItAndNothingTypedIsLost) {
     ASSERT_EQ(Dialogs.Errors.size(), 1);
     EXPECT_EQ(Dialogs.Errors[0],
               "Cell m = 1, n = 0: '-3' is negative: a rejection is 0 dB or more");
-    EXPECT_FALSE(Form->Mixer);
+    EXPECT_FALSE(Form->WorkingSet().Mixer());
 }
 
 TEST_F(MixerWindowTest, DialogNumbersFollowTheUsersLocale) {
@@ -192,8 +192,8 @@ TEST_F(MixerWindowTest, DialogNumbersFollowTheUsersLocale) {
     QLocale::setDefault(QLocale::c());
     ASSERT_EQ(Dialogs.Errors.size(), 1);
     EXPECT_TRUE(Dialogs.Errors[0].startsWith("Cell m = 3, n = 3: '12.5' is not a number"));
-    ASSERT_TRUE(Form->Mixer);
-    EXPECT_EQ(Form->Mixer->Table.Rejection(3, 3), 12.5);
+    ASSERT_TRUE(Form->WorkingSet().Mixer());
+    EXPECT_EQ(Form->WorkingSet().Mixer()->Table.Rejection(3, 3), 12.5);
 }
 
 TEST_F(MixerWindowTest, LevelColumnAndSortByLevelOnlyWithATable) {
@@ -335,7 +335,7 @@ TEST_F(MixerWindowTest, MapSaveKeepsTheTableAndLoadBringsItBack) {
     Dialogs.FileNames.push_back(path);
     Form->Load1->trigger();
     EXPECT_TRUE(Dialogs.Errors.isEmpty()) << Dialogs.Errors.join('\n').toStdString();
-    EXPECT_EQ(Form->Mixer, mixer);
+    EXPECT_EQ(Form->WorkingSet().Mixer(), mixer);
     EXPECT_EQ(ReportCaptions().size(), 8);
 }
 

@@ -26,7 +26,7 @@ TEST_F(RecalcTest, TypingTheIFRecalculatesOnEveryKeystroke) {
     // The search ran for 9 MHz: no product of the worked example's IF is left in the report.
     for (const TSpurListRow& row : ReportRows())
         EXPECT_NE(row[6], "2*8.867");
-    EXPECT_EQ(Form->Spurs.empty(), ReportRows().empty());
+    EXPECT_EQ(Calculated().Spurs.empty(), ReportRows().empty());
 }
 
 TEST_F(RecalcTest, NonIntegerIFIsMarkedWithItsMessageAndKeepsEverything) {
@@ -208,7 +208,7 @@ TEST_F(RecalcTest, TickingABandRecalculatesWithTheNewSelection) {
     QTest::mouseClick(Form->ListView1->viewport(), Qt::LeftButton, {},
                       QPoint(cell.left() + 3 + indicator / 2, cell.center().y()));
     EXPECT_FALSE(Form->ListView1->Checked(0));
-    EXPECT_FALSE(Form->Bands[0].Selected);
+    EXPECT_FALSE(Plan()[0].Selected);
     EXPECT_EQ(ReportRows().size(), 8u);
     EXPECT_EQ(FirstBand(ReportRows()), "80");
 }
@@ -216,7 +216,7 @@ TEST_F(RecalcTest, TickingABandRecalculatesWithTheNewSelection) {
 TEST_F(RecalcTest, SpaceTicksTheFocusedRow) {
     ClickRow(1, 3);
     QTest::keyClick(Form->ListView1, Qt::Key_Space);
-    EXPECT_FALSE(Form->Bands[1].Selected);
+    EXPECT_FALSE(Plan()[1].Selected);
     EXPECT_EQ(ReportRows().size(), 8u);
 }
 
@@ -241,8 +241,8 @@ TEST_F(RecalcTest, ShowAllSortAndViewRecalculateAtOnce) {
 
 TEST_F(RecalcTest, ChartPageGetsItsRowsWhenShown) {
     Form->PageControl1->setCurrentIndex(1);
-    EXPECT_EQ(Form->ChartSpan, 3431);
-    EXPECT_EQ(Form->ChartLeadIn, 840);
+    EXPECT_EQ(Calculated().Chart.ChartSpan, 3431);
+    EXPECT_EQ(Calculated().Chart.ChartLeadIn, 840);
     ASSERT_EQ(Form->ListView3->rowCount(), 9);
     EXPECT_EQ(Form->ListView3->Caption(8), "10");
     EXPECT_EQ(Form->ListView3->Data(8), 8);

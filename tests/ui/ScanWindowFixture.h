@@ -56,7 +56,7 @@ class ScanWindowTest : public MainWindowTest {
         settings.StartIF = start;
         settings.StopIF = stop;
         settings.WeightByOrder = weightByOrder;
-        return ScanIFRange(Form->Bands, settings, {});
+        return ScanIFRange(Plan(), settings, {});
     }
 
     static std::vector<int> MiddleIFs(const TRanking& ranking) {

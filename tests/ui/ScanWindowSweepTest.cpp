@@ -5,6 +5,7 @@
 #include "TUpDown.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -136,6 +137,25 @@ TEST_F(GoStopTest, SweepReadsTheMainWindowsPlanAfresh) {
     ASSERT_FALSE(qualities.isEmpty());
     EXPECT_EQ(qualities.front(), "0.000");
     EXPECT_EQ(Column(1).front(), "8.861...8.865");
+    // The ranking mixes two plans, and says so under the table.
+    EXPECT_TRUE(Scan()->PlanChangedLabel->isVisible());
+    EXPECT_EQ(Scan()->PlanChangedLabel->text(),
+              "The plan changed during the sweep; Go! again for a ranking of one plan.");
+    EXPECT_LE(Scan()->ListView1->geometry().bottom(), Scan()->PlanChangedLabel->geometry().top());
+
+    // A sweep of one plan takes the note away again.
+    DuringSweep = {};
+    Sweep("8860", "8865");
+    EXPECT_FALSE(Scan()->PlanChangedLabel->isVisible());
+}
+
+TEST_F(GoStopTest, AViewChangeDuringTheSweepLeavesTheRankingOfOnePlan) {
+    DuringSweep = [&](const QString& title) {
+        if (title == "Scan IF: 8861")
+            QTest::mouseClick(Form->RadioButton2, Qt::LeftButton);
+    };
+    Sweep("8860", "8865");
+    EXPECT_FALSE(Scan()->PlanChangedLabel->isVisible());
 }
 
 struct RejectedCase {
@@ -223,8 +243,7 @@ TEST_P(QualityFormatTest, OneIFShowsItsScoreInTheSweepsFormat) {
     SetRange("8867", "8867");
     ClickButton1();
 
-    const double quality =
-        EvaluateIF(Form->Bands, 11, 8.867, 5, c.checkRX, c.checkTX, c.weightByOrder);
+    const double quality = EvaluateIF(Plan(), 11, 8.867, 5, c.checkRX, c.checkTX, c.weightByOrder);
     ASSERT_EQ(Column(0).size(), 1);
     EXPECT_TRUE(AllMatch(Column(0), c.pattern)) << Column(0).front().toStdString();
     EXPECT_EQ(Column(0).front().toStdString(), FormatFixed(quality, c.weightByOrder ? 3 : 0));

@@ -1,10 +1,15 @@
 #include "MainWindowFixture.h"
+#include "TLandscapePage.h"
 #include "TUpDown.h"
 #include "TVeil.h"
+#include "Unit3.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+
+#include <functional>
 
 namespace tarnwick::testing {
 namespace {
@@ -68,7 +73,7 @@ TEST_F(SettingsTypingTest, EmptiedIFBoxKeepsTheLastResultsMarkedUntilRetyped) {
     // Nothing calculates meanwhile, not even a tick of a band.
     ClickRow(0, 1);
     QTest::keyClick(Form->ListView1, Qt::Key_Space);
-    EXPECT_FALSE(Form->Bands[0].Selected);
+    EXPECT_FALSE(Plan()[0].Selected);
     EXPECT_EQ(ReportRows(), report);
     EXPECT_TRUE(Dialogs.Errors.isEmpty());
 
@@ -139,6 +144,57 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"EmptyKeepsTheLastOrder", &TForm1::Edit4, &TForm1::UpDown2, "", true, "7"},
         OrderCase{"BlanksAroundAreTrimmed", &TForm1::Edit4, &TForm1::UpDown2, " 9 ", false, "9"}),
     [](const ::testing::TestParamInfo<OrderCase>& info) { return std::string(info.param.name); });
+
+// Every control that reads the settings follows the typing-error rule while the IF box holds
+// no number: no box, the results stay greyed, and mending the text brings them back.
+struct EntryPointCase {
+    const char* name;
+    std::function<void(TForm1&)> act;
+};
+
+void PrintTo(const EntryPointCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class EntryPoint : public SettingsTypingTest,
+                   public ::testing::WithParamInterface<EntryPointCase> {};
+
+TEST_P(EntryPoint, WhileTheIFIsNoNumberShowsNoBoxAndKeepsTheResultsGreyed) {
+    Form->PageControl1->setCurrentWidget(Form->TabSheet3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Form->Landscape->Busy(); }, 40000));
+    TypeInto(Form->Edit1, "-");
+    GetParam().act(*Form);
+    ExpectMarked(Form->Edit1, "'-' is not a valid integer value");
+    EXPECT_FALSE(Form->Landscape->Busy());
+
+    QTest::keyClicks(Form->Edit1, "9000");
+    ExpectClear();
+    EXPECT_EQ(Form->WorkingSet().Settings().IFKHz, -9000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, EntryPoint,
+    ::testing::Values(EntryPointCase{"LandscapeRangeTyped",
+                                     [](TForm1& form) {
+                                         form.Landscape->FromEdit->selectAll();
+                                         QTest::keyClicks(form.Landscape->FromEdit, "8000");
+                                     }},
+                      EntryPointCase{"LandscapeFit",
+                                     [](TForm1& form) {
+                                         QTest::mouseClick(form.Landscape->FitButton,
+                                                           Qt::LeftButton);
+                                     }},
+                      EntryPointCase{
+                          "ScanWeighting",
+                          [](TForm1& form) { form.Form3->RadioButton5->setChecked(true); }},
+                      EntryPointCase{"PageShown",
+                                     [](TForm1& form) {
+                                         form.PageControl1->setCurrentWidget(form.TabSheet1);
+                                         form.PageControl1->setCurrentWidget(form.TabSheet3);
+                                     }}),
+    [](const ::testing::TestParamInfo<EntryPointCase>& info) {
+        return std::string(info.param.name);
+    });
 
 } // namespace
 } // namespace tarnwick::testing

@@ -41,9 +41,10 @@ TEST_F(SpurExportTest, ReachedThroughTheReportListsMenu) {
 }
 
 TEST_F(SpurExportTest, EmptyReportGivesAnEmptyFile) {
-    for (TBand& band : Form->Bands)
-        band.Selected = false;
-    Form->RefreshBandList();
+    EditPlan([](TBands& bands) {
+        for (TBand& band : bands)
+            band.Selected = false;
+    });
     EXPECT_EQ(Export("empty.txt"), QByteArray());
 }
 

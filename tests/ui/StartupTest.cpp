@@ -133,7 +133,7 @@ TEST(StartupInUnwritableFolder, ShowsTheWriteErrorAndStartsWithTheBuiltInPlan) {
     const QString folder = QStringLiteral("/nonexistent-tarnwick-folder");
     TForm1 form(dialogs, folder);
     EXPECT_EQ(dialogs.Errors, QStringList{"Unable to write to " + folder + "/default.ifm"});
-    EXPECT_EQ(form.Bands.size(), 10u);
+    EXPECT_EQ(form.WorkingSet().Bands().size(), 10u);
     EXPECT_EQ(form.ListView1->rowCount(), 10);
     EXPECT_EQ(form.ReportModel->rowCount(), 9);
 }

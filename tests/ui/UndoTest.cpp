@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
-#include "TPlanChange.h"
+#include "PlanChange.h"
+#include "TPlanCommand.h"
 #include "TUpDown.h"
 
 #include <QAction>
@@ -16,12 +17,12 @@ namespace tarnwick::testing {
 namespace {
 
 // Everything a step may change, as the window shows it.
-struct TWorkingSet {
+struct TShownState {
     TBands bands;
     QStringList settings; // IF, RX order, TX order, gap unit, gap
     std::vector<QStringList> rows;
     std::vector<TSpurListRow> report;
-    bool operator==(const TWorkingSet&) const = default;
+    bool operator==(const TShownState&) const = default;
 };
 
 class UndoTest : public MainWindowTest {
@@ -32,8 +33,8 @@ class UndoTest : public MainWindowTest {
     using MainWindowTest::TypeInto;
 
   protected:
-    TWorkingSet Shown() const {
-        TWorkingSet shown{Form->Bands,
+    TShownState Shown() const {
+        TShownState shown{Plan(),
                           {Form->Edit1->text(), Form->Edit2->text(), Form->Edit4->text(),
                            Form->ComboBox1->currentText(), Form->Edit3->text()},
                           {},
@@ -89,9 +90,9 @@ class UndoStep : public UndoTest, public ::testing::WithParamInterface<StepCase>
 TEST_P(UndoStep, UndoRestoresTheStateBeforeAndRedoTheStateAfter) {
     GetParam().prepare(*this, *Form, Dialogs);
     Form->UndoStack->clear();
-    const TWorkingSet before = Shown();
+    const TShownState before = Shown();
     GetParam().act(*this, *Form, Dialogs);
-    const TWorkingSet after = Shown();
+    const TShownState after = Shown();
     const auto files = Files();
     ASSERT_NE(after, before);
     EXPECT_EQ(Form->UndoStack->count(), 1);
@@ -165,8 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "Undo Load Default",
                  [](UndoTest& test, TForm1& form, TFakeDialogs&) {
                      test.TypeInto(form.Edit1, "9000");
-                     form.Bands.pop_back();
-                     form.RefreshBandList();
+                     form.ChangeWorkingSet(
+                         {}, [](TWorkingSet& work) { work.DeleteBand(work.Bands().size() - 1); });
                      QFile::remove(test.PathOf("default.ifm"));
                  }},
         StepCase{
@@ -174,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
             [](UndoTest& test, TForm1& form, TFakeDialogs& dialogs) {
                 dialogs.FileNames.push_back(test.PathOf("defualt.ifm"));
                 form.Load1->trigger();
-                EXPECT_TRUE(form.Bands.empty());
+                EXPECT_TRUE(form.WorkingSet().Bands().empty());
             },
             "Undo Load",
             [](UndoTest& test, TForm1& form, TFakeDialogs&) { test.TypeInto(form.Edit3, "5"); }},
@@ -211,9 +212,9 @@ TEST_F(UndoTest, UndoOfADeleteShowsTheBandSelectedAgain) {
 }
 
 TEST_F(UndoTest, UndoInTheMiddleOfTypingTakesBackTheWholeRunAndRecalculatesAsTypingDoes) {
-    const TWorkingSet before = Shown();
+    const TShownState before = Shown();
     TypeInto(Form->Edit1, "9000");
-    const TWorkingSet typed = Shown();
+    const TShownState typed = Shown();
     ASSERT_TRUE(Form->Edit1->hasFocus());
     // Pressed in the box, the key undoes the window's step, not the box's last character.
     QTest::keyClick(Form->Edit1, Qt::Key_Z, Qt::ControlModifier);
@@ -305,9 +306,29 @@ TEST(PlanChangeFields, DerivedFieldsAreNoChange) {
     after[1].GuardMin = 5;
     after[1].Feasible = true;
     EXPECT_FALSE(MakePlanChange(before, after, {}, {}).ChangesAnything());
-    TSettingsState typed;
-    typed.IFFreq = "9000";
+    TPlanState typed;
+    typed.Settings.IFKHz = 9000;
     EXPECT_TRUE(MakePlanChange(before, after, {}, typed).ChangesAnything());
+}
+
+// A step that cannot be put back tells its owner instead of throwing into the stack.
+TEST(PlanCommand, AStepThatFailsToApplyReportsItsMessage) {
+    QUndoStack stack;
+    QStringList failures;
+    int applied = 0;
+    auto* command =
+        new TPlanCommand(QStringLiteral("Delete"), MakePlanChange(Plan("AB"), Plan("A"), {}, {}),
+                         [&](const TPlanState&, std::size_t, std::size_t, const TBands&) {
+                             if (++applied == 1)
+                                 throw TError("Range check error");
+                         });
+    command->OnFailure = [&](const QString& message) { failures << message; };
+    stack.push(command);
+    stack.undo();
+    EXPECT_EQ(failures, QStringList{"Range check error"});
+    stack.redo();
+    EXPECT_EQ(applied, 2);
+    EXPECT_EQ(failures.size(), 1);
 }
 
 } // namespace

@@ -1,12 +1,10 @@
-#include "Calculation.h"
+#include "WorkingSetOptions.h"
 
 #include "BandMapFile.h"
 #include "BuiltInPlan.h"
 #include "MixerTableFile.h"
-#include "SpurLevel.h"
 #include "TextConvert.h"
 
-#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <string>
@@ -26,11 +24,6 @@ TBandMap LoadMap(const std::string& fileName) {
         throw TError("Cannot open file \"" + fileName + "\". " +
                      std::generic_category().message(ENOENT));
     return ReadBandsMap(fileName);
-}
-
-// A map's order outside the up-down's range shows as the nearest end of it, as in the window.
-std::int32_t UpDownPosition(std::int32_t order) {
-    return std::clamp(order, MinOrder, MaxOrder);
 }
 
 bool LevelOptionGiven(const TCommonOptions& options) {
@@ -65,7 +58,7 @@ std::optional<TMixer> PrepareMixer(const TCommonOptions& options, std::optional<
 
 } // namespace
 
-TCalculation PrepareCalculation(const TCommonOptions& options) {
+TWorkingSet WorkingSetOf(const TCommonOptions& options) {
     TBandMap map = LoadMap(options.MapFile);
     TMapSettings& settings = map.Settings;
     if (options.IFKHz)
@@ -79,30 +72,11 @@ TCalculation PrepareCalculation(const TCommonOptions& options) {
     if (options.GapMode)
         settings.GapMode = *options.GapMode;
 
-    // The window limits the bands with the IF and gap boxes read as whole kHz, then reads the
-    // IF box again as a decimal number for the search.
-    const std::int32_t ifKHz = StrToInt(settings.IFFreq);
-    const std::int32_t gap = StrToInt(settings.Gap);
-    UpdateBandLimits(map.Bands, ifKHz, gap, settings.GapMode);
-
-    TCalculation calculation;
-    calculation.Bands = std::move(map.Bands);
-    calculation.IFMHz = StrToFloat(settings.IFFreq) / 1000.0;
-    calculation.MaxOrderRX = UpDownPosition(settings.MaxOrderRX);
-    calculation.MaxOrderTX = UpDownPosition(settings.MaxOrderTX);
-    calculation.View = options.View;
-    calculation.Settings = settings;
-    calculation.Mixer = PrepareMixer(options, std::move(map.Mixer));
-    return calculation;
-}
-
-TSpurs FindSpurs(const TCalculation& calculation) {
-    TSpurs spurs;
-    SearchSpurs(calculation.Bands, spurs, calculation.IFMHz, calculation.MaxOrderRX,
-                calculation.MaxOrderTX, calculation.View);
-    if (calculation.Mixer)
-        DropBelowLimit(spurs, *calculation.Mixer);
-    return spurs;
+    TWorkingSet work;
+    work.Load(std::move(map), options.MapFile);
+    work.SetMixer(PrepareMixer(options, work.Mixer()));
+    work.SetView(options.View);
+    return work;
 }
 
 } // namespace tarnwick

@@ -1,4 +1,4 @@
-#include "TPlanChange.h"
+#include "PlanChange.h"
 
 #include <algorithm>
 
@@ -14,8 +14,7 @@ bool SameStoredFields(const TBand& a, const TBand& b) {
 } // namespace
 
 TPlanChange MakePlanChange(const TBands& before, const TBands& after,
-                           const TSettingsState& settingsBefore,
-                           const TSettingsState& settingsAfter) {
+                           const TPlanState& settingsBefore, const TPlanState& settingsAfter) {
     const std::size_t shorter = std::min(before.size(), after.size());
     std::size_t head = 0;
     while (head < shorter && SameStoredFields(before[head], after[head]))

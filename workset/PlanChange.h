@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BandPlan.h"
-#include "TSettingsState.h"
+#include "PlanState.h"
 
 #include <cstddef>
 
@@ -12,8 +12,8 @@ namespace tarnwick {
 // Only the stored fields count (name, edges, tick, scheme); guard ranges and feasibility are
 // derived and recomputed by every recalculation.
 struct TPlanChange {
-    TSettingsState SettingsBefore;
-    TSettingsState SettingsAfter;
+    TPlanState SettingsBefore;
+    TPlanState SettingsAfter;
     std::size_t First = 0;
     TBands Before;
     TBands After;
@@ -24,8 +24,7 @@ struct TPlanChange {
 
 // The change that turns one working set into another.
 TPlanChange MakePlanChange(const TBands& before, const TBands& after,
-                           const TSettingsState& settingsBefore,
-                           const TSettingsState& settingsAfter);
+                           const TPlanState& settingsBefore, const TPlanState& settingsAfter);
 
 // Replaces bands [first, first + count) of the plan with the given ones.
 void ReplaceBands(TBands& bands, std::size_t first, std::size_t count, const TBands& with);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "CommonOptions.h"
+#include "TWorkingSet.h"
+#include "TextConvert.h"
+
+namespace tarnwick {
+
+// A command line that cannot be used with the map it names (exit status 2).
+class TUsageError : public TError {
+  public:
+    using TError::TError;
+};
+
+// The working set a command computes with: the map (or the built-in plan and its settings) with
+// the options applied over its settings and table. Throws TError for a map that does not load,
+// for an IF or gap that is not a whole number, with the system's messages, and for a mixer table
+// file that does not load. A level option without any table is bad usage (TUsageError).
+TWorkingSet WorkingSetOf(const TCommonOptions& options);
+
+} // namespace tarnwick

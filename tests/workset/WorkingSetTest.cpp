@@ -1,0 +1,163 @@
+#include "TWorkingSet.h"
+
+#include "PublishedTable.h"
+#include "SpurLevel.h"
+#include "SpurListFile.h"
+#include "WorkedExample.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tarnwick::testing {
+namespace {
+
+TWorkingSet BuiltInWorkingSet() {
+    TWorkingSet work;
+    work.UseBuiltInPlan();
+    return work;
+}
+
+TEST(WorkingSet, BuiltInPlanGivesTheWorkedExampleReport) {
+    const TWorkingSet work = BuiltInWorkingSet();
+    EXPECT_EQ(work.Bands(), WorkedExamplePlan());
+    EXPECT_EQ(work.Calculation()->Spurs, WorkedExampleSpurs());
+    std::vector<TSpurListRow> rows;
+    for (const TBadFreqInfo& row : work.Report())
+        rows.push_back(ReportCells(row));
+    EXPECT_EQ(SpurListText(rows), WorkedExampleSpurListFile);
+}
+
+TEST(WorkingSet, CalculatesOncePerChangeAndAfreshAfterOne) {
+    TWorkingSet work = BuiltInWorkingSet();
+    const auto first = work.Calculation();
+    EXPECT_EQ(work.Calculation(), first);
+    work.SetShowAll(true); // shapes the report only
+    EXPECT_EQ(work.Calculation(), first);
+    work.SetIF(9000);
+    const auto second = work.Calculation();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->Settings.IFKHz, 9000);
+    // The calculation of 8867 kHz is still whole for whoever shows it.
+    EXPECT_EQ(first->Spurs, WorkedExampleSpurs());
+}
+
+TEST(WorkingSet, TheTableLimitLeavesEntriesOutOfTheSpurList) {
+    TWorkingSet work = BuiltInWorkingSet();
+    TMixer mixer = PublishedMixer();
+    mixer.Limit = -50;
+    work.SetMixer(mixer);
+    TSpurs expected = WorkedExampleSpurs();
+    DropBelowLimit(expected, mixer);
+    ASSERT_LT(expected.size(), WorkedExampleSpurs().size());
+    EXPECT_EQ(work.Calculation()->Spurs, expected);
+}
+
+TEST(WorkingSet, SettingsAreHeldAsTheControlsShowThem) {
+    TWorkingSet work;
+    work.SetSettings({10700, 60, 1, 5, -50});
+    EXPECT_EQ(work.Settings(), (TWorkSettings{10700, 50, 2, -1, -50}));
+}
+
+// A failed change leaves everything as it was.
+TEST(WorkingSet, AFailedBandChangeChangesNothing) {
+    TWorkingSet work = BuiltInWorkingSet();
+    const TBands before = work.Bands();
+    const std::uint64_t revision = work.Revision();
+    EXPECT_THROW(work.EditBand(10, "x", 1, 2), TError);
+    EXPECT_THROW(work.DeleteBand(10), TError);
+    EXPECT_THROW(work.SetTransform(99, trRFplusLO), TError);
+    EXPECT_THROW(work.Restore(work.PlanState(), 9, 2, {}), TError);
+    EXPECT_EQ(work.Bands(), before);
+    EXPECT_EQ(work.Revision(), revision);
+}
+
+struct LoadCase {
+    const char* name;
+    const char* ifText;
+    const char* gapText;
+    const char* message; // "" when the map loads
+    std::int32_t ifKHz;
+    std::int32_t gap;
+};
+
+void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class WorkingSetLoad : public ::testing::TestWithParam<LoadCase> {};
+
+// The bands, table and name of a map are taken even when its IF or gap is no number; those keep
+// the last numbers, and the load then says what was wrong.
+TEST_P(WorkingSetLoad, TakesTheMapAndKeepsTheNumbersItCannotRead) {
+    const LoadCase& c = GetParam();
+    TWorkingSet work = BuiltInWorkingSet();
+    work.SetIF(9000);
+    work.SetGap(4);
+    TBandMap map{{c.ifText, 20, 9, gmKHz, c.gapText}, {}, PublishedMixer()};
+    AddBand(map.Bands, "A", true, 1800, 2000, trLOminusRF);
+    if (*c.message) {
+        try {
+            work.Load(map, "a.ifm");
+            FAIL() << "the load did not fail";
+        } catch (const TError& e) {
+            EXPECT_STREQ(e.what(), c.message);
+        }
+    } else {
+        work.Load(map, "a.ifm");
+    }
+    EXPECT_EQ(work.Settings(), (TWorkSettings{c.ifKHz, 20, 9, gmKHz, c.gap}));
+    ASSERT_EQ(work.Bands().size(), 1u);
+    EXPECT_EQ(work.Bands()[0].Name, "A");
+    EXPECT_EQ(work.Mixer(), PublishedMixer());
+    EXPECT_EQ(work.MapFileName(), "a.ifm");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Maps, WorkingSetLoad,
+    ::testing::Values(
+        LoadCase{"Numbers", "10700", "50", "", 10700, 50},
+        LoadCase{"IFNoNumber", "abc", "50", "'abc' is not a valid integer value", 9000, 50},
+        LoadCase{"GapNoNumber", "10700", "1.5", "'1.5' is not a valid integer value", 10700, 4},
+        LoadCase{"BothNoNumberNamesTheIF", "x", "y", "'x' is not a valid integer value", 9000, 4}),
+    [](const ::testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
+
+TEST(WorkingSet, RevisionFollowsThePlanAndItsTableButNotTheView) {
+    TWorkingSet work = BuiltInWorkingSet();
+    const std::uint64_t start = work.Revision();
+    work.SetView(TSpurView::svRX);
+    work.SetSort(TReportSort::rsOrder);
+    work.SetWeighting(TWeighting::wtCount);
+    EXPECT_EQ(work.Revision(), start);
+    work.SetIF(8868);
+    EXPECT_GT(work.Revision(), start);
+    const std::uint64_t afterIF = work.Revision();
+    work.SetMixer(PublishedMixer());
+    EXPECT_GT(work.Revision(), afterIF);
+}
+
+TEST(WorkingSet, LevelWeightingNeedsATable) {
+    TWorkingSet work = BuiltInWorkingSet();
+    work.SetWeighting(TWeighting::wtLevel);
+    EXPECT_EQ(work.Weighting(), TWeighting::wtOrder);
+    EXPECT_FALSE(work.ScoreSettings().WeightByLevel);
+    work.SetMixer(PublishedMixer());
+    EXPECT_EQ(work.Weighting(), TWeighting::wtLevel);
+    EXPECT_TRUE(work.ScoreSettings().WeightByLevel);
+}
+
+TEST(WorkingSet, MapHoldsWhatALoadTook) {
+    TWorkingSet work = BuiltInWorkingSet();
+    work.SetIF(10700);
+    work.SetMixer(PublishedMixer());
+    const TBandMap map = work.Map();
+    EXPECT_EQ(map.Settings, (TMapSettings{"10700", 15, 7, gmPercent, "3"}));
+    EXPECT_EQ(map.Mixer, PublishedMixer());
+    TWorkingSet loaded;
+    loaded.Load(map, "b.ifm");
+    EXPECT_EQ(loaded.Bands(), work.Bands());
+    EXPECT_EQ(loaded.PlanState().Settings, work.Settings());
+}
+
+} // namespace
+} // namespace tarnwick::testing

@@ -1,0 +1,18 @@
+#include "Calculation.h"
+
+#include "SpurLevel.h"
+
+namespace tarnwick {
+
+TCalculation Calculate(const TBands& limitedBands, const TWorkSettings& settings, TSpurView view,
+                       const std::optional<TMixer>& mixer) {
+    TCalculation calculation{settings, view, mixer, {}, ChartValues(limitedBands)};
+    SearchSpurs(limitedBands, calculation.Spurs, settings.IFMHz(), settings.MaxOrderRX,
+                settings.MaxOrderTX, view);
+    // Entries below the limit are left out of every result as if the search had not found them.
+    if (mixer)
+        DropBelowLimit(calculation.Spurs, *mixer);
+    return calculation;
+}
+
+} // namespace tarnwick

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "BandChart.h"
+#include "BandPlan.h"
+#include "MixerTable.h"
+#include "SpurSearch.h"
+#include "WorkSettings.h"
+
+#include <optional>
+
+namespace tarnwick {
+
+// One calculation of the spur list: what it was made from and what it found.
+struct TCalculation {
+    TWorkSettings Settings;
+    TSpurView View = TSpurView::svBoth;
+    std::optional<TMixer> Mixer; // none: no levels, no limit
+    // Ordered as the search orders it, the entries below the table's limit left out.
+    TSpurs Spurs;
+    // The chart's scale and origin over the bands as they were limited for the calculation.
+    TChartValues Chart;
+
+    const TMixer* MixerInUse() const { return Mixer ? &*Mixer : nullptr; }
+};
+
+// The spur list of bands already limited for the settings' IF and gap (UpdateBandLimits): the
+// search at the IF in MHz with the settings' orders and the view, then the table's limit.
+TCalculation Calculate(const TBands& limitedBands, const TWorkSettings& settings, TSpurView view,
+                       const std::optional<TMixer>& mixer);
+
+} // namespace tarnwick

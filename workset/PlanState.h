@@ -1,0 +1,21 @@
+#pragma once
+
+#include "MixerTable.h"
+#include "WorkSettings.h"
+
+#include <optional>
+#include <string>
+
+namespace tarnwick {
+
+// Everything of the working set that a map holds besides its bands, and the file it came
+// from: what an undo step puts back together with the bands.
+struct TPlanState {
+    TWorkSettings Settings;
+    std::optional<TMixer> Mixer;
+    std::string MapFileName; // UTF-8, as the user named it; empty for the built-in plan
+
+    bool operator==(const TPlanState&) const = default;
+};
+
+} // namespace tarnwick

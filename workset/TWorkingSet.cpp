@@ -1,0 +1,247 @@
+#include "TWorkingSet.h"
+
+#include "MoveBand.h"
+#include "PlanChange.h"
+
+#include <utility>
+
+namespace tarnwick {
+
+namespace {
+
+// A map's whole-number setting, or the message of its text.
+std::optional<std::int32_t> WholeNumber(const std::string& text, std::string& fault) {
+    try {
+        return StrToInt(text);
+    } catch (const TError& e) {
+        if (fault.empty())
+            fault = e.what();
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+TWeighting TWorkingSet::Weighting() const {
+    return ScoreWeighting == TWeighting::wtLevel && !State.Mixer ? TWeighting::wtOrder
+                                                                 : ScoreWeighting;
+}
+
+void TWorkingSet::SetSettings(const TWorkSettings& settings) {
+    TWorkSettings held = settings;
+    held.MaxOrderRX = OrderInRange(settings.MaxOrderRX);
+    held.MaxOrderTX = OrderInRange(settings.MaxOrderTX);
+    held.GapMode = GapModeInRange(settings.GapMode);
+    if (held == State.Settings)
+        return;
+    State.Settings = held;
+    PlanChanged();
+}
+
+void TWorkingSet::SetIF(std::int32_t ifKHz) {
+    TWorkSettings settings = State.Settings;
+    settings.IFKHz = ifKHz;
+    SetSettings(settings);
+}
+
+void TWorkingSet::SetMaxOrderRX(std::int32_t order) {
+    TWorkSettings settings = State.Settings;
+    settings.MaxOrderRX = order;
+    SetSettings(settings);
+}
+
+void TWorkingSet::SetMaxOrderTX(std::int32_t order) {
+    TWorkSettings settings = State.Settings;
+    settings.MaxOrderTX = order;
+    SetSettings(settings);
+}
+
+void TWorkingSet::SetGapMode(std::int32_t gapMode) {
+    TWorkSettings settings = State.Settings;
+    settings.GapMode = gapMode;
+    SetSettings(settings);
+}
+
+void TWorkingSet::SetGap(std::int32_t gap) {
+    TWorkSettings settings = State.Settings;
+    settings.Gap = gap;
+    SetSettings(settings);
+}
+
+void TWorkingSet::SetMixer(std::optional<TMixer> mixer) {
+    if (mixer == State.Mixer)
+        return;
+    State.Mixer = std::move(mixer);
+    PlanChanged();
+}
+
+void TWorkingSet::SetMapFileName(std::string fileName) {
+    State.MapFileName = std::move(fileName);
+}
+
+void TWorkingSet::SetView(TSpurView view) {
+    if (view == SpurView)
+        return;
+    SpurView = view;
+    Current.reset();
+    ResultsChanged();
+}
+
+void TWorkingSet::SetWeighting(TWeighting weighting) {
+    ScoreWeighting = weighting;
+}
+
+void TWorkingSet::SetShowAll(bool showAll) {
+    if (showAll == ReportShowAll)
+        return;
+    ReportShowAll = showAll;
+    ResultsChanged();
+}
+
+void TWorkingSet::SetSort(TReportSort sort) {
+    if (sort == ReportSort)
+        return;
+    ReportSort = sort;
+    ResultsChanged();
+}
+
+void TWorkingSet::SetDecimalSeparator(char separator) {
+    if (separator == Separator)
+        return;
+    Separator = separator;
+    ResultsChanged();
+}
+
+TBand& TWorkingSet::At(std::size_t index) {
+    if (index >= PlanBands.size())
+        throw TError("Range check error");
+    return PlanBands[index];
+}
+
+void TWorkingSet::AddBand(std::string name, std::int32_t fMin, std::int32_t fMax) {
+    tarnwick::AddBand(PlanBands, std::move(name), true, fMin, fMax, trLOminusRF);
+    PlanChanged();
+}
+
+void TWorkingSet::EditBand(std::size_t index, std::string name, std::int32_t fMin,
+                           std::int32_t fMax) {
+    TBand& band = At(index);
+    band.Name = std::move(name);
+    band.FMin = fMin;
+    band.FMax = fMax;
+    PlanChanged();
+}
+
+void TWorkingSet::DeleteBand(std::size_t index) {
+    At(index);
+    PlanBands.erase(PlanBands.begin() + static_cast<TBands::difference_type>(index));
+    PlanChanged();
+}
+
+void TWorkingSet::SetTransform(std::size_t index, std::int32_t transform) {
+    At(index).Transform = transform;
+    PlanChanged();
+}
+
+void TWorkingSet::SetSelected(std::span<const char> ticks) {
+    bool changed = false;
+    const std::size_t count = std::min(ticks.size(), PlanBands.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool selected = ticks[i] != 0;
+        changed = changed || PlanBands[i].Selected != selected;
+        PlanBands[i].Selected = selected;
+    }
+    if (changed)
+        PlanChanged();
+}
+
+void TWorkingSet::MoveBand(int from, int to) {
+    tarnwick::MoveBand(PlanBands, from, to);
+    PlanChanged();
+}
+
+void TWorkingSet::SetBands(TBands bands) {
+    PlanBands = std::move(bands);
+    PlanChanged();
+}
+
+void TWorkingSet::Restore(const TPlanState& state, std::size_t first, std::size_t count,
+                          const TBands& bands) {
+    if (first > PlanBands.size() || count > PlanBands.size() - first)
+        throw TError("Range check error");
+    ReplaceBands(PlanBands, first, count, bands);
+    State = state;
+    PlanChanged();
+}
+
+void TWorkingSet::Load(TBandMap map, std::string fileName) {
+    std::string fault;
+    TWorkSettings settings = State.Settings;
+    settings.IFKHz = WholeNumber(map.Settings.IFFreq, fault).value_or(settings.IFKHz);
+    settings.MaxOrderRX = OrderInRange(map.Settings.MaxOrderRX);
+    settings.MaxOrderTX = OrderInRange(map.Settings.MaxOrderTX);
+    settings.GapMode = GapModeInRange(map.Settings.GapMode);
+    settings.Gap = WholeNumber(map.Settings.Gap, fault).value_or(settings.Gap);
+    State = {settings, std::move(map.Mixer), std::move(fileName)};
+    PlanBands = std::move(map.Bands);
+    PlanChanged();
+    if (!fault.empty())
+        throw TError(fault);
+}
+
+void TWorkingSet::UseBuiltInPlan() {
+    const TWorkSettings defaults;
+    TWorkSettings settings = defaults;
+    settings.MaxOrderTX = State.Settings.MaxOrderTX;
+    State = {settings, std::nullopt, {}};
+    PlanBands = BuiltInPlan();
+    PlanChanged();
+}
+
+TBandMap TWorkingSet::Map() const {
+    TBandMap map{MapSettingsOf(State.Settings), PlanBands, State.Mixer};
+    return map;
+}
+
+std::shared_ptr<const TCalculation> TWorkingSet::Calculation() const {
+    if (!Current)
+        Current = std::make_shared<const TCalculation>(
+            Calculate(PlanBands, State.Settings, SpurView, State.Mixer));
+    return Current;
+}
+
+const TBadFreqInfos& TWorkingSet::Report() const {
+    if (!CurrentReport) {
+        const std::shared_ptr<const TCalculation> calculation = Calculation();
+        CurrentReport =
+            BuildReport(calculation->Spurs, PlanBands, calculation->Settings.IFMHz(), ReportShowAll,
+                        ReportSort, calculation->MixerInUse(), Separator);
+    }
+    return *CurrentReport;
+}
+
+TScanSettings TWorkingSet::ScoreSettings() const {
+    TScanSettings settings;
+    settings.MaxOrderRX = State.Settings.MaxOrderRX;
+    settings.MaxOrderTX = State.Settings.MaxOrderTX;
+    settings.CheckRX = ViewShowsRX(SpurView);
+    settings.CheckTX = ViewShowsTX(SpurView);
+    const TWeighting weighting = Weighting();
+    settings.WeightByOrder = weighting == TWeighting::wtOrder;
+    settings.WeightByLevel = weighting == TWeighting::wtLevel;
+    settings.Mixer = State.Mixer;
+    return settings;
+}
+
+void TWorkingSet::PlanChanged() {
+    UpdateBandLimits(PlanBands, State.Settings.IFKHz, State.Settings.Gap, State.Settings.GapMode);
+    ++PlanRevision;
+    Current.reset();
+    ResultsChanged();
+}
+
+void TWorkingSet::ResultsChanged() {
+    CurrentReport.reset();
+}
+
+} // namespace tarnwick

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "BandMapFile.h"
+#include "BandPlan.h"
+#include "Calculation.h"
+#include "MixerTable.h"
+#include "PlanState.h"
+#include "QualityScore.h"
+#include "ScanSettings.h"
+#include "SpurReport.h"
+#include "TextConvert.h"
+#include "WorkSettings.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+namespace tarnwick {
+
+// The one place a band plan lives while it is worked on: its bands, the five settings a map
+// holds, the mixer table, the map file's name, and the choices that shape the results (view,
+// weighting, the report's options). Every front end shows it and sends its changes here; every
+// change is checked before anything is changed, so a failed one (TError) changes nothing. The
+// bands are kept limited for the IF and gap (UpdateBandLimits) after every change; the spur list,
+// the report and the score settings are built from that state, each at most once per change.
+class TWorkingSet {
+  public:
+    // An empty plan with the default settings.
+    TWorkingSet() = default;
+
+    const TBands& Bands() const { return PlanBands; }
+    const TWorkSettings& Settings() const { return State.Settings; }
+    const std::optional<TMixer>& Mixer() const { return State.Mixer; }
+    // The table for the engine's routines, null without one.
+    const TMixer* MixerInUse() const { return State.Mixer ? &*State.Mixer : nullptr; }
+    const std::string& MapFileName() const { return State.MapFileName; }
+    // What an undo step keeps besides the bands.
+    const TPlanState& PlanState() const { return State; }
+    TSpurView View() const { return SpurView; }
+    // The weighting asked for; level weighting only while there is a table, else by order.
+    TWeighting Weighting() const;
+    bool ShowAll() const { return ReportShowAll; }
+    TReportSort Sort() const { return ReportSort; }
+    char DecimalSeparator() const { return Separator; }
+    // Counts the changes of the bands, their limits and the table: a sweep that began at another
+    // revision has seen the plan change under it.
+    std::uint64_t Revision() const { return PlanRevision; }
+
+    // The settings. Orders are held within MinOrder..MaxOrder and a gap unit other than percent
+    // or kHz becomes none (-1), as the window's controls show them.
+    void SetSettings(const TWorkSettings& settings);
+    void SetIF(std::int32_t ifKHz);
+    void SetMaxOrderRX(std::int32_t order);
+    void SetMaxOrderTX(std::int32_t order);
+    void SetGapMode(std::int32_t gapMode);
+    void SetGap(std::int32_t gap);
+
+    void SetMixer(std::optional<TMixer> mixer);
+    void SetMapFileName(std::string fileName);
+    void SetView(TSpurView view);
+    void SetWeighting(TWeighting weighting);
+    void SetShowAll(bool showAll);
+    void SetSort(TReportSort sort);
+    void SetDecimalSeparator(char separator);
+
+    // Band edits; an index outside the plan fails (TError "Range check error").
+    // Appends a band, ticked, with scheme "IF = LO - RF".
+    void AddBand(std::string name, std::int32_t fMin, std::int32_t fMax);
+    void EditBand(std::size_t index, std::string name, std::int32_t fMin, std::int32_t fMax);
+    void DeleteBand(std::size_t index);
+    void SetTransform(std::size_t index, std::int32_t transform);
+    // Ticks the bands as given, band i by ticks[i]; bands beyond the ticks keep theirs.
+    void SetSelected(std::span<const char> ticks);
+    // Moves a band as a drop on row `to` does (MoveBand).
+    void MoveBand(int from, int to);
+    // Replaces the whole plan with bands whose derived fields need not be current.
+    void SetBands(TBands bands);
+    // Puts a recorded state back: the settings, table and file name, and bands [first,
+    // first + count) replaced by the given ones.
+    void Restore(const TPlanState& state, std::size_t first, std::size_t count,
+                 const TBands& bands);
+
+    // Takes a band map's bands, table and settings, and the file's name. The IF and gap are
+    // kept as they were when the map's text is no whole number; everything else is taken, then
+    // the load fails (TError) with that text's message.
+    void Load(TBandMap map, std::string fileName);
+    // The built-in plan with the default settings, except the TX order kept as it is, without a
+    // table and without a file name.
+    void UseBuiltInPlan();
+    // Everything a map file holds.
+    TBandMap Map() const;
+
+    // The calculation for the state of the moment, built on first use after a change.
+    std::shared_ptr<const TCalculation> Calculation() const;
+    // The report rows of that calculation with the report's options, built on first use.
+    const TBadFreqInfos& Report() const;
+    // What a score of the plan weighs: the orders, view, weighting and table (no IF range).
+    TScanSettings ScoreSettings() const;
+
+  private:
+    // After a change of the bands or of what limits them.
+    void PlanChanged();
+    // After a change of a choice that shapes only the results.
+    void ResultsChanged();
+    TBand& At(std::size_t index);
+
+    TBands PlanBands;
+    TPlanState State;
+    TSpurView SpurView = TSpurView::svBoth;
+    TWeighting ScoreWeighting = TWeighting::wtOrder;
+    bool ReportShowAll = false;
+    TReportSort ReportSort = TReportSort::rsFrequency;
+    char Separator = '.';
+    std::uint64_t PlanRevision = 0;
+
+    // Results of the state of the moment, built when first asked for.
+    mutable std::shared_ptr<const TCalculation> Current;
+    mutable std::optional<TBadFreqInfos> CurrentReport;
+};
+
+} // namespace tarnwick
