@@ -137,11 +137,10 @@ void SortByLevel(TBadFreqInfos& rows) {
     }
 }
 
-// The rows in frequency order, as if the entries that hidden names were not in the list; levelOf
-// gives each new row's level text, or nothing.
-template <typename Hidden, typename LevelOf>
+// The rows in frequency order; levelOf gives each new row's level text, or nothing.
+template <typename LevelOf>
 TBadFreqInfos BuildRows(const TSpurs& spurs, const TBands& bands, double ifMHz, bool showAll,
-                        char separator, Hidden hidden, LevelOf levelOf) {
+                        char separator, LevelOf levelOf) {
     const RowBuilder builder(bands, ifMHz, separator);
     TBadFreqInfos rows;
     double previousFreq = 0.0;
@@ -151,8 +150,6 @@ TBadFreqInfos BuildRows(const TSpurs& spurs, const TBands& bands, double ifMHz, 
     std::int32_t group = 0;
     std::int32_t previousBand = -1;
     for (const TSpur& s : spurs) {
-        if (hidden(s))
-            continue;
         const bool flagsDiffer = s.IsRX != previousRX || s.IsTX != previousTX;
         const bool opensRow = showAll || s.FreqLo > previousFreq || (repeats < 2 && flagsDiffer);
         if (!opensRow) {
@@ -183,9 +180,8 @@ TBadFreqInfos BuildRows(const TSpurs& spurs, const TBands& bands, double ifMHz, 
 
 TBadFreqInfos BuildReport(const TSpurs& spurs, const TBands& bands, double ifMHz, bool showAll,
                           bool sortByOrder, char separator) {
-    TBadFreqInfos rows = BuildRows(
-        spurs, bands, ifMHz, showAll, separator, [](const TSpur&) { return false; },
-        [](const TSpur&, TBadFreqInfo&) {});
+    TBadFreqInfos rows =
+        BuildRows(spurs, bands, ifMHz, showAll, separator, [](const TSpur&, TBadFreqInfo&) {});
     if (sortByOrder)
         SortByOrder(rows);
     return rows;
@@ -195,15 +191,11 @@ TBadFreqInfos BuildReport(const TSpurs& spurs, const TBands& bands, double ifMHz
                           TReportSort sort, const TMixer* mixer, char separator) {
     if (!mixer)
         return BuildReport(spurs, bands, ifMHz, showAll, sort == TReportSort::rsOrder, separator);
-    TBadFreqInfos rows = BuildRows(
-        spurs, bands, ifMHz, showAll, separator,
-        [mixer](const TSpur& s) {
-            return mixer->Limit && BelowLimit(*mixer, SpurLevel(*mixer, s));
-        },
-        [mixer, separator](const TSpur& s, TBadFreqInfo& row) {
-            row.Level = SpurLevel(*mixer, s);
-            row.LevelText = LevelText(row.Level, separator);
-        });
+    TBadFreqInfos rows = BuildRows(spurs, bands, ifMHz, showAll, separator,
+                                   [mixer, separator](const TSpur& s, TBadFreqInfo& row) {
+                                       row.Level = SpurLevel(*mixer, s);
+                                       row.LevelText = LevelText(row.Level, separator);
+                                   });
     if (sort == TReportSort::rsOrder)
         SortByOrder(rows);
     else if (sort == TReportSort::rsLevel)

@@ -54,8 +54,8 @@ enum class TReportSort {
 
 // The same with a mixer table (or none: then exactly the rows above, and rsLevel sorts like
 // rsFrequency). With a table each row carries the level of its own entry (the one its Product
-// shows) and the level text, and entries below the table's limit are left out before folding,
-// as if the search had not found them.
+// shows) and the level text. The spur list is taken as it is: the calculation has already left
+// out the entries below the table's limit (DropBelowLimit).
 TBadFreqInfos BuildReport(const TSpurs& spurs, const TBands& bands, double ifMHz, bool showAll,
                           TReportSort sort, const TMixer* mixer, char separator = '.');
 

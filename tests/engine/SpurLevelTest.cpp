@@ -106,19 +106,20 @@ double OrderScore(const TMixer* mixer) {
 TEST(SpurLevel, LimitHidesAndUnhides) {
     TMixer mixer = PublishedMixer();
     mixer.Limit = -70;
-    const TBadFreqInfos rows = BuildReport(WorkedExampleSpurs(), WorkedExamplePlan(),
-                                           WorkedExampleIF, true, TReportSort::rsFrequency, &mixer);
-    ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0].Product, "2*IF");
-    EXPECT_EQ(rows[1].Product, "2*LO-RF");
-
     TSpurs shown = WorkedExampleSpurs();
     DropBelowLimit(shown, mixer);
     EXPECT_EQ(shown.size(), 2u);
+    const TBadFreqInfos rows = BuildReport(shown, WorkedExamplePlan(), WorkedExampleIF, true,
+                                           TReportSort::rsFrequency, &mixer);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].Product, "2*IF");
+    EXPECT_EQ(rows[1].Product, "2*LO-RF");
     EXPECT_DOUBLE_EQ(OrderScore(&mixer), 1.0 / 2 + 1.0 / 3);
 
     mixer.Limit = -100; // the floor itself is not below the limit
-    EXPECT_EQ(BuildReport(WorkedExampleSpurs(), WorkedExamplePlan(), WorkedExampleIF, true,
+    shown = WorkedExampleSpurs();
+    DropBelowLimit(shown, mixer);
+    EXPECT_EQ(BuildReport(shown, WorkedExamplePlan(), WorkedExampleIF, true,
                           TReportSort::rsFrequency, &mixer)
                   .size(),
               13u);
