@@ -28,7 +28,8 @@ inline constexpr std::int32_t MaxMapBands = 100000;
 // "Range check error" (a negative Count, or one too large to be a real plan), with "Band name in
 // section Band_<n> is longer than 255 characters" (MaxBandNameLength), with
 // "[Mixer] <key>: <problem>" for a bad value of the mixer table (MixerSection.h), and with
-// "Cannot open file \"<name>\". <reason>" when the file exists but cannot be read.
+// "Cannot open file \"<name>\". <reason>" when the file exists but cannot be read, is no regular
+// file or is too large (ReadFileText).
 TBandMap ReadBandsMap(const std::string& fileName);
 
 // Writes the settings, bands and mixer table (the "[Mixer]" section only with a table; an old

@@ -17,7 +17,8 @@ namespace tarnwick {
 class TIniFile {
   public:
     // Reads the file; one that does not exist reads as empty. Fails (TError
-    // "Cannot open file \"<name>\". <reason>") when it exists but cannot be read.
+    // "Cannot open file \"<name>\". <reason>") when it exists but cannot be read, is no regular
+    // file or is too large (ReadFileText).
     explicit TIniFile(std::string fileName);
 
     // Takes the text as the file's present content without touching the disk.

@@ -3,11 +3,10 @@
 #include "AtomicFile.h"
 #include "NumberFormat.h"
 #include "TextConvert.h"
+#include "TextFile.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -21,15 +20,7 @@ using TCells = std::vector<std::string>;
 constexpr double NotGivenMark = 99;
 
 std::vector<std::string_view> Lines(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.remove_prefix(3);
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const auto end = std::min(text.find_first_of("\r\n"), text.size());
-        lines.push_back(text.substr(0, end));
-        const bool crLf = text.substr(end).starts_with("\r\n");
-        text.remove_prefix(std::min(text.size(), end + (crLf ? 2 : 1)));
-    }
+    std::vector<std::string_view> lines = SplitLines(text).Lines;
     while (!lines.empty() && Trim(lines.back()).empty())
         lines.pop_back();
     return lines;
@@ -155,14 +146,11 @@ std::string MixerTableText(const TMixerTable& table, char separator) {
 }
 
 TMixerTable ReadMixerTable(const std::string& fileName) {
-    std::ifstream file(fileName, std::ios::binary);
-    std::ostringstream content;
-    if (file)
-        content << file.rdbuf();
-    if (!file || file.bad())
+    const std::optional<std::string> text = ReadFileText(fileName);
+    if (!text)
         throw TError("Cannot open file \"" + fileName + "\". " +
-                     std::generic_category().message(errno));
-    return ParseMixerTable(content.str());
+                     std::generic_category().message(ENOENT));
+    return ParseMixerTable(*text);
 }
 
 void WriteMixerTable(const std::string& fileName, const TMixerTable& table) {

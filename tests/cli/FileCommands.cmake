@@ -1,0 +1,7 @@
+# Files that are no map or table: refused with a reason before anything is read.
+cli_run(map_device ARGS spurs /dev/zero
+        EXIT 1 ERROR "Cannot open file \"/dev/zero\". It is not a regular file")
+cli_run(mixer_device ARGS spurs --mixer /dev/zero
+        EXIT 1 ERROR "Cannot open file \"/dev/zero\". It is not a regular file")
+cli_run(map_folder ARGS spurs MAP: EXIT 1 ERROR "Cannot open file \"[^\"]*maps/\". Is a directory")
+
