@@ -2,14 +2,15 @@
 
 #include "ChartAnnotation.h"
 #include "ChartStyle.h"
+#include "ImageFile.h"
 #include "ImageFileType.h"
 #include "PaintChartRow.h"
 #include "TextConvert.h"
 
+#include <QBuffer>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace tarnwick {
@@ -29,8 +30,8 @@ QString BandName(const TBands& bands, std::int32_t index) {
     return QString::fromStdString(bands[static_cast<std::size_t>(index)].Name);
 }
 
-bool WritePng(QSaveFile& file, const TChartPicture& picture, const TBands& bands,
-              const TSpurs& spurs, int width, const QFont& font) {
+QByteArray PngBytes(const TChartPicture& picture, const TBands& bands, const TSpurs& spurs,
+                    int width, const QFont& font) {
     QImage image(ChartImageSize(picture, width), QImage::Format_RGB32);
     if (image.isNull())
         throw TError("Chart image too large");
@@ -38,22 +39,27 @@ bool WritePng(QSaveFile& file, const TChartPicture& picture, const TBands& bands
         QPainter painter(&image);
         PaintChart(painter, picture, bands, spurs, width, font);
     }
-    return image.save(&file, "PNG");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return image.save(&buffer, "PNG") ? bytes : QByteArray();
 }
 
-bool WriteSvg(QSaveFile& file, const TChartPicture& picture, const TBands& bands,
-              const TSpurs& spurs, int width, const QFont& font) {
+QByteArray SvgBytes(const TChartPicture& picture, const TBands& bands, const TSpurs& spurs,
+                    int width, const QFont& font) {
     const QSize size = ChartImageSize(picture, width);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
     QSvgGenerator svg;
-    svg.setOutputDevice(&file);
+    svg.setOutputDevice(&buffer);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setTitle(QStringLiteral("Band Chart"));
     QPainter painter;
     if (!painter.begin(&svg))
-        return false;
+        return {};
     PaintChart(painter, picture, bands, spurs, width, font);
-    return painter.end();
+    return painter.end() ? bytes : QByteArray();
 }
 
 } // namespace
@@ -110,13 +116,8 @@ void SaveChartImage(const QString& fileName, const TChartPicture& picture, const
     CheckChart(picture, width);
     if (!IsImageName(fileName))
         throw TError("Chart image file name must end in .png or .svg");
-    QSaveFile file(fileName);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         (IsPng(fileName) ? WritePng(file, picture, bands, spurs, width, font)
-                                          : WriteSvg(file, picture, bands, spurs, width, font)) &&
-                         file.commit();
-    if (!written)
-        throw TError("Unable to write to " + fileName.toStdString());
+    WriteImageFile(fileName, IsPng(fileName) ? PngBytes(picture, bands, spurs, width, font)
+                                             : SvgBytes(picture, bands, spurs, width, font));
 }
 
 } // namespace tarnwick

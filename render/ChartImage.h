@@ -46,7 +46,7 @@ void PaintChart(QPainter& painter, const TChartPicture& picture, const TBands& b
 
 // Writes the chart as PNG or SVG, chosen by the file name's ending (either case); the file is
 // replaced in one step. Fails with TError on a width outside 1..MaxChartImageWidth, a chart
-// without rows, another ending, or "Unable to write to <name>".
+// without rows, another ending, or "Unable to write to <name>. <reason>" (WriteImageFile).
 void SaveChartImage(const QString& fileName, const TChartPicture& picture, const TBands& bands,
                     const TSpurs& spurs, int width, const QFont& font = ChartFont());
 

@@ -271,8 +271,8 @@ TEST_P(ChartImageFailure, IsReportedAndLeavesNoFile) {
             b.Selected = false;
     const QString path = Folder.filePath(c.fileName);
     std::string message = c.message;
-    if (message == "Unable to write to ")
-        message += path.toStdString();
+    if (message.starts_with("Unable to write to "))
+        message = "Unable to write to " + path.toStdString() + message.substr(19);
     EXPECT_EQ(FailureOf([&] {
                   SaveChartImage(path, ChartPictureOf(bands, TSpurView::svBoth), bands,
                                  WorkedExampleSpurs(), c.width);
@@ -290,8 +290,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "No band is both selected and feasible: the chart has no rows"},
         FailureCase{"OtherFormat", "a.jpg", 657, false,
                     "Chart image file name must end in .png or .svg"},
-        FailureCase{"MissingFolder", "missing/a.png", 657, false, "Unable to write to "},
-        FailureCase{"MissingFolderSvg", "missing/a.svg", 657, false, "Unable to write to "}),
+        FailureCase{"MissingFolder", "missing/a.png", 657, false,
+                    "Unable to write to . No such file or directory"},
+        FailureCase{"MissingFolderSvg", "missing/a.svg", 657, false,
+                    "Unable to write to . No such file or directory"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChartImage, NarrowImageHasNoDrawingAreaButKeepsItsRows) {
