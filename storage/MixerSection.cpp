@@ -33,16 +33,16 @@ class TMixerReader {
   public:
     explicit TMixerReader(const TIniFile& ini) : Ini(ini) {}
 
-    double Number(const std::string& key, const char* defaultText) const {
+    double Level(const std::string& key, const char* defaultText) const {
         const std::string text = Ini.ReadString(MixerSection, key, defaultText);
-        return Checked(key, [&] { return StrToFloat(text, '.'); });
+        return Checked(key, [&] { return CheckedMixerLevel(StrToFloat(text, '.'), text); });
     }
 
-    std::optional<double> OptionalNumber(const std::string& key) const {
+    std::optional<double> OptionalLevel(const std::string& key) const {
         const std::string text = Ini.ReadString(MixerSection, key, "");
         if (text.empty())
             return std::nullopt;
-        return Number(key, "");
+        return Level(key, "");
     }
 
     std::int32_t Size(const std::string& key) const {
@@ -91,11 +91,11 @@ std::optional<TMixer> ReadMixerSection(const TIniFile& ini) {
         return std::nullopt;
     const TMixerReader reader(ini);
     TMixer mixer;
-    mixer.RefLevel = reader.Number("RefLevel", "0");
-    mixer.RxLevel = reader.OptionalNumber("RxLevel");
-    mixer.TxLevel = reader.OptionalNumber("TxLevel");
-    mixer.Floor = reader.Number("Floor", "-100");
-    mixer.Limit = reader.OptionalNumber("Limit");
+    mixer.RefLevel = reader.Level("RefLevel", "0");
+    mixer.RxLevel = reader.OptionalLevel("RxLevel");
+    mixer.TxLevel = reader.OptionalLevel("TxLevel");
+    mixer.Floor = reader.Level("Floor", "-100");
+    mixer.Limit = reader.OptionalLevel("Limit");
     mixer.Table = TMixerTable(reader.Size("Rows"), reader.Size("Cols"));
     for (std::int32_t m = 0; m < mixer.Table.Rows(); ++m)
         reader.Row(m, mixer.Table);

@@ -4,6 +4,7 @@
 #include "FormFont.h"
 #include "LocalName.h"
 #include "LocaleNumber.h"
+#include "MixerTable.h"
 #include "MixerTableFile.h"
 #include "TDialogs.h"
 #include "TextConvert.h"
@@ -49,14 +50,21 @@ QLineEdit* MakeLevelEdit(QWidget* parent) {
     return edit;
 }
 
-// A level box's number; fails naming the box's caption and selects its text.
+// A level box's number within the levels' range; fails naming the box's caption and selects its
+// text.
 double ReadLevel(QLineEdit* edit, const QString& caption) {
-    if (const std::optional<double> value = ReadLocaleNumber(edit->text()))
-        return *value;
+    const std::string text = edit->text().toStdString();
+    std::string problem = "'" + text + "' is not a number";
+    if (const std::optional<double> value = ReadLocaleNumber(edit->text())) {
+        try {
+            return CheckedMixerLevel(*value, text);
+        } catch (const TError& e) {
+            problem = e.what();
+        }
+    }
     edit->setFocus();
     edit->selectAll();
-    throw TError(
-        QStringLiteral("%1: '%2' is not a number").arg(caption, edit->text()).toStdString());
+    throw TError(caption.toStdString() + ": " + problem);
 }
 
 std::optional<double> ReadOptionalLevel(QLineEdit* edit, const QString& caption) {
