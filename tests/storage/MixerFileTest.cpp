@@ -57,7 +57,8 @@ TEST(MixerSection, SavingWithoutTableRemovesTheSection) {
 }
 
 TEST(MixerSection, DefaultsOfOptionalKeys) {
-    const TBandMap map = ReadBandsMap(TIniFile("map.ifm", "[Mixer]\nRows=1\nCols=2\nRow_0=3;\n"));
+    const TBandMap map =
+        ReadBandsMap(TIniFile("map.ifm", "[Main]\n[Mixer]\nRows=1\nCols=2\nRow_0=3;\n"));
     ASSERT_TRUE(map.Mixer);
     EXPECT_EQ(map.Mixer->RefLevel, 0);
     EXPECT_EQ(map.Mixer->Floor, DefaultFloor);
