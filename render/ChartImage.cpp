@@ -13,15 +13,35 @@
 #include <QPainter>
 #include <QSvgGenerator>
 
+#include <algorithm>
+#include <string>
+
 namespace tarnwick {
 
 namespace {
+
+// Refuses an image too large to be drawn in memory before a pixel of it is allocated.
+void CheckPixels(const TChartPicture& picture, int width) {
+    const std::int64_t annotation =
+        picture.Header ? ChartHeaderHeight + ChartFooterHeight(picture, width) : 0;
+    const auto rows = static_cast<std::int64_t>(picture.Rows.size());
+    const std::int64_t height = rows * ChartRowHeight + annotation;
+    if (height * width <= MaxChartImagePixels)
+        return;
+    const std::int64_t rowsThatFit =
+        std::max<std::int64_t>(0, (MaxChartImagePixels / width - annotation) / ChartRowHeight);
+    throw TError("The chart image would be " + std::to_string(width) + " x " +
+                 std::to_string(height) + " pixels, more than the " +
+                 std::to_string(MaxChartImagePixels) + " pixels an image may hold; at this width " +
+                 std::to_string(rowsThatFit) + " rows fit, this chart has " + std::to_string(rows));
+}
 
 void CheckChart(const TChartPicture& picture, int width) {
     if (width < 1 || width > MaxChartImageWidth)
         throw TError("Chart width must be 1 to " + std::to_string(MaxChartImageWidth) + " pixels");
     if (picture.Rows.empty())
         throw TError("No band is both selected and feasible: the chart has no rows");
+    CheckPixels(picture, width);
 }
 
 QString BandName(const TBands& bands, std::int32_t index) {

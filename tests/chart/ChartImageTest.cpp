@@ -256,7 +256,7 @@ struct FailureCase {
     const char* name;
     const char* fileName;
     int width;
-    bool noRows;
+    int copies; // the plan's rows drawn this many times over; 0: no band selected
     const char* message;
 };
 
@@ -266,34 +266,42 @@ class ChartImageFailure : public ChartImageFile,
 TEST_P(ChartImageFailure, IsReportedAndLeavesNoFile) {
     const FailureCase& c = GetParam();
     TBands bands = WorkedExamplePlan();
-    if (c.noRows)
+    if (c.copies == 0)
         for (TBand& b : bands)
             b.Selected = false;
+    TChartPicture picture = ChartPictureOf(bands, TSpurView::svBoth);
+    const std::vector<std::int32_t> rows = picture.Rows;
+    for (int copy = 1; copy < c.copies; ++copy)
+        picture.Rows.insert(picture.Rows.end(), rows.begin(), rows.end());
     const QString path = Folder.filePath(c.fileName);
     std::string message = c.message;
     if (message.starts_with("Unable to write to "))
         message = "Unable to write to " + path.toStdString() + message.substr(19);
-    EXPECT_EQ(FailureOf([&] {
-                  SaveChartImage(path, ChartPictureOf(bands, TSpurView::svBoth), bands,
-                                 WorkedExampleSpurs(), c.width);
-              }),
-              message);
+    EXPECT_EQ(
+        FailureOf([&] { SaveChartImage(path, picture, bands, WorkedExampleSpurs(), c.width); }),
+        message);
     EXPECT_FALSE(QFile::exists(path));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChartImageFailure,
     ::testing::Values(
-        FailureCase{"ZeroWidth", "a.png", 0, false, "Chart width must be 1 to 16384 pixels"},
-        FailureCase{"TooWide", "a.png", 16385, false, "Chart width must be 1 to 16384 pixels"},
-        FailureCase{"NoRows", "a.png", 657, true,
+        FailureCase{"ZeroWidth", "a.png", 0, 1, "Chart width must be 1 to 16384 pixels"},
+        FailureCase{"TooWide", "a.png", 16385, 1, "Chart width must be 1 to 16384 pixels"},
+        FailureCase{"NoRows", "a.png", 657, 0,
                     "No band is both selected and feasible: the chart has no rows"},
-        FailureCase{"OtherFormat", "a.jpg", 657, false,
+        FailureCase{"OtherFormat", "a.jpg", 657, 1,
                     "Chart image file name must end in .png or .svg"},
-        FailureCase{"MissingFolder", "missing/a.png", 657, false,
+        FailureCase{"MissingFolder", "missing/a.png", 657, 1,
                     "Unable to write to . No such file or directory"},
-        FailureCase{"MissingFolderSvg", "missing/a.svg", 657, false,
-                    "Unable to write to . No such file or directory"}),
+        FailureCase{"MissingFolderSvg", "missing/a.svg", 657, 1,
+                    "Unable to write to . No such file or directory"},
+        FailureCase{"TooManyRows", "a.png", 657, 1000,
+                    "The chart image would be 657 x 216000 pixels, more than the 67108864 pixels "
+                    "an image may hold; at this width 4256 rows fit, this chart has 9000"},
+        FailureCase{"TooManyRowsSvg", "a.svg", 16384, 19,
+                    "The chart image would be 16384 x 4104 pixels, more than the 67108864 "
+                    "pixels an image may hold; at this width 170 rows fit, this chart has 171"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChartImage, NarrowImageHasNoDrawingAreaButKeepsItsRows) {

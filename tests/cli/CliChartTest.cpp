@@ -179,6 +179,23 @@ TEST_F(CliChart, UnwritableFileFailsWithStatusOne) {
                                          ". No such file or directory\n");
 }
 
+// A plan of 20,000 ticked bands would be a 480,000 px high image: refused before a pixel of it
+// is allocated.
+TEST_F(CliChart, ImageTooLargeIsRefusedNamingTheLimit) {
+    std::string text = "[Main]\r\nCount=20000\r\n";
+    for (int n = 1; n <= 20000; ++n)
+        text += "[Band_" + std::to_string(n) +
+                "]\r\nFMin=1800\r\nFMax=2000\r\nSelected=-1\r\nTransform=1\r\n";
+    const testing::TTempMap map(text);
+    const TRun run =
+        Run({QString::fromStdString(map.Path()), QStringLiteral("--output"), Path("big.png")});
+    EXPECT_EQ(run.Status, ExitBadData);
+    EXPECT_EQ(run.Err.toStdString(),
+              "tarnwick-cli: The chart image would be 657 x 480000 pixels, more than the 67108864 "
+              "pixels an image may hold; at this width 4256 rows fit, this chart has 20000\n");
+    EXPECT_FALSE(QFile::exists(Path("big.png")));
+}
+
 // A file-size limit of 2 KB stands in for a full disk: the write fails part way through.
 TEST_F(CliChart, ImageCutShortFailsKeepsTheOldFileAndLeavesNoPart) {
     for (const char* name : {"old.png", "old.svg"}) {
