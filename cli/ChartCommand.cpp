@@ -73,7 +73,7 @@ void AddChartCommand(CLI::App& app, TCommandAction& action) {
         ->add_option("--width", options->Width,
                      "image width in pixels, the \"Band\" column included (default 657)")
         ->type_name("PX")
-        ->check(CLI::Range(1, MaxChartImageWidth));
+        ->check(CLI::Range(MinChartImageWidth, MaxChartImageWidth));
     command->add_flag("--annotate", options->Annotate,
                       "name the map and settings above the rows; add a kHz scale and a colour\n"
                       "legend below them");

@@ -37,8 +37,9 @@ void CheckPixels(const TChartPicture& picture, int width) {
 }
 
 void CheckChart(const TChartPicture& picture, int width) {
-    if (width < 1 || width > MaxChartImageWidth)
-        throw TError("Chart width must be 1 to " + std::to_string(MaxChartImageWidth) + " pixels");
+    if (width < MinChartImageWidth || width > MaxChartImageWidth)
+        throw TError("Chart width must be " + std::to_string(MinChartImageWidth) + " to " +
+                     std::to_string(MaxChartImageWidth) + " pixels");
     if (picture.Rows.empty())
         throw TError("No band is both selected and feasible: the chart has no rows");
     CheckPixels(picture, width);
