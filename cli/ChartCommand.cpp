@@ -4,6 +4,7 @@
 #include "CommonOptions.h"
 #include "ImageFileType.h"
 #include "OffscreenGui.h"
+#include "TextConvert.h"
 
 #include <CLI/CLI.hpp>
 #include <QFile>
@@ -28,7 +29,7 @@ CLI::Validator ImageFileName() {
         [](const std::string& name) {
             if (IsImageName(QString::fromStdString(name)))
                 return std::string();
-            return "'" + name + "' must end in .png or .svg";
+            return QuotedText(name) + " must end in .png or .svg";
         },
         "", "image file name");
 }

@@ -51,7 +51,7 @@ void TMixerTable::Resize(std::int32_t rows, std::int32_t cols) {
 
 double CheckedMixerLevel(double level, std::string_view text) {
     if (!(level >= MinMixerLevel && level <= MaxMixerLevel))
-        throw TError("'" + std::string(text) + "' is not in " + RoundTrip(MinMixerLevel) + ".." +
+        throw TError(QuotedText(text) + " is not in " + RoundTrip(MinMixerLevel) + ".." +
                      RoundTrip(MaxMixerLevel));
     return level;
 }

@@ -49,7 +49,7 @@ class TMixerReader {
         const std::string text = Ini.ReadString(MixerSection, key, "");
         const std::int32_t size = Checked(key, [&] { return StrToInt(text); });
         if (size < 1 || size > MaxTableSize)
-            Fail(key, "'" + text + "' is not in 1.." + std::to_string(MaxTableSize));
+            Fail(key, QuotedText(text) + " is not in 1.." + std::to_string(MaxTableSize));
         return size;
     }
 
@@ -60,19 +60,17 @@ class TMixerReader {
         for (std::int32_t n = 0; n < table.Cols(); ++n) {
             const std::size_t end = text.find(';', start);
             if (end == std::string::npos && n + 1 < table.Cols())
-                Fail(key,
-                     "'" + text + "' has fewer than " + std::to_string(table.Cols()) + " cells");
+                Fail(key, QuotedText(text) + " has fewer than " + CountText(table.Cols(), "cell"));
             const std::string cell = Trim(std::string_view(text).substr(start, end - start));
             if (!cell.empty()) {
                 const double dB = Checked(key, [&] { return StrToFloat(cell, '.'); });
                 if (dB < 0)
-                    Fail(key, "'" + cell + "' is negative; a rejection is dB >= 0");
+                    Fail(key, QuotedText(cell) + " is negative; a rejection is dB >= 0");
                 table.SetRejection(m, n, dB);
             }
             start = end + 1;
             if (n + 1 == table.Cols() && end != std::string::npos)
-                Fail(key,
-                     "'" + text + "' has more than " + std::to_string(table.Cols()) + " cells");
+                Fail(key, QuotedText(text) + " has more than " + CountText(table.Cols(), "cell"));
         }
     }
 

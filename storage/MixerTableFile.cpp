@@ -54,10 +54,6 @@ TCells SplitCells(std::string_view line, char separator) {
                  ": " + problem);
 }
 
-std::string Quoted(const std::string& text) {
-    return "'" + text + "'";
-}
-
 void CheckHarmonic(const std::string& cell, std::int32_t expected, std::size_t row,
                    std::size_t column, const char* what) {
     std::int32_t value = -1;
@@ -67,7 +63,7 @@ void CheckHarmonic(const std::string& cell, std::int32_t expected, std::size_t r
     }
     if (value != expected)
         Fail(row, column,
-             std::string(what) + " harmonic " + Quoted(cell) + " where " +
+             std::string(what) + " harmonic " + QuotedText(cell) + " where " +
                  std::to_string(expected) + " belongs (the harmonics run 0, 1, 2, ...)");
 }
 
@@ -82,10 +78,11 @@ std::optional<double> Rejection(const std::string& cell, char separator, std::si
     try {
         dB = StrToFloat(number, '.');
     } catch (const TError&) {
-        Fail(row, column, Quoted(cell) + " is not a number");
+        Fail(row, column, QuotedText(cell) + " is not a number");
     }
     if (dB < 0)
-        Fail(row, column, Quoted(cell) + " is negative; a rejection is dB below the wanted output");
+        Fail(row, column,
+             QuotedText(cell) + " is negative; a rejection is dB below the wanted output");
     if (dB == NotGivenMark)
         return std::nullopt;
     return dB;
@@ -117,8 +114,8 @@ TMixerTable ParseMixerTable(std::string_view text) {
         const TCells cells = SplitCells(lines[row], separator);
         if (cells.size() != header.size())
             Fail(row, std::min(cells.size(), header.size()),
-                 "the row has " + std::to_string(cells.size()) + " cells, the first row " +
-                     std::to_string(header.size()));
+                 "the row has " + CountText(static_cast<std::int64_t>(cells.size()), "cell") +
+                     ", the first row " + std::to_string(header.size()));
         CheckHarmonic(cells.front(), static_cast<std::int32_t>(row - 1), row, 0, "signal");
         for (std::size_t column = 1; column < cells.size(); ++column)
             table.SetRejection(static_cast<std::int32_t>(row - 1),

@@ -12,10 +12,12 @@ namespace tarnwick {
 // leaves room for any real plan while a device or a runaway file cannot exhaust memory.
 inline constexpr std::int64_t MaxTextFileBytes = std::int64_t{256} << 20;
 
-// Reads a whole map or table file as bytes; none when there is no such file (or folder on the
-// way). Before reading anything it refuses what is not a regular file (a folder, a device, a
-// pipe that would wait for ever for a writer) and a file above MaxTextFileBytes. Fails (TError)
-// with "Cannot open file \"<name>\". <reason>", the reason the system's where it gives one.
+// Reads a whole map or table file; none when there is no such file (or folder on the way). Its
+// bytes are taken as they are, except that UTF-16 with its mark (as spreadsheets and some editors
+// save "Unicode text") is converted to UTF-8 behind a UTF-8 mark. Before reading anything it
+// refuses what is not a regular file (a folder, a device, a pipe that would wait for ever for a
+// writer) and a file above MaxTextFileBytes. Fails (TError) with "Cannot open file \"<name>\".
+// <reason>", the reason the system's where it gives one.
 std::optional<std::string> ReadFileText(const std::string& fileName);
 
 // A text cut into lines: CR LF, LF and a lone CR each end a line, and an end without one ends the

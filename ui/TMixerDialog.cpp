@@ -34,9 +34,11 @@ QString CellProblem(const QString& text) {
         return {};
     const std::optional<double> value = ReadLocaleNumber(text);
     if (!value)
-        return QStringLiteral("'%1' is not a number").arg(text);
+        return QString::fromStdString(QuotedText(text.toStdString())) +
+               QStringLiteral(" is not a number");
     if (*value < 0)
-        return QStringLiteral("'%1' is negative: a rejection is 0 dB or more").arg(text);
+        return QString::fromStdString(QuotedText(text.toStdString())) +
+               QStringLiteral(" is negative: a rejection is 0 dB or more");
     return {};
 }
 
@@ -54,7 +56,7 @@ QLineEdit* MakeLevelEdit(QWidget* parent) {
 // text.
 double ReadLevel(QLineEdit* edit, const QString& caption) {
     const std::string text = edit->text().toStdString();
-    std::string problem = "'" + text + "' is not a number";
+    std::string problem = QuotedText(text) + " is not a number";
     if (const std::optional<double> value = ReadLocaleNumber(edit->text())) {
         try {
             return CheckedMixerLevel(*value, text);

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The IF box may hold a fraction, but the recalculation reads it as whole kHz first.
         DataCase{"FractionalIF", "IF_Freq", "8867.5", "'8867.5' is not a valid integer value"},
-        DataCase{"EmptyIF", "IF_Freq", "", "'' is not a valid integer value"},
+        DataCase{"EmptyIF", "IF_Freq", "", "'' (empty) is not a valid integer value"},
         DataCase{"GapWithUnit", "Gap", "3 %", "'3 %' is not a valid integer value"},
         DataCase{"WordAsOrder", "MaxOrderRX", "many", "'many' is not a valid integer value"},
         DataCase{"NegativeCount", "Count", "-1", "Range check error"}),

@@ -237,7 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
         TFailureCase{"MaxOrderTX", "[Main]\nMaxOrderTX=7.5\n",
                      "'7.5' is not a valid integer value"},
         TFailureCase{"GapMode", "[Main]\nGapMode=%\n", "'%' is not a valid integer value"},
-        TFailureCase{"CountEmpty", "[Main]\nCount=\n", "'' is not a valid integer value"},
+        TFailureCase{"CountEmpty", "[Main]\nCount=\n", "'' (empty) is not a valid integer value"},
         TFailureCase{"CountBeyond32Bits", "[Main]\nCount=4294967296\n",
                      "'4294967296' is not a valid integer value"},
         TFailureCase{"CountNegative", "[Main]\nCount=-1\n", "Range check error"},
@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
         TFailureCase{"SelectedYes", "[Main]\nCount=1\n[Band_1]\nSelected=yes\n",
                      "'yes' is not a valid boolean value"},
         TFailureCase{"SelectedEmpty", "[Main]\nCount=1\n[Band_1]\nSelected=\n",
-                     "'' is not a valid boolean value"},
+                     "'' (empty) is not a valid boolean value"},
         TFailureCase{"LaterBand", "[Main]\nCount=3\n[Band_3]\nFMin=x\n",
                      "'x' is not a valid integer value"}),
     [](const auto& info) { return std::string(info.param.Name); });

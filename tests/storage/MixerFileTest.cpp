@@ -115,7 +115,11 @@ INSTANTIATE_TEST_SUITE_P(
         TBadValueCase{"RowShort", "Row_3", "70;72;70",
                       "[Mixer] Row_3: '70;72;70' has fewer than 4 cells"},
         TBadValueCase{"RowLong", "Row_0", ";24;;45;1",
-                      "[Mixer] Row_0: ';24;;45;1' has more than 4 cells"}),
+                      "[Mixer] Row_0: ';24;;45;1' has more than 4 cells"},
+        TBadValueCase{"ControlCharacter", "Row_0",
+                      "2\x01"
+                      "4;24;;45",
+                      "[Mixer] Row_0: '2\\x014' is not a valid floating point value"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(MixerTableFile, ExportImportRoundTrip) {
@@ -197,8 +201,24 @@ INSTANTIATE_TEST_SUITE_P(
                          "Row 2, column 1: signal harmonic '1' where 0 belongs (the harmonics "
                          "run 0, 1, 2, ...)"},
         TImportErrorCase{"Empty", "\r\n\r\n", "Row 1, column 1: the table is empty"},
+        TImportErrorCase{"OneCellRow", ",0,1\n0\n",
+                         "Row 2, column 2: the row has 1 cell, the first row 3"},
+        TImportErrorCase{"NulInACell",
+                         std::string(",0,1\n0,,2\0"
+                                     "4\n",
+                                     11),
+                         "Row 2, column 3: '2\\x004' is not a number"},
+        TImportErrorCase{"StrayBytes", ",0,1\n0,,\xFF\xFE\n",
+                         "Row 2, column 3: '\\xFF\\xFE' is not a number"},
         TImportErrorCase{"HeaderOnly", ",0,1\n", "Row 2, column 1: no signal harmonics"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(MixerSection, OneColumnTableCountsInTheSingular) {
+    EXPECT_EQ(MessageOf([] {
+                  ReadBandsMap(TIniFile("map.ifm", "[Main]\n[Mixer]\nRows=1\nCols=1\nRow_0=3;4\n"));
+              }),
+              "[Mixer] Row_0: '3;4' has more than 1 cell");
+}
 
 TEST(MixerTableFile, MissingFileIsNamed) {
     const TTempFolder folder;

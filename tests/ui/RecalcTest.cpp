@@ -55,7 +55,7 @@ TEST_F(RecalcTest, EmptiedBoxIsMarkedWithoutAMessageBox) {
     Form->Edit1->selectAll();
     QTest::keyClick(Form->Edit1, Qt::Key_Delete);
     EXPECT_TRUE(Dialogs.Errors.isEmpty());
-    EXPECT_EQ(Form->SettingsFault, "'' is not a valid integer value");
+    EXPECT_EQ(Form->SettingsFault, "'' (empty) is not a valid integer value");
 }
 
 TEST_F(RecalcTest, TypingTheGapRecalculatesAndANonIntegerDoesNot) {

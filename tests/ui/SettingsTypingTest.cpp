@@ -62,7 +62,7 @@ TEST_F(SettingsTypingTest, EmptiedIFBoxKeepsTheLastResultsMarkedUntilRetyped) {
     Form->Edit1->setFocus();
     Form->Edit1->selectAll();
     QTest::keyClick(Form->Edit1, Qt::Key_Delete);
-    ExpectMarked(Form->Edit1, "'' is not a valid integer value");
+    ExpectMarked(Form->Edit1, "'' (empty) is not a valid integer value");
     EXPECT_EQ(ReportRows(), report);
 
     // Nothing calculates meanwhile, not even a tick of a band.
