@@ -145,8 +145,11 @@ QString FittedChartHeaderText(const TChartHeader& header, TSpurView view,
     const QString mapText =
         header.MapName.isEmpty() ? QStringLiteral("(built-in plan)") : header.MapName;
     QStringList parts = HeaderParts(mapText, header, view);
+    const auto fits = [&](const QStringList& shown) {
+        return metrics.horizontalAdvance(shown.join(PartGap)) <= width;
+    };
     for (const int dropped : {3, 2, 1}) {
-        if (metrics.horizontalAdvance(parts.join(PartGap)) <= width)
+        if (fits(parts))
             return parts.join(PartGap);
         parts.removeAt(dropped);
     }
@@ -158,6 +161,8 @@ QString FittedChartHeaderText(const TChartHeader& header, TSpurView view,
             name = QStringLiteral("\u2026");
         parts.front() = QStringLiteral("Map: ") + name;
     }
+    if (fits(parts))
+        return parts.join(PartGap);
     return metrics.elidedText(parts.join(PartGap), Qt::ElideRight, width);
 }
 
