@@ -200,7 +200,8 @@ TEST_P(MixerLevelRangeTest, LevelOutsideTheRangeIsRefusedAndKept) {
         TypeBox(dialog.*c.Box, QString::fromLatin1(c.Text));
         QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
         stayedOpen = dialog.isVisible();
-        focused = (dialog.*c.Box)->hasFocus() && (dialog.*c.Box)->selectedText() == c.Text;
+        focused =
+            dialog.focusWidget() == dialog.*c.Box && (dialog.*c.Box)->selectedText() == c.Text;
         QTest::mouseClick(dialog.CancelButton, Qt::LeftButton);
     };
     Form->MixerTable1->trigger();
