@@ -3,6 +3,7 @@
 #include "CommonOptions.h"
 #include "ImageFileType.h"
 #include "OffscreenGui.h"
+#include "TextConvert.h"
 #include "WorkingSetOptions.h"
 
 #include <CLI/CLI.hpp>
@@ -28,7 +29,7 @@ CLI::Validator ImageFileName() {
         [](const std::string& name) {
             if (IsImageName(QString::fromStdString(name)))
                 return std::string();
-            return "'" + name + "' must end in .png or .svg";
+            return QuotedText(name) + " must end in .png or .svg";
         },
         "", "image file name");
 }
@@ -73,7 +74,7 @@ void AddChartCommand(CLI::App& app, TCommandAction& action) {
         ->add_option("--width", options->Width,
                      "image width in pixels, the \"Band\" column included (default 657)")
         ->type_name("PX")
-        ->check(CLI::Range(1, MaxChartImageWidth));
+        ->check(CLI::Range(MinChartImageWidth, MaxChartImageWidth));
     command->add_flag("--annotate", options->Annotate,
                       "name the map and settings above the rows; add a kHz scale and a colour\n"
                       "legend below them");

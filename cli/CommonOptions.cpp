@@ -1,5 +1,6 @@
 #include "CommonOptions.h"
 
+#include "MixerTable.h"
 #include "NumberFormat.h"
 #include "TextConvert.h"
 
@@ -37,6 +38,19 @@ CLI::Validator DecimalNumber() {
         "", "decimal number");
 }
 
+CLI::Validator MixerLevel() {
+    return CLI::Validator(
+        [](std::string& text) {
+            try {
+                CheckedMixerLevel(StrToFloat(text, '.'), text);
+                return std::string();
+            } catch (const TError& e) {
+                return std::string(e.what());
+            }
+        },
+        "", "level");
+}
+
 namespace {
 
 CLI::Option* AddInteger(CLI::App& command, const std::string& name, const std::string& typeName,
@@ -48,13 +62,13 @@ CLI::Option* AddInteger(CLI::App& command, const std::string& name, const std::s
         ->transform(DecimalInteger());
 }
 
-CLI::Option* AddNumber(CLI::App& command, const std::string& name, const std::string& typeName,
-                       std::optional<double>& target, const std::string& help) {
+CLI::Option* AddLevel(CLI::App& command, const std::string& name, const std::string& typeName,
+                      std::optional<double>& target, const std::string& help) {
     return command
         .add_option_function<std::string>(
             name, [&target](const std::string& text) { target = StrToFloat(text, '.'); }, help)
         ->type_name(typeName)
-        ->check(DecimalNumber());
+        ->check(MixerLevel());
 }
 
 // An option that takes one of a few words, each standing for a value.
@@ -101,14 +115,14 @@ void AddMixerOptions(CLI::App& command, TCommonOptions& options) {
                     "mixer spur table (CSV or TSV: LO harmonics across, signal harmonics down, dB "
                     "below the wanted output); replaces the map's table")
         ->type_name("FILE");
-    AddNumber(command, "--ref-level", "DBM", options.RefLevel,
-              "signal level the table was measured at (default 0)");
-    AddNumber(command, "--rx-level", "DBM", options.RxLevel,
-              "receive signal level (default the reference level)");
-    AddNumber(command, "--tx-level", "DBM", options.TxLevel,
-              "transmit IF level (default the reference level)");
-    AddNumber(command, "--floor", "DBC", options.Floor,
-              "level of a product the table does not give (default -100)");
+    AddLevel(command, "--ref-level", "DBM", options.RefLevel,
+             "signal level the table was measured at (default 0)");
+    AddLevel(command, "--rx-level", "DBM", options.RxLevel,
+             "receive signal level (default the reference level)");
+    AddLevel(command, "--tx-level", "DBM", options.TxLevel,
+             "transmit IF level (default the reference level)");
+    AddLevel(command, "--floor", "DBC", options.Floor,
+             "level of a product the table does not give (default -100)");
     command
         .add_option_function<std::string>(
             "--limit",
@@ -118,7 +132,7 @@ void AddMixerOptions(CLI::App& command, TCommonOptions& options) {
             },
             "leave out entries below this level, or off (default off)")
         ->type_name("DBC")
-        ->check(DecimalNumber() | CLI::IsMember({"off"}));
+        ->check(MixerLevel() | CLI::IsMember({"off"}));
 }
 
 } // namespace tarnwick

@@ -38,6 +38,9 @@ CLI::Validator DecimalInteger();
 // text in the shortest form that reads back as the same double before the parser converts it.
 CLI::Validator DecimalNumber();
 
+// A drive level, floor or limit: a decimal number with a point in MinMixerLevel..MaxMixerLevel.
+CLI::Validator MixerLevel();
+
 // Adds MAP, --if, --rx-order, --tx-order, --gap, --gap-unit, --view and the mixer table's
 // --mixer, --ref-level, --rx-level, --tx-level, --floor and --limit to a command.
 void AddCommonOptions(CLI::App& command, TCommonOptions& options);

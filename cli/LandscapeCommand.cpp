@@ -5,6 +5,7 @@
 #include "LandscapeDataFile.h"
 #include "LandscapeImageOutput.h"
 #include "SweepOptions.h"
+#include "TextConvert.h"
 
 #include <memory>
 #include <string>
@@ -28,7 +29,7 @@ CLI::Validator OutputFileName() {
         [](const std::string& name) {
             if (IsDataName(name) || IsImageName(QString::fromStdString(name)))
                 return std::string();
-            return "'" + name + "' must end in .csv, .png or .svg";
+            return QuotedText(name) + " must end in .csv, .png or .svg";
         },
         "", "output file name");
 }

@@ -1,5 +1,6 @@
 #include "MixerTable.h"
 
+#include "NumberFormat.h"
 #include "TextConvert.h"
 
 #include <cmath>
@@ -46,6 +47,13 @@ void TMixerTable::Resize(std::int32_t rows, std::int32_t cols) {
         for (std::int32_t n = 0; n < std::min(cols, ColCount); ++n)
             resized.Cells[resized.Index(m, n)] = Cells[Index(m, n)];
     *this = std::move(resized);
+}
+
+double CheckedMixerLevel(double level, std::string_view text) {
+    if (!(level >= MinMixerLevel && level <= MaxMixerLevel))
+        throw TError(QuotedText(text) + " is not in " + RoundTrip(MinMixerLevel) + ".." +
+                     RoundTrip(MaxMixerLevel));
+    return level;
 }
 
 } // namespace tarnwick

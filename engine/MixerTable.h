@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace tarnwick {
@@ -51,6 +52,14 @@ class TMixerTable {
 
 // Default level of a product the table does not give, dBc.
 inline constexpr double DefaultFloor = -100;
+
+// The range of the drive levels (dBm), the floor and the limit (dBc): far wider than any real
+// mixer is driven or measured, and narrow enough that no level computed from them overflows.
+inline constexpr double MinMixerLevel = -300;
+inline constexpr double MaxMixerLevel = 300;
+
+// The level read from `text`, or TError "'<text>' is not in -300..300" outside that range.
+double CheckedMixerLevel(double level, std::string_view text);
 
 // A mixer table with the drive it is used at: everything the levels of the spur entries need.
 // Levels in dBm (drive) and dBc (relative to the wanted output).

@@ -214,6 +214,10 @@ TSpurView ViewOf(bool checkRX, bool checkTX) {
     return checkRX ? TSpurView::svRX : TSpurView::svTX;
 }
 
+// Levels in range give at most 24 x 600 dBc, whose power overflows a double; above this level
+// every entry counts the same, so the sum of any list stays finite.
+constexpr double MaxPowerLevel = 1000;
+
 // The total power of the entries the search lists, in their list order.
 double LevelSum(const TBands& bands, std::int32_t maxOrderRX, double ifMHz, std::int32_t maxOrderTX,
                 bool checkRX, bool checkTX, const TMixer& mixer) {
@@ -225,7 +229,7 @@ double LevelSum(const TBands& bands, std::int32_t maxOrderRX, double ifMHz, std:
     for (const TSpur& s : spurs) {
         const double level = SpurLevel(mixer, s);
         if (!BelowLimit(mixer, level))
-            sum += std::pow(10.0, level / 10);
+            sum += std::pow(10.0, std::min(level, MaxPowerLevel) / 10);
     }
     return sum;
 }

@@ -14,7 +14,10 @@ double Level(const TMixer& mixer, std::int32_t m, std::int32_t n, double drive) 
     const std::optional<double> rejection = mixer.Table.Rejection(sig, std::abs(n));
     if (!rejection)
         return mixer.Floor;
-    return -*rejection + (sig - 1) * (drive - mixer.RefLevel);
+    // The wanted order does not move with the drive; left out, it cannot turn an extreme drive
+    // into 0 x infinity.
+    const double shift = sig == 1 ? 0 : (sig - 1) * (drive - mixer.RefLevel);
+    return -*rejection + shift;
 }
 
 } // namespace

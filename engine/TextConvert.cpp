@@ -14,8 +14,49 @@ bool IsBlank(char c) {
     return static_cast<unsigned char>(c) <= ' ';
 }
 
-std::string Quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+// The length of the well-formed UTF-8 sequence at the start of the text, or 0.
+std::size_t Utf8Length(std::string_view text) {
+    const auto byte = [&text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(0);
+    std::size_t length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;  // no overlong forms
+        high = lead == 0xED ? 0x9F : 0xBF; // no surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    }
+    if (length == 0 || text.size() < length || byte(1) < low || byte(1) > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if (byte(i) < 0x80 || byte(i) > 0xBF)
+            return 0;
+    return length;
+}
+
+void AppendEscaped(std::string& shown, unsigned char byte) {
+    switch (byte) {
+    case '\t':
+        shown += "\\t";
+        return;
+    case '\n':
+        shown += "\\n";
+        return;
+    case '\r':
+        shown += "\\r";
+        return;
+    default:
+        constexpr char Digits[] = "0123456789ABCDEF";
+        shown += "\\x";
+        shown += Digits[byte >> 4];
+        shown += Digits[byte & 0xF];
+    }
 }
 
 bool ParseInt(std::string_view text, std::int32_t& value) {
@@ -64,10 +105,30 @@ std::string Trim(std::string_view text) {
     return first < last ? std::string(first, last) : std::string();
 }
 
+std::string QuotedText(std::string_view text) {
+    std::string shown = "'";
+    while (!text.empty()) {
+        const auto byte = static_cast<unsigned char>(text.front());
+        std::size_t length = byte >= 0x80 ? Utf8Length(text) : 1;
+        if (byte < 0x20 || byte == 0x7F || length == 0) {
+            AppendEscaped(shown, byte);
+            length = 1;
+        } else {
+            shown.append(text.substr(0, length));
+        }
+        text.remove_prefix(length);
+    }
+    return shown + "'";
+}
+
+std::string CountText(std::int64_t count, std::string_view noun) {
+    return std::to_string(count) + " " + std::string(noun) + (count == 1 ? "" : "s");
+}
+
 std::int32_t StrToInt(std::string_view text) {
     std::int32_t value = 0;
     if (!ParseInt(text, value))
-        throw TError(Quoted(text) + " is not a valid integer value");
+        throw TError(QuotedText(text) + " is not a valid integer value");
     return value;
 }
 
@@ -87,7 +148,7 @@ double StrToFloat(std::string_view text, char separator) {
     const auto result = std::from_chars(normal.data() + start, end, value);
     if (foreignPoint || !startsWell || result.ec != std::errc() || result.ptr != end ||
         !std::isfinite(value))
-        throw TError(Quoted(text) + " is not a valid floating point value");
+        throw TError(QuotedText(text) + " is not a valid floating point value");
     return negative ? -value : value;
 }
 
@@ -101,7 +162,7 @@ bool StrToBool(std::string_view text) {
         return true;
     if (lower == "false")
         return false;
-    throw TError(Quoted(text) + " is not a valid boolean value");
+    throw TError(QuotedText(text) + " is not a valid boolean value");
 }
 
 } // namespace tarnwick

@@ -28,4 +28,13 @@ bool StrToBool(std::string_view text);
 // Leading and trailing blanks and control characters removed.
 std::string Trim(std::string_view text);
 
+// Text a user typed or a file held, as a message shows it: in single quotes, each byte that is
+// no printable UTF-8 written as an escape ("\t", "\n", "\r" or "\xHH"), so that a NUL or a
+// stray byte cannot cut or garble the message. An empty text is "''", as the conversion
+// messages have always shown it.
+std::string QuotedText(std::string_view text);
+
+// A count and its noun, e.g. "1 cell" or "4 cells" (the noun's plural taking an "s").
+std::string CountText(std::int64_t count, std::string_view noun);
+
 } // namespace tarnwick

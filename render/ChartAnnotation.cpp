@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -89,28 +90,15 @@ QString ViewText(TSpurView view) {
     }
 }
 
-QString HeaderText(const QString& mapText, const TChartHeader& header, TSpurView view) {
-    // One replacement of all parts, so that a "%1" in a file name stays as it is.
-    return QStringLiteral("Map: %1   IF: %2 kHz   Orders: RX %3, TX %4   View: %5   Gap: %6")
-        .arg(mapText, header.IFKHz, QString::number(header.MaxOrderRX),
-             QString::number(header.MaxOrderTX), ViewText(view), GapText(header));
+// The header's parts in their order: map, IF, orders, view, gap.
+QStringList HeaderParts(const QString& mapText, const TChartHeader& header, TSpurView view) {
+    return {QStringLiteral("Map: ") + mapText,
+            QStringLiteral("IF: ") + header.IFKHz + QStringLiteral(" kHz"),
+            QStringLiteral("Orders: RX %1, TX %2").arg(header.MaxOrderRX).arg(header.MaxOrderTX),
+            QStringLiteral("View: ") + ViewText(view), QStringLiteral("Gap: ") + GapText(header)};
 }
 
-// The header as it fits the width: a long map name gives way first, in its middle, so the
-// settings stay readable.
-QString FittedHeaderText(const TChartHeader& header, TSpurView view, const QFontMetrics& metrics,
-                         int width) {
-    QString text = ChartHeaderText(header, view);
-    const int excess = metrics.horizontalAdvance(text) - width;
-    if (excess > 0 && !header.MapName.isEmpty()) {
-        const int nameWidth = std::max(0, metrics.horizontalAdvance(header.MapName) - excess);
-        QString name = metrics.elidedText(header.MapName, Qt::ElideMiddle, nameWidth);
-        if (name.isEmpty())
-            name = QStringLiteral("\u2026");
-        text = HeaderText(name, header, view);
-    }
-    return metrics.elidedText(text, Qt::ElideRight, width);
-}
+const QString PartGap = QStringLiteral("   ");
 
 // A line along the drawing area with a tick and a label every step, and what it counts.
 void PaintScale(QPainter& painter, const TChartValues& values, int top, int width) {
@@ -143,8 +131,39 @@ void PaintScale(QPainter& painter, const TChartValues& values, int top, int widt
 } // namespace
 
 QString ChartHeaderText(const TChartHeader& header, TSpurView view) {
-    return HeaderText(header.MapName.isEmpty() ? QStringLiteral("(built-in plan)") : header.MapName,
-                      header, view);
+    return HeaderParts(header.MapName.isEmpty() ? QStringLiteral("(built-in plan)")
+                                                : header.MapName,
+                       header, view)
+        .join(PartGap);
+}
+
+// The header as it fits the width. The map and the gap say which plan the rows show and how
+// they were limited, so the view, the orders and the IF give way first, in that order; then the
+// map name is shortened in its middle, and only then is the rest cut at its end.
+QString FittedChartHeaderText(const TChartHeader& header, TSpurView view,
+                              const QFontMetrics& metrics, int width) {
+    const QString mapText =
+        header.MapName.isEmpty() ? QStringLiteral("(built-in plan)") : header.MapName;
+    QStringList parts = HeaderParts(mapText, header, view);
+    const auto fits = [&](const QStringList& shown) {
+        return metrics.horizontalAdvance(shown.join(PartGap)) <= width;
+    };
+    for (const int dropped : {3, 2, 1}) {
+        if (fits(parts))
+            return parts.join(PartGap);
+        parts.removeAt(dropped);
+    }
+    const int excess = metrics.horizontalAdvance(parts.join(PartGap)) - width;
+    if (excess > 0 && !header.MapName.isEmpty()) {
+        const int nameWidth = std::max(0, metrics.horizontalAdvance(header.MapName) - excess);
+        QString name = metrics.elidedText(header.MapName, Qt::ElideMiddle, nameWidth);
+        if (name.isEmpty())
+            name = QStringLiteral("\u2026");
+        parts.front() = QStringLiteral("Map: ") + name;
+    }
+    if (fits(parts))
+        return parts.join(PartGap);
+    return metrics.elidedText(parts.join(PartGap), Qt::ElideRight, width);
 }
 
 QFont ChartAnnotationFont() {
@@ -164,8 +183,8 @@ void PaintChartHeader(QPainter& painter, const TChartPicture& picture, int width
     const int textWidth = std::max(0, width - 2 * ChartTextMargin);
     painter.drawText(QRect(ChartTextMargin, 0, textWidth, ChartHeaderHeight),
                      Qt::AlignLeft | Qt::AlignVCenter,
-                     FittedHeaderText(picture.Header.value(), picture.View,
-                                      QFontMetrics(painter.font()), textWidth));
+                     FittedChartHeaderText(picture.Header.value(), picture.View,
+                                           QFontMetrics(painter.font()), textWidth));
     painter.restore();
 }
 

@@ -4,6 +4,7 @@
 #include "ChartImage.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QString>
 
 class QPainter;
@@ -13,6 +14,12 @@ namespace tarnwick {
 // The header's one line, e.g. "Map: default.ifm   IF: 8867 kHz   Orders: RX 15, TX 7   View:
 // RX+TX   Gap: 3 %" (three blanks between the parts; "(built-in plan)" without a map name).
 QString ChartHeaderText(const TChartHeader& header, TSpurView view);
+
+// The header as it fits the width in the metrics' font. The map and the gap say which plan the
+// rows show and how they were limited, so the view, the orders and the IF give way first, in that
+// order; then the map name is shortened in its middle, and only then is the rest cut at its end.
+QString FittedChartHeaderText(const TChartHeader& header, TSpurView view,
+                              const QFontMetrics& metrics, int width);
 
 // The annotation's font: the windows' font at a size that fits the header on a usual chart.
 QFont ChartAnnotationFont();
@@ -24,8 +31,7 @@ inline constexpr int ChartHeaderHeight = 24;
 // image of the given width (the legend wraps to fit it).
 int ChartFooterHeight(const TChartPicture& picture, int width);
 
-// Paints the header of an annotated picture from y = 0; a map name too long for the width is
-// shortened in its middle.
+// Paints the header of an annotated picture from y = 0, fitted to the width.
 void PaintChartHeader(QPainter& painter, const TChartPicture& picture, int width);
 
 // Paints from y = top the kHz scale of the drawing area (kHz from each band's lower edge, as

@@ -2,25 +2,47 @@
 
 #include "ChartAnnotation.h"
 #include "ChartStyle.h"
+#include "ImageFile.h"
 #include "ImageFileType.h"
 #include "PaintChartRow.h"
 #include "TextConvert.h"
 
+#include <QBuffer>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
+
+#include <algorithm>
+#include <string>
 
 namespace tarnwick {
 
 namespace {
 
+// Refuses an image too large to be drawn in memory before a pixel of it is allocated.
+void CheckPixels(const TChartPicture& picture, int width) {
+    const std::int64_t annotation =
+        picture.Header ? ChartHeaderHeight + ChartFooterHeight(picture, width) : 0;
+    const auto rows = static_cast<std::int64_t>(picture.Rows.size());
+    const std::int64_t height = rows * ChartRowHeight + annotation;
+    if (height * width <= MaxChartImagePixels)
+        return;
+    const std::int64_t rowsThatFit =
+        std::max<std::int64_t>(0, (MaxChartImagePixels / width - annotation) / ChartRowHeight);
+    throw TError("The chart image would be " + std::to_string(width) + " x " +
+                 std::to_string(height) + " pixels, more than the " +
+                 std::to_string(MaxChartImagePixels) + " pixels an image may hold; at this width " +
+                 std::to_string(rowsThatFit) + " rows fit, this chart has " + std::to_string(rows));
+}
+
 void CheckChart(const TChartPicture& picture, int width) {
-    if (width < 1 || width > MaxChartImageWidth)
-        throw TError("Chart width must be 1 to " + std::to_string(MaxChartImageWidth) + " pixels");
+    if (width < MinChartImageWidth || width > MaxChartImageWidth)
+        throw TError("Chart width must be " + std::to_string(MinChartImageWidth) + " to " +
+                     std::to_string(MaxChartImageWidth) + " pixels");
     if (picture.Rows.empty())
         throw TError("No band is both selected and feasible: the chart has no rows");
+    CheckPixels(picture, width);
 }
 
 QString BandName(const TBands& bands, std::int32_t index) {
@@ -29,8 +51,8 @@ QString BandName(const TBands& bands, std::int32_t index) {
     return QString::fromStdString(bands[static_cast<std::size_t>(index)].Name);
 }
 
-bool WritePng(QSaveFile& file, const TChartPicture& picture, const TBands& bands,
-              const TSpurs& spurs, int width, const QFont& font) {
+QByteArray PngBytes(const TChartPicture& picture, const TBands& bands, const TSpurs& spurs,
+                    int width, const QFont& font) {
     QImage image(ChartImageSize(picture, width), QImage::Format_RGB32);
     if (image.isNull())
         throw TError("Chart image too large");
@@ -38,22 +60,27 @@ bool WritePng(QSaveFile& file, const TChartPicture& picture, const TBands& bands
         QPainter painter(&image);
         PaintChart(painter, picture, bands, spurs, width, font);
     }
-    return image.save(&file, "PNG");
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    return image.save(&buffer, "PNG") ? bytes : QByteArray();
 }
 
-bool WriteSvg(QSaveFile& file, const TChartPicture& picture, const TBands& bands,
-              const TSpurs& spurs, int width, const QFont& font) {
+QByteArray SvgBytes(const TChartPicture& picture, const TBands& bands, const TSpurs& spurs,
+                    int width, const QFont& font) {
     const QSize size = ChartImageSize(picture, width);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
     QSvgGenerator svg;
-    svg.setOutputDevice(&file);
+    svg.setOutputDevice(&buffer);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setTitle(QStringLiteral("Band Chart"));
     QPainter painter;
     if (!painter.begin(&svg))
-        return false;
+        return {};
     PaintChart(painter, picture, bands, spurs, width, font);
-    return painter.end();
+    return painter.end() ? bytes : QByteArray();
 }
 
 } // namespace
@@ -110,13 +137,8 @@ void SaveChartImage(const QString& fileName, const TChartPicture& picture, const
     CheckChart(picture, width);
     if (!IsImageName(fileName))
         throw TError("Chart image file name must end in .png or .svg");
-    QSaveFile file(fileName);
-    const bool written = file.open(QIODevice::WriteOnly) &&
-                         (IsPng(fileName) ? WritePng(file, picture, bands, spurs, width, font)
-                                          : WriteSvg(file, picture, bands, spurs, width, font)) &&
-                         file.commit();
-    if (!written)
-        throw TError("Unable to write to " + fileName.toStdString());
+    WriteImageFile(fileName, IsPng(fileName) ? PngBytes(picture, bands, spurs, width, font)
+                                             : SvgBytes(picture, bands, spurs, width, font));
 }
 
 } // namespace tarnwick

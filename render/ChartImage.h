@@ -31,7 +31,14 @@ struct TChartPicture {
 // The picture a calculation on the chart page leaves: one row per selected, feasible band.
 TChartPicture ChartPictureOf(const TBands& bands, TSpurView view);
 
+// A row needs its "Band" column and a drawing area wide enough to tell a band's bar from its
+// guard bars and the spurs beside them.
+inline constexpr int MinChartImageWidth = ChartColumn0Width + 64;
 inline constexpr int MaxChartImageWidth = 16384;
+
+// The most pixels a chart image may hold: it is drawn whole in memory, four bytes a pixel
+// (256 MB), before it is written. A 100,000-band plan at the usual width is far beyond it.
+inline constexpr std::int64_t MaxChartImagePixels = std::int64_t{1} << 26;
 
 // Image size in pixels: the given width, one row height per row, and with a header the
 // heights of the annotation above and below the rows.
@@ -45,8 +52,10 @@ void PaintChart(QPainter& painter, const TChartPicture& picture, const TBands& b
                 const TSpurs& spurs, int width, const QFont& font = ChartFont());
 
 // Writes the chart as PNG or SVG, chosen by the file name's ending (either case); the file is
-// replaced in one step. Fails with TError on a width outside 1..MaxChartImageWidth, a chart
-// without rows, another ending, or "Unable to write to <name>".
+// replaced in one step. Fails with TError, before drawing, on an image of more than
+// MaxChartImagePixels (naming the limit and the rows that fit), a width outside
+// MinChartImageWidth..MaxChartImageWidth, a chart
+// without rows, another ending, or "Unable to write to <name>. <reason>" (WriteImageFile).
 void SaveChartImage(const QString& fileName, const TChartPicture& picture, const TBands& bands,
                     const TSpurs& spurs, int width, const QFont& font = ChartFont());
 

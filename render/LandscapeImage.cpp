@@ -1,8 +1,7 @@
 #include "LandscapeImage.h"
 
-#include "AtomicFile.h"
+#include "ImageFile.h"
 #include "ImageFileType.h"
-#include "LocalName.h"
 #include "TLandscapePlot.h"
 #include "TextConvert.h"
 
@@ -72,12 +71,7 @@ void SaveLandscapeImage(const QString& fileName, const TLandscapeImage& image) {
     CheckImage(image);
     if (!IsImageName(fileName))
         throw TError("Landscape image file name must end in .png or .svg");
-    const QByteArray bytes = IsPng(fileName) ? PngBytes(image) : SvgBytes(image);
-    if (bytes.isEmpty() ||
-        WriteFileAtomically(
-            LocalName(fileName),
-            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
-        throw TError("Unable to write to " + fileName.toStdString());
+    WriteImageFile(fileName, IsPng(fileName) ? PngBytes(image) : SvgBytes(image));
 }
 
 } // namespace tarnwick

@@ -33,7 +33,7 @@ QImage RenderLandscape(const TLandscapeImage& image);
 // Writes the landscape as PNG or SVG, chosen by the file name's ending (either case); the file
 // is replaced in one step, and a failed save leaves any previous file whole. Fails with TError
 // on a side outside 1..MaxLandscapeImageSide, no values, another ending, or "Unable to write to
-// <name>". Needs a QApplication.
+// <name>. <reason>" (WriteImageFile). Needs a QApplication.
 void SaveLandscapeImage(const QString& fileName, const TLandscapeImage& image);
 
 } // namespace tarnwick

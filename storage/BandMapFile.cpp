@@ -2,6 +2,7 @@
 
 #include "MixerSection.h"
 #include "TextConvert.h"
+#include "TextFile.h"
 
 namespace tarnwick {
 
@@ -25,6 +26,9 @@ void WriteInteger(TIniFile& ini, const std::string& section, const char* key, st
 } // namespace
 
 TBandMap ReadBandsMap(const TIniFile& ini) {
+    // Every map has its settings section; any other text would read as an empty plan.
+    if (!ini.SectionExists(MainSection))
+        throw TError(ini.FileName() + " is not a band map");
     TBandMap map;
     TMapSettings& settings = map.Settings;
     settings.IFFreq = ini.ReadString(MainSection, "IF_Freq", "8867");
@@ -54,7 +58,11 @@ TBandMap ReadBandsMap(const TIniFile& ini) {
 }
 
 TBandMap ReadBandsMap(const std::string& fileName) {
-    return ReadBandsMap(TIniFile(fileName));
+    // A name typed for a file that does not exist yet opens as an empty plan.
+    const std::optional<std::string> text = ReadFileText(fileName);
+    if (!text)
+        return TBandMap{};
+    return ReadBandsMap(TIniFile(fileName, *text));
 }
 
 void WriteBandsMap(TIniFile& ini, const TBandMap& map) {

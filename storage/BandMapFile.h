@@ -24,11 +24,13 @@ struct TBandMap {
 inline constexpr std::int32_t MaxMapBands = 100000;
 
 // Reads a band map. A missing file or key gives the defaults. Fails (TError) with
+// "<name> is not a band map" for a file without the "[Main]" section, with
 // "'<text>' is not a valid integer value", "'<text>' is not a valid boolean value" or
 // "Range check error" (a negative Count, or one too large to be a real plan), with "Band name in
 // section Band_<n> is longer than 255 characters" (MaxBandNameLength), with
 // "[Mixer] <key>: <problem>" for a bad value of the mixer table (MixerSection.h), and with
-// "Cannot open file \"<name>\". <reason>" when the file exists but cannot be read.
+// "Cannot open file \"<name>\". <reason>" when the file exists but cannot be read, is no regular
+// file or is too large (ReadFileText).
 TBandMap ReadBandsMap(const std::string& fileName);
 
 // Writes the settings, bands and mixer table (the "[Mixer]" section only with a table; an old
@@ -37,7 +39,8 @@ TBandMap ReadBandsMap(const std::string& fileName);
 // the previous file is left as it was.
 void WriteBandsMap(const std::string& fileName, const TBandMap& map);
 
-// The same for a file already read: the settings and the first Count band sections.
+// The same for a file already read: the settings and the first Count band sections; fails for a
+// text without the "[Main]" section as for such a file.
 TBandMap ReadBandsMap(const TIniFile& ini);
 
 // Sets the map's keys in the INI file in memory, keeping everything else it holds.

@@ -2,12 +2,9 @@
 
 #include "AtomicFile.h"
 #include "TextConvert.h"
+#include "TextFile.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <system_error>
-#include <unistd.h>
 
 namespace tarnwick {
 
@@ -27,31 +24,6 @@ bool IsBlankLine(std::string_view line) {
     return Trim(line).empty();
 }
 
-// Whole file as bytes; a file that is not there is empty.
-std::string ReadFileText(const std::string& fileName) {
-    const int fd = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 && (errno == ENOENT || errno == ENOTDIR))
-        return {};
-    std::string text;
-    int error = fd < 0 ? errno : 0;
-    char buffer[65536];
-    while (error == 0) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got > 0)
-            text.append(buffer, static_cast<std::size_t>(got));
-        else if (got == 0)
-            break;
-        else if (errno != EINTR)
-            error = errno;
-    }
-    if (fd >= 0)
-        ::close(fd);
-    if (error != 0)
-        throw TError("Cannot open file \"" + fileName + "\". " +
-                     std::generic_category().message(error));
-    return text;
-}
-
 // The name between "[" and "]" of a section line, or false for any other line.
 bool SectionName(std::string_view trimmed, std::string& name) {
     if (trimmed.empty() || trimmed.front() != '[')
@@ -64,7 +36,7 @@ bool SectionName(std::string_view trimmed, std::string& name) {
 } // namespace
 
 TIniFile::TIniFile(std::string fileName) : Path(std::move(fileName)) {
-    Parse(ReadFileText(Path));
+    Parse(ReadFileText(Path).value_or(std::string()));
 }
 
 TIniFile::TIniFile(std::string fileName, std::string_view text) : Path(std::move(fileName)) {
@@ -72,18 +44,13 @@ TIniFile::TIniFile(std::string fileName, std::string_view text) : Path(std::move
 }
 
 void TIniFile::Parse(std::string_view text) {
-    // Editors that save UTF-8 may put a mark in front; it stays but is no part of a name.
-    HasByteOrderMark = text.starts_with(ByteOrderMark);
-    if (HasByteOrderMark)
-        text.remove_prefix(ByteOrderMark.size());
-    // A lone CR ends a line too, so no value read can hold a line break that a write would
-    // have to change.
-    while (!text.empty()) {
-        const auto end = std::min(text.find_first_of("\r\n"), text.size());
-        AddLine(std::string(text.substr(0, end)));
-        const bool crLf = text.substr(end).starts_with("\r\n");
-        text.remove_prefix(std::min(text.size(), end + (crLf ? 2 : 1)));
-    }
+    // Editors that save UTF-8 may put a mark in front; it stays but is no part of a name. A lone
+    // CR ends a line too, so no value read can hold a line break that a write would have to
+    // change.
+    const TTextLines lines = SplitLines(text);
+    HasByteOrderMark = lines.ByteOrderMark;
+    for (const std::string_view line : lines.Lines)
+        AddLine(std::string(line));
 }
 
 void TIniFile::AddLine(std::string line) {

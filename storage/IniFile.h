@@ -12,12 +12,14 @@ namespace tarnwick {
 // Section and key names match without regard to (ASCII) letter case, and blanks around a key
 // or a value are not part of it. Reading accepts CR LF, LF and a lone CR as line ends; the text
 // is written with CR LF. Writes keep every other line of the file as it was. Names and values are
-// byte strings (UTF-8 passes through unchanged). Section names hold no "]" and no line break, key
-// names no "=", no line break and no leading "[": the program's own names never do.
+// byte strings (UTF-8 passes through unchanged; a UTF-16 file is read as UTF-8 and written back
+// as UTF-8). Section names hold no "]" and no line break, key names no "=", no line break and no
+// leading "[": the program's own names never do.
 class TIniFile {
   public:
     // Reads the file; one that does not exist reads as empty. Fails (TError
-    // "Cannot open file \"<name>\". <reason>") when it exists but cannot be read.
+    // "Cannot open file \"<name>\". <reason>") when it exists but cannot be read, is no regular
+    // file or is too large (ReadFileText).
     explicit TIniFile(std::string fileName);
 
     // Takes the text as the file's present content without touching the disk.

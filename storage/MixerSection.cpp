@@ -33,23 +33,23 @@ class TMixerReader {
   public:
     explicit TMixerReader(const TIniFile& ini) : Ini(ini) {}
 
-    double Number(const std::string& key, const char* defaultText) const {
+    double Level(const std::string& key, const char* defaultText) const {
         const std::string text = Ini.ReadString(MixerSection, key, defaultText);
-        return Checked(key, [&] { return StrToFloat(text, '.'); });
+        return Checked(key, [&] { return CheckedMixerLevel(StrToFloat(text, '.'), text); });
     }
 
-    std::optional<double> OptionalNumber(const std::string& key) const {
+    std::optional<double> OptionalLevel(const std::string& key) const {
         const std::string text = Ini.ReadString(MixerSection, key, "");
         if (text.empty())
             return std::nullopt;
-        return Number(key, "");
+        return Level(key, "");
     }
 
     std::int32_t Size(const std::string& key) const {
         const std::string text = Ini.ReadString(MixerSection, key, "");
         const std::int32_t size = Checked(key, [&] { return StrToInt(text); });
         if (size < 1 || size > MaxTableSize)
-            Fail(key, "'" + text + "' is not in 1.." + std::to_string(MaxTableSize));
+            Fail(key, QuotedText(text) + " is not in 1.." + std::to_string(MaxTableSize));
         return size;
     }
 
@@ -60,19 +60,17 @@ class TMixerReader {
         for (std::int32_t n = 0; n < table.Cols(); ++n) {
             const std::size_t end = text.find(';', start);
             if (end == std::string::npos && n + 1 < table.Cols())
-                Fail(key,
-                     "'" + text + "' has fewer than " + std::to_string(table.Cols()) + " cells");
+                Fail(key, QuotedText(text) + " has fewer than " + CountText(table.Cols(), "cell"));
             const std::string cell = Trim(std::string_view(text).substr(start, end - start));
             if (!cell.empty()) {
                 const double dB = Checked(key, [&] { return StrToFloat(cell, '.'); });
                 if (dB < 0)
-                    Fail(key, "'" + cell + "' is negative; a rejection is dB >= 0");
+                    Fail(key, QuotedText(cell) + " is negative; a rejection is dB >= 0");
                 table.SetRejection(m, n, dB);
             }
             start = end + 1;
             if (n + 1 == table.Cols() && end != std::string::npos)
-                Fail(key,
-                     "'" + text + "' has more than " + std::to_string(table.Cols()) + " cells");
+                Fail(key, QuotedText(text) + " has more than " + CountText(table.Cols(), "cell"));
         }
     }
 
@@ -91,11 +89,11 @@ std::optional<TMixer> ReadMixerSection(const TIniFile& ini) {
         return std::nullopt;
     const TMixerReader reader(ini);
     TMixer mixer;
-    mixer.RefLevel = reader.Number("RefLevel", "0");
-    mixer.RxLevel = reader.OptionalNumber("RxLevel");
-    mixer.TxLevel = reader.OptionalNumber("TxLevel");
-    mixer.Floor = reader.Number("Floor", "-100");
-    mixer.Limit = reader.OptionalNumber("Limit");
+    mixer.RefLevel = reader.Level("RefLevel", "0");
+    mixer.RxLevel = reader.OptionalLevel("RxLevel");
+    mixer.TxLevel = reader.OptionalLevel("TxLevel");
+    mixer.Floor = reader.Level("Floor", "-100");
+    mixer.Limit = reader.OptionalLevel("Limit");
     mixer.Table = TMixerTable(reader.Size("Rows"), reader.Size("Cols"));
     for (std::int32_t m = 0; m < mixer.Table.Rows(); ++m)
         reader.Row(m, mixer.Table);

@@ -10,7 +10,8 @@ namespace tarnwick {
 // The optional "[Mixer]" section of a band map: RefLevel, RxLevel, TxLevel, Floor and Limit
 // (dBm and dBc; RxLevel and TxLevel empty or absent follow RefLevel, Limit empty or absent is
 // off, Floor absent is -100), Rows (M + 1) and Cols (N + 1), and Row_0 .. Row_M each holding
-// its Cols cells separated by ";", an empty cell for "not given". Numbers always with a point.
+// its Cols cells separated by ";", an empty cell for "not given". Numbers always with a point;
+// the five levels within MinMixerLevel..MaxMixerLevel.
 
 // The table the file holds, or none without the section. The section is read whole; a bad value
 // fails (TError "[Mixer] <key>: <the problem>", naming the text).

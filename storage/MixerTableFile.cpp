@@ -3,11 +3,10 @@
 #include "AtomicFile.h"
 #include "NumberFormat.h"
 #include "TextConvert.h"
+#include "TextFile.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -21,15 +20,7 @@ using TCells = std::vector<std::string>;
 constexpr double NotGivenMark = 99;
 
 std::vector<std::string_view> Lines(std::string_view text) {
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.remove_prefix(3);
-    std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const auto end = std::min(text.find_first_of("\r\n"), text.size());
-        lines.push_back(text.substr(0, end));
-        const bool crLf = text.substr(end).starts_with("\r\n");
-        text.remove_prefix(std::min(text.size(), end + (crLf ? 2 : 1)));
-    }
+    std::vector<std::string_view> lines = SplitLines(text).Lines;
     while (!lines.empty() && Trim(lines.back()).empty())
         lines.pop_back();
     return lines;
@@ -63,10 +54,6 @@ TCells SplitCells(std::string_view line, char separator) {
                  ": " + problem);
 }
 
-std::string Quoted(const std::string& text) {
-    return "'" + text + "'";
-}
-
 void CheckHarmonic(const std::string& cell, std::int32_t expected, std::size_t row,
                    std::size_t column, const char* what) {
     std::int32_t value = -1;
@@ -76,7 +63,7 @@ void CheckHarmonic(const std::string& cell, std::int32_t expected, std::size_t r
     }
     if (value != expected)
         Fail(row, column,
-             std::string(what) + " harmonic " + Quoted(cell) + " where " +
+             std::string(what) + " harmonic " + QuotedText(cell) + " where " +
                  std::to_string(expected) + " belongs (the harmonics run 0, 1, 2, ...)");
 }
 
@@ -91,10 +78,11 @@ std::optional<double> Rejection(const std::string& cell, char separator, std::si
     try {
         dB = StrToFloat(number, '.');
     } catch (const TError&) {
-        Fail(row, column, Quoted(cell) + " is not a number");
+        Fail(row, column, QuotedText(cell) + " is not a number");
     }
     if (dB < 0)
-        Fail(row, column, Quoted(cell) + " is negative; a rejection is dB below the wanted output");
+        Fail(row, column,
+             QuotedText(cell) + " is negative; a rejection is dB below the wanted output");
     if (dB == NotGivenMark)
         return std::nullopt;
     return dB;
@@ -126,8 +114,8 @@ TMixerTable ParseMixerTable(std::string_view text) {
         const TCells cells = SplitCells(lines[row], separator);
         if (cells.size() != header.size())
             Fail(row, std::min(cells.size(), header.size()),
-                 "the row has " + std::to_string(cells.size()) + " cells, the first row " +
-                     std::to_string(header.size()));
+                 "the row has " + CountText(static_cast<std::int64_t>(cells.size()), "cell") +
+                     ", the first row " + std::to_string(header.size()));
         CheckHarmonic(cells.front(), static_cast<std::int32_t>(row - 1), row, 0, "signal");
         for (std::size_t column = 1; column < cells.size(); ++column)
             table.SetRejection(static_cast<std::int32_t>(row - 1),
@@ -155,14 +143,11 @@ std::string MixerTableText(const TMixerTable& table, char separator) {
 }
 
 TMixerTable ReadMixerTable(const std::string& fileName) {
-    std::ifstream file(fileName, std::ios::binary);
-    std::ostringstream content;
-    if (file)
-        content << file.rdbuf();
-    if (!file || file.bad())
+    const std::optional<std::string> text = ReadFileText(fileName);
+    if (!text)
         throw TError("Cannot open file \"" + fileName + "\". " +
-                     std::generic_category().message(errno));
-    return ParseMixerTable(content.str());
+                     std::generic_category().message(ENOENT));
+    return ParseMixerTable(*text);
 }
 
 void WriteMixerTable(const std::string& fileName, const TMixerTable& table) {

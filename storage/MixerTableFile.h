@@ -24,7 +24,8 @@ TMixerTable ParseMixerTable(std::string_view text);
 // given is empty.
 std::string MixerTableText(const TMixerTable& table, char separator);
 
-// Reads a table file; a file that cannot be read fails (TError "Cannot open file ...").
+// Reads a table file; a file that is missing, cannot be read, is no regular file or is too large
+// fails (TError "Cannot open file \"<name>\". <reason>", ReadFileText).
 TMixerTable ReadMixerTable(const std::string& fileName);
 
 // Writes a table file, tab-separated when the name ends in ".tsv" or ".txt", else comma-separated.

@@ -4,6 +4,7 @@
 #include "FormFont.h"
 #include "LocalName.h"
 #include "LocaleNumber.h"
+#include "MixerTable.h"
 #include "MixerTableFile.h"
 #include "TDialogs.h"
 #include "TextConvert.h"
@@ -33,9 +34,11 @@ QString CellProblem(const QString& text) {
         return {};
     const std::optional<double> value = ReadLocaleNumber(text);
     if (!value)
-        return QStringLiteral("'%1' is not a number").arg(text);
+        return QString::fromStdString(QuotedText(text.toStdString())) +
+               QStringLiteral(" is not a number");
     if (*value < 0)
-        return QStringLiteral("'%1' is negative: a rejection is 0 dB or more").arg(text);
+        return QString::fromStdString(QuotedText(text.toStdString())) +
+               QStringLiteral(" is negative: a rejection is 0 dB or more");
     return {};
 }
 
@@ -49,14 +52,21 @@ QLineEdit* MakeLevelEdit(QWidget* parent) {
     return edit;
 }
 
-// A level box's number; fails naming the box's caption and selects its text.
+// A level box's number within the levels' range; fails naming the box's caption and selects its
+// text.
 double ReadLevel(QLineEdit* edit, const QString& caption) {
-    if (const std::optional<double> value = ReadLocaleNumber(edit->text()))
-        return *value;
+    const std::string text = edit->text().toStdString();
+    std::string problem = QuotedText(text) + " is not a number";
+    if (const std::optional<double> value = ReadLocaleNumber(edit->text())) {
+        try {
+            return CheckedMixerLevel(*value, text);
+        } catch (const TError& e) {
+            problem = e.what();
+        }
+    }
     edit->setFocus();
     edit->selectAll();
-    throw TError(
-        QStringLiteral("%1: '%2' is not a number").arg(caption, edit->text()).toStdString());
+    throw TError(caption.toStdString() + ": " + problem);
 }
 
 std::optional<double> ReadOptionalLevel(QLineEdit* edit, const QString& caption) {

@@ -6,6 +6,7 @@
 #include "TextConvert.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -182,6 +183,56 @@ TEST(ChartAnnotation, HeaderNamesTheBuiltInPlanAndKeepsAPercentInAName) {
               "Map: %1 %2.ifm   IF: 9000 kHz   Orders: RX 2, TX 50   View: RX   Gap: 3 %");
 }
 
+// A width exactly that of the expected text: the parts give way one by one, the map and the
+// gap last.
+struct THeaderFitCase {
+    const char* Name;
+    const char* Fitted;
+};
+
+void PrintTo(const THeaderFitCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+class HeaderFit : public ::testing::TestWithParam<THeaderFitCase> {};
+
+const TChartHeader FieldDay{"field-day.ifm", "8867", 15, 7, "3", gmPercent};
+
+TEST_P(HeaderFit, KeepsTheMapAndTheGapLongest) {
+    const QFontMetrics metrics(ChartAnnotationFont());
+    const QString fitted = QString::fromUtf8(GetParam().Fitted);
+    EXPECT_EQ(FittedChartHeaderText(FieldDay, TSpurView::svBoth, metrics,
+                                    metrics.horizontalAdvance(fitted)),
+              fitted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Widths, HeaderFit,
+    ::testing::Values(
+        THeaderFitCase{"Whole", "Map: field-day.ifm   IF: 8867 kHz   Orders: RX 15, TX 7   View: "
+                                "RX+TX   Gap: 3 %"},
+        THeaderFitCase{"ViewFirst",
+                       "Map: field-day.ifm   IF: 8867 kHz   Orders: RX 15, TX 7   Gap: 3 %"},
+        THeaderFitCase{"ThenOrders", "Map: field-day.ifm   IF: 8867 kHz   Gap: 3 %"},
+        THeaderFitCase{"ThenIF", "Map: field-day.ifm   Gap: 3 %"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(ChartAnnotation, NarrowerStillShortensTheMapNameInItsMiddleThenCutsTheEnd) {
+    const QFontMetrics metrics(ChartAnnotationFont());
+    const int mapAndGap =
+        metrics.horizontalAdvance(QStringLiteral("Map: field-day.ifm   Gap: 3 %"));
+    const QString shortened =
+        FittedChartHeaderText(FieldDay, TSpurView::svBoth, metrics, mapAndGap - 10);
+    EXPECT_TRUE(shortened.startsWith("Map: f")) << shortened.toStdString();
+    EXPECT_TRUE(shortened.contains(QChar(0x2026))) << shortened.toStdString();
+    EXPECT_TRUE(shortened.endsWith("   Gap: 3 %")) << shortened.toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(shortened), mapAndGap - 10);
+
+    const QString cut = FittedChartHeaderText(FieldDay, TSpurView::svBoth, metrics, 60);
+    EXPECT_TRUE(cut.startsWith("Map:")) << cut.toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(cut), 60);
+}
+
 TEST(ChartAnnotation, LegendWrapsToANarrowImage) {
     const TChartPicture picture = Annotated(TSpurView::svBoth);
     EXPECT_GT(ChartFooterHeight(picture, 300), ChartFooterHeight(picture, 657));
@@ -256,7 +307,7 @@ struct FailureCase {
     const char* name;
     const char* fileName;
     int width;
-    bool noRows;
+    int copies; // the plan's rows drawn this many times over; 0: no band selected
     const char* message;
 };
 
@@ -266,32 +317,44 @@ class ChartImageFailure : public ChartImageFile,
 TEST_P(ChartImageFailure, IsReportedAndLeavesNoFile) {
     const FailureCase& c = GetParam();
     TBands bands = WorkedExamplePlan();
-    if (c.noRows)
+    if (c.copies == 0)
         for (TBand& b : bands)
             b.Selected = false;
+    TChartPicture picture = ChartPictureOf(bands, TSpurView::svBoth);
+    const std::vector<std::int32_t> rows = picture.Rows;
+    for (int copy = 1; copy < c.copies; ++copy)
+        picture.Rows.insert(picture.Rows.end(), rows.begin(), rows.end());
     const QString path = Folder.filePath(c.fileName);
     std::string message = c.message;
-    if (message == "Unable to write to ")
-        message += path.toStdString();
-    EXPECT_EQ(FailureOf([&] {
-                  SaveChartImage(path, ChartPictureOf(bands, TSpurView::svBoth), bands,
-                                 WorkedExampleSpurs(), c.width);
-              }),
-              message);
+    if (message.starts_with("Unable to write to "))
+        message = "Unable to write to " + path.toStdString() + message.substr(19);
+    EXPECT_EQ(
+        FailureOf([&] { SaveChartImage(path, picture, bands, WorkedExampleSpurs(), c.width); }),
+        message);
     EXPECT_FALSE(QFile::exists(path));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChartImageFailure,
     ::testing::Values(
-        FailureCase{"ZeroWidth", "a.png", 0, false, "Chart width must be 1 to 16384 pixels"},
-        FailureCase{"TooWide", "a.png", 16385, false, "Chart width must be 1 to 16384 pixels"},
-        FailureCase{"NoRows", "a.png", 657, true,
+        FailureCase{"ZeroWidth", "a.png", 0, 1, "Chart width must be 120 to 16384 pixels"},
+        FailureCase{"NarrowerThanARowNeeds", "a.png", 119, 1,
+                    "Chart width must be 120 to 16384 pixels"},
+        FailureCase{"TooWide", "a.png", 16385, 1, "Chart width must be 120 to 16384 pixels"},
+        FailureCase{"NoRows", "a.png", 657, 0,
                     "No band is both selected and feasible: the chart has no rows"},
-        FailureCase{"OtherFormat", "a.jpg", 657, false,
+        FailureCase{"OtherFormat", "a.jpg", 657, 1,
                     "Chart image file name must end in .png or .svg"},
-        FailureCase{"MissingFolder", "missing/a.png", 657, false, "Unable to write to "},
-        FailureCase{"MissingFolderSvg", "missing/a.svg", 657, false, "Unable to write to "}),
+        FailureCase{"MissingFolder", "missing/a.png", 657, 1,
+                    "Unable to write to . No such file or directory"},
+        FailureCase{"MissingFolderSvg", "missing/a.svg", 657, 1,
+                    "Unable to write to . No such file or directory"},
+        FailureCase{"TooManyRows", "a.png", 657, 1000,
+                    "The chart image would be 657 x 216000 pixels, more than the 67108864 pixels "
+                    "an image may hold; at this width 4256 rows fit, this chart has 9000"},
+        FailureCase{"TooManyRowsSvg", "a.svg", 16384, 19,
+                    "The chart image would be 16384 x 4104 pixels, more than the 67108864 "
+                    "pixels an image may hold; at this width 170 rows fit, this chart has 171"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChartImage, NarrowImageHasNoDrawingAreaButKeepsItsRows) {

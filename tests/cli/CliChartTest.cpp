@@ -2,6 +2,7 @@
 #include "ChartAnnotation.h"
 #include "CliRunner.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QProcess>
@@ -174,8 +175,53 @@ TEST_F(CliChart, UnwritableFileFailsWithStatusOne) {
     const QString file = Path(QStringLiteral("missing/a.png"));
     const TRun run = Run({QStringLiteral("--output"), file});
     EXPECT_EQ(run.Status, ExitBadData);
+    EXPECT_EQ(run.Err.toStdString(), "tarnwick-cli: Unable to write to " + file.toStdString() +
+                                         ". No such file or directory\n");
+}
+
+// A plan of 20,000 ticked bands would be a 480,000 px high image: refused before a pixel of it
+// is allocated.
+TEST_F(CliChart, ImageTooLargeIsRefusedNamingTheLimit) {
+    std::string text = "[Main]\r\nCount=20000\r\n";
+    for (int n = 1; n <= 20000; ++n)
+        text += "[Band_" + std::to_string(n) +
+                "]\r\nFMin=1800\r\nFMax=2000\r\nSelected=-1\r\nTransform=1\r\n";
+    const testing::TTempMap map(text);
+    const TRun run =
+        Run({QString::fromStdString(map.Path()), QStringLiteral("--output"), Path("big.png")});
+    EXPECT_EQ(run.Status, ExitBadData);
     EXPECT_EQ(run.Err.toStdString(),
-              "tarnwick-cli: Unable to write to " + file.toStdString() + "\n");
+              "tarnwick-cli: The chart image would be 657 x 480000 pixels, more than the 67108864 "
+              "pixels an image may hold; at this width 4256 rows fit, this chart has 20000\n");
+    EXPECT_FALSE(QFile::exists(Path("big.png")));
+}
+
+// A file-size limit of 2 KB stands in for a full disk: the write fails part way through.
+TEST_F(CliChart, ImageCutShortFailsKeepsTheOldFileAndLeavesNoPart) {
+    for (const char* name : {"old.png", "old.svg"}) {
+        const QString file = Path(QString::fromLatin1(name));
+        {
+            QFile old(file);
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write("old image");
+        }
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        process.start(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"),
+                       QStringLiteral("trap '' XFSZ; ulimit -f 4; exec \"$0\" \"$@\""),
+                       QStringLiteral(TARNWICK_CLI_EXE), QStringLiteral("chart"),
+                       QStringLiteral("--annotate"), QStringLiteral("--output"), file});
+        ASSERT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.exitCode(), ExitBadData) << name;
+        EXPECT_EQ(process.readAllStandardError().toStdString(),
+                  "tarnwick-cli: Unable to write to " + file.toStdString() + ". File too large\n");
+        QFile kept(file);
+        ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+        EXPECT_EQ(kept.readAll(), QByteArray("old image")) << name;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1) << name;
+        QFile::remove(file);
+    }
 }
 
 struct UsageCase {

@@ -92,5 +92,91 @@ TEST(LevelOptions, LimitOffUndoesTheMapsLimit) {
     EXPECT_EQ(std::count(unlimited.Out.begin(), unlimited.Out.end(), '\n'), 9);
 }
 
+struct TLevelRangeCase {
+    const char* Name;
+    std::vector<std::string> Args; // after "spurs --mixer <table>"
+    int Status;
+    const char* Message;
+};
+
+void PrintTo(const TLevelRangeCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+class LevelRange : public ::testing::TestWithParam<TLevelRangeCase> {};
+
+// Extreme drives made "-nan" levels and scores; a level outside the range is refused by whatever
+// gave it, a level at its ends still gives finite numbers.
+TEST_P(LevelRange, IsRefusedWhereverItComesFrom) {
+    const TLevelRangeCase& c = GetParam();
+    const testing::TCliResult result =
+        RunCliWith(With({"spurs", "--mixer", MapPath("published.csv")}, c.Args));
+    EXPECT_EQ(result.Status, c.Status);
+    EXPECT_EQ(result.Out, "");
+    EXPECT_NE(result.Err.find(c.Message), std::string::npos) << result.Err;
+}
+
+std::string MapWithMixerKey(const std::string& key, const std::string& value) {
+    std::string text = FileText(MapPath("mixer.ifm"));
+    const std::size_t at = text.find(key + "=");
+    text.replace(at, text.find_first_of("\r\n", at) - at, key + "=" + value);
+    return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LevelRange,
+    ::testing::Values(
+        TLevelRangeCase{"HugeDrives",
+                        {"--ref-level", "-1e308", "--rx-level", "1e308"},
+                        ExitBadUsage,
+                        "--ref-level: '-1e308' is not in -300..300"},
+        TLevelRangeCase{"RxLevel",
+                        {"--rx-level", "300.5"},
+                        ExitBadUsage,
+                        "--rx-level: '300.5' is not in -300..300"},
+        TLevelRangeCase{"TxLevel",
+                        {"--tx-level", "-1000"},
+                        ExitBadUsage,
+                        "--tx-level: '-1000' is not in -300..300"},
+        TLevelRangeCase{
+            "Floor", {"--floor", "-301"}, ExitBadUsage, "--floor: '-301' is not in -300..300"},
+        TLevelRangeCase{"Limit", {"--limit", "1e5"}, ExitBadUsage, "'1e5' is not in -300..300"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(LevelRange, MapsSectionIsRefusedNamingTheKey) {
+    for (const char* key : {"RefLevel", "RxLevel", "TxLevel", "Floor", "Limit"}) {
+        const testing::TTempMap map(MapWithMixerKey(key, "1e308"));
+        const testing::TCliResult result = RunCliWith({"spurs", map.Path()});
+        EXPECT_EQ(result.Status, ExitBadData) << key;
+        EXPECT_EQ(result.Err,
+                  "tarnwick-cli: [Mixer] " + std::string(key) + ": '1e308' is not in -300..300\n");
+    }
+}
+
+// The strongest drive the range allows, at the highest orders: every level and score finite.
+TEST(LevelRange, EndsOfTheRangeGiveFiniteNumbers) {
+    const std::vector<std::string> extreme = {"--mixer",     MapPath("published.csv"),
+                                              "--ref-level", "-300",
+                                              "--rx-level",  "300",
+                                              "--tx-level",  "300",
+                                              "--floor",     "300",
+                                              "--rx-order",  "50",
+                                              "--tx-order",  "50"};
+    for (const char* weight : {"order", "count", "level"}) {
+        const testing::TCliResult score = RunCliWith(With({"score", "--weight", weight}, extreme));
+        ASSERT_EQ(score.Status, 0) << score.Err;
+        EXPECT_TRUE(std::isfinite(std::stod(score.Out))) << weight << ": " << score.Out;
+        const testing::TCliResult scan = RunCliWith(
+            With({"landscape", "--weight", weight, "--from", "8860", "--to", "8870"}, extreme));
+        ASSERT_EQ(scan.Status, 0) << scan.Err;
+        EXPECT_EQ(scan.Out.find("nan"), std::string::npos) << scan.Out;
+        EXPECT_EQ(scan.Out.find("inf"), std::string::npos) << scan.Out;
+    }
+    const testing::TCliResult spurs = RunCliWith(With({"spurs"}, extreme));
+    ASSERT_EQ(spurs.Status, 0) << spurs.Err;
+    EXPECT_EQ(spurs.Out.find("nan"), std::string::npos);
+    EXPECT_EQ(spurs.Out.find("inf"), std::string::npos);
+}
+
 } // namespace
 } // namespace tarnwick

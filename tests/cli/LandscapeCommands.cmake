@@ -52,4 +52,4 @@ cli_run(zones_max_quality_comma ARGS zones --max-quality 0,5
 cli_run(zones_max_quality_infinite ARGS zones --max-quality inf
         EXIT 2 ERROR "--max-quality.*'inf' is not a valid floating point value")
 cli_run(landscape_png_unwritable ARGS landscape --output /nonexistent-folder/landscape.png
-        EXIT 1 ERROR "Unable to write to /nonexistent-folder/landscape.png")
+        EXIT 1 ERROR "Unable to write to /nonexistent-folder/landscape.png. No such file or directory")

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tarnwick {
 namespace {
@@ -150,6 +151,38 @@ TEST(SpurLevel, LevelWeightingIsTheTotalPower) {
                  TError);
     EXPECT_EQ(LevelQualityText(std::pow(10.0, -3.5), ','), "-35,0");
     EXPECT_EQ(LevelQualityText(0), "none");
+}
+
+// The wanted order has no drive term, so even a drive no reader lets through leaves it finite;
+// the strongest levels the range allows (24 x 600 dBc) still sum to a finite power.
+TEST(SpurLevel, ExtremeDrivesGiveFiniteLevelsAndScores) {
+    TMixer mixer = PublishedMixer();
+    mixer.RxLevel = std::numeric_limits<double>::infinity();
+    mixer.RefLevel = -std::numeric_limits<double>::infinity();
+    EXPECT_EQ(ReceiveLevel(mixer, 1, 2), -35);
+
+    TMixer strongest;
+    strongest.Table = TMixerTable(MaxTableSize, MaxTableSize);
+    for (std::int32_t m = 0; m < MaxTableSize; ++m)
+        for (std::int32_t n = 0; n < MaxTableSize; ++n)
+            strongest.Table.SetRejection(m, n, 0);
+    strongest.RefLevel = MinMixerLevel;
+    strongest.RxLevel = MaxMixerLevel;
+    strongest.TxLevel = MaxMixerLevel;
+    EXPECT_EQ(ReceiveLevel(strongest, 25, 3), 24 * 600);
+    const double score = EvaluateIFWith(WorkedExamplePlan(), 50, WorkedExampleIF, 50, true, true,
+                                        TWeighting::wtLevel, &strongest);
+    EXPECT_TRUE(std::isfinite(score));
+    EXPECT_GT(score, 0);
+}
+
+TEST(MixerTable, LevelRange) {
+    EXPECT_EQ(CheckedMixerLevel(-300, "-300"), -300);
+    EXPECT_EQ(CheckedMixerLevel(300, "3e2"), 300);
+    EXPECT_THAT([] { CheckedMixerLevel(300.5, "300.5"); },
+                ::testing::ThrowsMessage<TError>("'300.5' is not in -300..300"));
+    EXPECT_THAT([] { CheckedMixerLevel(-1e308, "-1e308"); },
+                ::testing::ThrowsMessage<TError>("'-1e308' is not in -300..300"));
 }
 
 TEST(MixerTable, CellsAndSize) {

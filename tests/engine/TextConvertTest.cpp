@@ -23,10 +23,11 @@ TEST(StrToInt, AcceptsSignedDecimalWithBlanks) {
 }
 
 TEST(StrToInt, RejectsWithTheSystemsMessage) {
-    for (const char* bad : {"", " ", "8867a", "88.67", "2147483648", "+-1", "--1", "0x10"}) {
+    for (const char* bad : {" ", "8867a", "88.67", "2147483648", "+-1", "--1", "0x10"}) {
         EXPECT_EQ(MessageOf([&] { StrToInt(bad); }),
                   "'" + std::string(bad) + "' is not a valid integer value");
     }
+    EXPECT_EQ(MessageOf([] { StrToInt(""); }), "'' is not a valid integer value");
 }
 
 TEST(StrToFloat, DecimalWithCallersSeparator) {
@@ -37,12 +38,57 @@ TEST(StrToFloat, DecimalWithCallersSeparator) {
 }
 
 TEST(StrToFloat, RejectsWithTheSystemsMessage) {
-    for (const char* bad : {"", "abc", "1e400", "inf", "nan", "1.2.3", "- 1"}) {
+    for (const char* bad : {"abc", "1e400", "inf", "nan", "1.2.3", "- 1"}) {
         EXPECT_EQ(MessageOf([&] { StrToFloat(bad); }),
                   "'" + std::string(bad) + "' is not a valid floating point value");
     }
     EXPECT_EQ(MessageOf([] { StrToFloat("8867.5", ','); }),
               "'8867.5' is not a valid floating point value");
+}
+
+struct TQuotedCase {
+    const char* Name;
+    std::string Text;
+    const char* Shown;
+};
+
+void PrintTo(const TQuotedCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+class Quoted : public ::testing::TestWithParam<TQuotedCase> {};
+
+TEST_P(Quoted, ShowsTheTextReadably) {
+    EXPECT_EQ(QuotedText(GetParam().Text), GetParam().Shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Quoted,
+    ::testing::Values(TQuotedCase{"Plain", "8867 kHz", "'8867 kHz'"},
+                      TQuotedCase{"Empty", "", "''"},
+                      TQuotedCase{"Utf8", "B\xC3\xA4nd \xE2\x82\xAC \xF0\x9F\x93\xBB",
+                                  "'B\xC3\xA4nd \xE2\x82\xAC \xF0\x9F\x93\xBB'"},
+                      TQuotedCase{"Nul",
+                                  std::string("1\0"
+                                              "2",
+                                              3),
+                                  "'1\\x002'"},
+                      TQuotedCase{"LineBreaksAndTab", "a\tb\r\nc", "'a\\tb\\r\\nc'"},
+                      TQuotedCase{"EscapeAndDelete", "\x1B[0m\x7F", "'\\x1B[0m\\x7F'"},
+                      TQuotedCase{"Latin1Byte", "caf\xE9", "'caf\\xE9'"},
+                      TQuotedCase{"Utf16Half",
+                                  "\xFF\xFE"
+                                  "1",
+                                  "'\\xFF\\xFE1'"},
+                      TQuotedCase{"Overlong", "\xC0\xAF", "'\\xC0\\xAF'"},
+                      TQuotedCase{"Surrogate", "\xED\xA0\x80", "'\\xED\\xA0\\x80'"},
+                      TQuotedCase{"CutSequence", "\xE2\x82", "'\\xE2\\x82'"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(CountText, OneIsSingular) {
+    EXPECT_EQ(CountText(1, "cell"), "1 cell");
+    EXPECT_EQ(CountText(0, "cell"), "0 cells");
+    EXPECT_EQ(CountText(26, "cell"), "26 cells");
 }
 
 TEST(StrToBool, NumbersAndWords) {

@@ -82,8 +82,26 @@ TEST(ReadBandsMap, MissingFileGivesDefaultsAndNoBands) {
     EXPECT_EQ(ReadBandsMap(folder.Path("typed-name.ifm")), MapOf(DefaultSettings, {}));
 }
 
-TEST(ReadBandsMap, MissingMainGivesDefaultsAndNoBands) {
-    EXPECT_EQ(FromText("[Band_1]\r\nName=160\r\nFMin=1800\r\n"), MapOf(DefaultSettings, {}));
+// Without its settings section a file is some other text (a README read as a map scored as a
+// perfect plan); with it, missing keys keep their defaults.
+class NotABandMap : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(NotABandMap, IsRefusedNamingTheFile) {
+    EXPECT_EQ(MessageOf([] { FromText(GetParam()); }), "map.ifm is not a band map");
+    const TTempFolder folder;
+    const std::string path = folder.Path("other.txt");
+    WriteBytes(path, GetParam());
+    EXPECT_EQ(MessageOf([&] { ReadBandsMap(path); }), path + " is not a band map");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, NotABandMap,
+                         ::testing::Values("", "[Band_1]\r\nName=160\r\nFMin=1800\r\n",
+                                           "# Tarnwick\n\nCount=3\n",
+                                           std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
+                                           "[Mixer]\nRows=1\nCols=1\nRow_0=3\n"));
+
+TEST(ReadBandsMap, MainWithoutKeysGivesDefaultsAndNoBands) {
+    EXPECT_EQ(FromText("[main]\r\n[Band_1]\r\nName=160\r\n"), MapOf(DefaultSettings, {}));
 }
 
 TEST(ReadBandsMap, AbsentBandSectionsGiveEmptyBandsNamedAfterThem) {

@@ -57,7 +57,8 @@ TEST(MixerSection, SavingWithoutTableRemovesTheSection) {
 }
 
 TEST(MixerSection, DefaultsOfOptionalKeys) {
-    const TBandMap map = ReadBandsMap(TIniFile("map.ifm", "[Mixer]\nRows=1\nCols=2\nRow_0=3;\n"));
+    const TBandMap map =
+        ReadBandsMap(TIniFile("map.ifm", "[Main]\n[Mixer]\nRows=1\nCols=2\nRow_0=3;\n"));
     ASSERT_TRUE(map.Mixer);
     EXPECT_EQ(map.Mixer->RefLevel, 0);
     EXPECT_EQ(map.Mixer->Floor, DefaultFloor);
@@ -91,22 +92,34 @@ TEST_P(BadMixerValue, FailsNamingSectionKeyAndText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, BadMixerValue,
-    ::testing::Values(TBadValueCase{"RefLevel", "RefLevel", "-3,5",
-                                    "[Mixer] RefLevel: '-3,5' is not a valid floating point value"},
-                      TBadValueCase{"Limit", "Limit", "off",
-                                    "[Mixer] Limit: 'off' is not a valid floating point value"},
-                      TBadValueCase{"RowsTooMany", "Rows", "27",
-                                    "[Mixer] Rows: '27' is not in 1..26"},
-                      TBadValueCase{"ColsNotNumber", "Cols", "four",
-                                    "[Mixer] Cols: 'four' is not a valid integer value"},
-                      TBadValueCase{"CellText", "Row_2", "60;x;55;67",
-                                    "[Mixer] Row_2: 'x' is not a valid floating point value"},
-                      TBadValueCase{"CellNegative", "Row_1", "30;0;-35;40",
-                                    "[Mixer] Row_1: '-35' is negative; a rejection is dB >= 0"},
-                      TBadValueCase{"RowShort", "Row_3", "70;72;70",
-                                    "[Mixer] Row_3: '70;72;70' has fewer than 4 cells"},
-                      TBadValueCase{"RowLong", "Row_0", ";24;;45;1",
-                                    "[Mixer] Row_0: ';24;;45;1' has more than 4 cells"}),
+    ::testing::Values(
+        TBadValueCase{"RefLevel", "RefLevel", "-3,5",
+                      "[Mixer] RefLevel: '-3,5' is not a valid floating point value"},
+        TBadValueCase{"Limit", "Limit", "off",
+                      "[Mixer] Limit: 'off' is not a valid floating point value"},
+        TBadValueCase{"RefLevelHuge", "RefLevel", "-1e308",
+                      "[Mixer] RefLevel: '-1e308' is not in -300..300"},
+        TBadValueCase{"RxLevelHuge", "RxLevel", "1e308",
+                      "[Mixer] RxLevel: '1e308' is not in -300..300"},
+        TBadValueCase{"TxLevelAbove", "TxLevel", "300.5",
+                      "[Mixer] TxLevel: '300.5' is not in -300..300"},
+        TBadValueCase{"FloorBelow", "Floor", "-301", "[Mixer] Floor: '-301' is not in -300..300"},
+        TBadValueCase{"LimitAbove", "Limit", "1000", "[Mixer] Limit: '1000' is not in -300..300"},
+        TBadValueCase{"RowsTooMany", "Rows", "27", "[Mixer] Rows: '27' is not in 1..26"},
+        TBadValueCase{"ColsNotNumber", "Cols", "four",
+                      "[Mixer] Cols: 'four' is not a valid integer value"},
+        TBadValueCase{"CellText", "Row_2", "60;x;55;67",
+                      "[Mixer] Row_2: 'x' is not a valid floating point value"},
+        TBadValueCase{"CellNegative", "Row_1", "30;0;-35;40",
+                      "[Mixer] Row_1: '-35' is negative; a rejection is dB >= 0"},
+        TBadValueCase{"RowShort", "Row_3", "70;72;70",
+                      "[Mixer] Row_3: '70;72;70' has fewer than 4 cells"},
+        TBadValueCase{"RowLong", "Row_0", ";24;;45;1",
+                      "[Mixer] Row_0: ';24;;45;1' has more than 4 cells"},
+        TBadValueCase{"ControlCharacter", "Row_0",
+                      "2\x01"
+                      "4;24;;45",
+                      "[Mixer] Row_0: '2\\x014' is not a valid floating point value"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(MixerTableFile, ExportImportRoundTrip) {
@@ -188,8 +201,24 @@ INSTANTIATE_TEST_SUITE_P(
                          "Row 2, column 1: signal harmonic '1' where 0 belongs (the harmonics "
                          "run 0, 1, 2, ...)"},
         TImportErrorCase{"Empty", "\r\n\r\n", "Row 1, column 1: the table is empty"},
+        TImportErrorCase{"OneCellRow", ",0,1\n0\n",
+                         "Row 2, column 2: the row has 1 cell, the first row 3"},
+        TImportErrorCase{"NulInACell",
+                         std::string(",0,1\n0,,2\0"
+                                     "4\n",
+                                     11),
+                         "Row 2, column 3: '2\\x004' is not a number"},
+        TImportErrorCase{"StrayBytes", ",0,1\n0,,\xFF\xFE\n",
+                         "Row 2, column 3: '\\xFF\\xFE' is not a number"},
         TImportErrorCase{"HeaderOnly", ",0,1\n", "Row 2, column 1: no signal harmonics"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(MixerSection, OneColumnTableCountsInTheSingular) {
+    EXPECT_EQ(MessageOf([] {
+                  ReadBandsMap(TIniFile("map.ifm", "[Main]\n[Mixer]\nRows=1\nCols=1\nRow_0=3;4\n"));
+              }),
+              "[Mixer] Row_0: '3;4' has more than 1 cell");
+}
 
 TEST(MixerTableFile, MissingFileIsNamed) {
     const TTempFolder folder;

@@ -184,7 +184,8 @@ TEST_F(ChartViewTest, FailedSaveShowsTheMessage) {
     const QString file = PathOf("missing/chart.png");
     Dialogs.FileNames.push_back(file);
     Form->Savechartimage1->trigger();
-    EXPECT_EQ(Dialogs.Errors, QStringList{"Unable to write to " + file});
+    EXPECT_EQ(Dialogs.Errors,
+              QStringList{"Unable to write to " + file + ". No such file or directory"});
 }
 
 TEST_F(ChartViewTest, EmptyChartOffersNoImage) {

@@ -174,7 +174,11 @@ INSTANTIATE_TEST_SUITE_P(
                                   "'many' is not a valid integer"},
                       TBadMapCase{"BadTick", "[Main]\r\nCount=1\r\n[Band_1]\r\nSelected=yes\r\n",
                                   "'yes' is not a valid boolean"},
-                      TBadMapCase{"FolderOfThatName", nullptr, "default.ifm"}),
+                      TBadMapCase{"FolderOfThatName", nullptr, "default.ifm"},
+                      TBadMapCase{"RandomBytes", "\x9c\xf1\x03#\x7f\xe2\r\x01z\x88=\xb4",
+                                  "default.ifm is not a band map"},
+                      TBadMapCase{"ReadMe", "# Tarnwick\n\nChoose the IF of a receiver.\n",
+                                  "default.ifm is not a band map"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -175,6 +175,57 @@ TEST_F(MixerWindowTest, BadCellIsRefusedNamingItAndNothingTypedIsLost) {
     EXPECT_FALSE(Form->WorkingSet().Mixer());
 }
 
+// Each level box: the box it names, what is typed and the message.
+struct TLevelBoxCase {
+    const char* Name;
+    QLineEdit* TMixerDialog::*Box;
+    const char* Text;
+    const char* Message;
+};
+
+void PrintTo(const TLevelBoxCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+class MixerLevelRangeTest : public MixerWindowTest,
+                            public ::testing::WithParamInterface<TLevelBoxCase> {};
+
+TEST_P(MixerLevelRangeTest, LevelOutsideTheRangeIsRefusedAndKept) {
+    const TLevelBoxCase& c = GetParam();
+    SetTable(SmallMixer());
+    bool stayedOpen = false;
+    bool focused = false;
+    Dialogs.DriveMixerDialog = [&](TMixerDialog& dialog) {
+        dialog.LimitCheckBox->setChecked(true);
+        TypeBox(dialog.*c.Box, QString::fromLatin1(c.Text));
+        QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+        stayedOpen = dialog.isVisible();
+        focused =
+            dialog.focusWidget() == dialog.*c.Box && (dialog.*c.Box)->selectedText() == c.Text;
+        QTest::mouseClick(dialog.CancelButton, Qt::LeftButton);
+    };
+    Form->MixerTable1->trigger();
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_TRUE(focused);
+    EXPECT_EQ(Dialogs.Errors, QStringList{QString::fromLatin1(c.Message)});
+    ASSERT_TRUE(Form->Mixer);
+    EXPECT_EQ(*Form->Mixer, SmallMixer());
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, MixerLevelRangeTest,
+                         ::testing::Values(TLevelBoxCase{"Pref", &TMixerDialog::RefLevelEdit,
+                                                         "-1e308",
+                                                         "Pref: '-1e308' is not in -300..300"},
+                                           TLevelBoxCase{"Prx", &TMixerDialog::RxLevelEdit, "1e308",
+                                                         "Prx: '1e308' is not in -300..300"},
+                                           TLevelBoxCase{"Ptx", &TMixerDialog::TxLevelEdit, "300.5",
+                                                         "Ptx: '300.5' is not in -300..300"},
+                                           TLevelBoxCase{"Floor", &TMixerDialog::FloorEdit, "-301",
+                                                         "Floor: '-301' is not in -300..300"},
+                                           TLevelBoxCase{"Limit", &TMixerDialog::LimitEdit, "1000",
+                                                         "Limit: '1000' is not in -300..300"}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
 TEST_F(MixerWindowTest, DialogNumbersFollowTheUsersLocale) {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     TMixer mixer = SmallMixer();

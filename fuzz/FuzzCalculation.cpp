@@ -1,0 +1,116 @@
+// Loads arbitrary bytes as a band map into a working set and, when it loads, runs its calculation
+// (bands limited for the IF and gap, spur search, the mixer table's limit) into every writer: the
+// spur list with its levels, the report and its export, the landscape's CSV text around the IF in
+// every weighting. No output may hold a number that is not finite.
+#include "BandMapFile.h"
+#include "Landscape.h"
+#include "LandscapeDataFile.h"
+#include "NumberFormat.h"
+#include "SpurLevel.h"
+#include "SpurListFile.h"
+#include "SpurReport.h"
+#include "TWorkingSet.h"
+#include "TextConvert.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace {
+
+using namespace tarnwick;
+
+void CheckFinite(double value) {
+    if (!std::isfinite(value))
+        std::abort();
+}
+
+// "nan" and "inf" are what the number formats write for a number that is not finite.
+void CheckText(const std::string& text) {
+    std::string lower = text;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
+    if (lower.find("nan") != std::string::npos || lower.find("inf") != std::string::npos)
+        std::abort();
+}
+
+// The band names are the map's own text, which may hold anything; only numbers are checked.
+std::string WithoutNames(std::vector<TSpurListRow> rows) {
+    for (TSpurListRow& row : rows)
+        row.front().clear();
+    return SpurListText(rows);
+}
+
+void WriteSpurs(const TSpurs& spurs, const std::optional<TMixer>& mixer) {
+    for (const TSpur& s : spurs) {
+        CheckFinite(s.FreqLo);
+        CheckFinite(s.FreqHi);
+        CheckText(RoundTrip(s.FreqLo) + RoundTrip(s.FreqHi));
+        if (mixer)
+            CheckText(RoundTrip(SpurLevel(*mixer, s)));
+    }
+}
+
+void WriteReports(TWorkingSet& work) {
+    for (const TReportSort sort :
+         {TReportSort::rsFrequency, TReportSort::rsOrder, TReportSort::rsLevel}) {
+        if (sort == TReportSort::rsLevel && !work.Mixer())
+            continue;
+        work.SetSort(sort);
+        // The list as shown, and as the export writes it with a decimal comma.
+        for (const auto& [showAll, separator] : {std::pair{false, '.'}, std::pair{true, ','}}) {
+            work.SetShowAll(showAll);
+            work.SetDecimalSeparator(separator);
+            std::vector<TSpurListRow> rows;
+            for (const TBadFreqInfo& row : work.Report())
+                rows.push_back(ReportCells(row));
+            CheckText(WithoutNames(rows));
+        }
+    }
+}
+
+void WriteLandscapes(TWorkingSet& work) {
+    for (const TWeighting weighting :
+         {TWeighting::wtOrder, TWeighting::wtCount, TWeighting::wtLevel}) {
+        if (weighting == TWeighting::wtLevel && !work.Mixer())
+            continue;
+        work.SetWeighting(weighting);
+        TScanSettings settings = work.ScoreSettings();
+        const std::int64_t ifKHz = work.Settings().IFKHz;
+        settings.StartIF = static_cast<std::int32_t>(std::max<std::int64_t>(1, ifKHz - 2));
+        settings.StopIF = static_cast<std::int32_t>(std::max<std::int64_t>(1, ifKHz + 2));
+        const TLandscape landscape = *ComputeLandscape(work.Bands(), settings);
+        for (const double quality : landscape.Quality)
+            CheckFinite(quality);
+        CheckText(LandscapeDataText(landscape.FirstIF, landscape.Quality, landscape.Feasible));
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    TWorkingSet work;
+    try {
+        work.Load(ReadBandsMap(TIniFile(
+                      "fuzz.ifm", std::string_view(reinterpret_cast<const char*>(data), size))),
+                  "fuzz.ifm");
+    } catch (const TError&) {
+        return 0;
+    }
+    // A few bands and moderate orders search the same arithmetic as a large plan, hundreds of
+    // times faster; the IF stays where the landscape's range can lie on both sides of it.
+    const std::int32_t ifKHz = work.Settings().IFKHz;
+    if (work.Bands().size() > 16 || ifKHz < 1 || ifKHz > 100'000'000)
+        return 0;
+    work.SetMaxOrderRX(std::min(work.Settings().MaxOrderRX, 15));
+    work.SetMaxOrderTX(std::min(work.Settings().MaxOrderTX, 15));
+    WriteSpurs(work.Calculation()->Spurs, work.Mixer());
+    WriteReports(work);
+    WriteLandscapes(work);
+    return 0;
+}
