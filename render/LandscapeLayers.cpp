@@ -43,8 +43,10 @@ std::pair<std::int64_t, std::int64_t> VisibleIndices(const QCPAxis& axis,
                                                      const TLandscapeValues& values) {
     const QCPRange range = axis.range();
     const auto count = static_cast<std::int64_t>(values.Quality.size());
-    const std::int64_t first = static_cast<std::int64_t>(std::floor(range.lower)) - values.FromIF;
-    const std::int64_t last = static_cast<std::int64_t>(std::ceil(range.upper)) - values.FromIF;
+    const std::int64_t first =
+        static_cast<std::int64_t>(std::floor(KeyNearIFs(range.lower))) - values.FromIF;
+    const std::int64_t last =
+        static_cast<std::int64_t>(std::ceil(KeyNearIFs(range.upper))) - values.FromIF;
     return {std::max<std::int64_t>(first, 0), std::min(last, count - 1)};
 }
 

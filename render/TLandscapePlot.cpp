@@ -60,7 +60,7 @@ void TLandscapePlot::Fit() {
 }
 
 std::int64_t TLandscapePlot::IFAt(double pixelX) const {
-    return std::llround(xAxis->pixelToCoord(pixelX));
+    return std::llround(KeyNearIFs(xAxis->pixelToCoord(pixelX)));
 }
 
 void TLandscapePlot::FitValueAxis() {

@@ -30,7 +30,7 @@ class TLandscapePlot : public QCustomPlot {
     void ShowRange(std::int32_t firstIF, std::int32_t lastIF);
     // Shows every IF of the values.
     void Fit();
-    // The whole IF nearest to a pixel column.
+    // The whole IF nearest to a pixel column; beyond the 32-bit IFs, one a few kHz past them.
     std::int64_t IFAt(double pixelX) const;
 
     // Scales the value axis to the highest score in view; run after the key range changed.

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace tarnwick {
 namespace {
 
@@ -92,6 +94,18 @@ TEST_F(LandscapeImageFile, PngShowsZoneShadingHatchingAndTheIFLineWhereTheValues
     EXPECT_TRUE(curveAt(X(1100), 5));
     EXPECT_TRUE(curveAt(X(1350), 0));
     EXPECT_FALSE(curveAt(X(1350), 5));
+}
+
+// Some 230 wheel notches zoom the IF axis out to +-1e25 kHz: the landscape shrinks to the middle
+// column, yet the value axis still fits its highest score and a pointer at either side of the
+// plot names an IF beyond that side of every IF.
+TEST_F(LandscapeImageFile, AxisZoomedFarOutStillFindsTheIFs) {
+    Plot.xAxis->setRange(-1e25, 1e25);
+    const QImage image = Plot.toPixmap(800, 400).toImage();
+    ASSERT_EQ(image.size(), QSize(800, 400));
+    EXPECT_DOUBLE_EQ(Plot.yAxis->range().upper, 5 * 1.15);
+    EXPECT_LT(Plot.IFAt(Area.left()), std::numeric_limits<std::int32_t>::min());
+    EXPECT_GT(Plot.IFAt(Area.right()), std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(LandscapeImageFile, SvgIsAnImageOfTheSameSize) {
