@@ -11,7 +11,7 @@ namespace tarnwick {
 void SaveLandscapeImageFile(const std::string& fileName, const TLandscape& landscape,
                             const TCalculation& calculation, const TScanSettings& settings) {
     TLandscapeImage image;
-    image.Values = std::make_shared<TLandscapeValues>(LandscapeValuesOf(landscape));
+    image.Values = std::make_shared<const TLandscape>(landscape);
     // The IF was checked to be whole kHz, so this gives it back exactly.
     image.Marks.CurrentIF = static_cast<std::int32_t>(std::llround(calculation.IFMHz * 1000));
     // Joined as the sweep joins for these settings, so the marks are scan's ranking.

@@ -21,8 +21,8 @@ class TLandscapePlot : public QCustomPlot {
     explicit TLandscapePlot(QWidget* parent = nullptr);
 
     // Shares the values with the caller; drawing reads them, never changes them.
-    void SetValues(std::shared_ptr<const TLandscapeValues> values);
-    const std::shared_ptr<const TLandscapeValues>& Values() const { return ShownValues; }
+    void SetValues(std::shared_ptr<const TLandscape> values);
+    const std::shared_ptr<const TLandscape>& Values() const { return ShownValues; }
     void SetMarks(TLandscapeMarks marks);
     const TLandscapeMarks& Marks() const;
 
@@ -37,7 +37,7 @@ class TLandscapePlot : public QCustomPlot {
     void FitValueAxis();
 
   private:
-    std::shared_ptr<const TLandscapeValues> ShownValues;
+    std::shared_ptr<const TLandscape> ShownValues;
     TLandscapeBackdrop* Backdrop = nullptr;
     TLandscapeCurve* Curve = nullptr;
     TLandscapeOverlay* Overlay = nullptr;

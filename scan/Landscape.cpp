@@ -48,6 +48,7 @@ std::optional<TLandscape> ComputeLandscape(const TBands& bands, const TScanSetti
                     });
     if (run.Cancel != nullptr && run.Cancel->load())
         return std::nullopt;
+    landscape.Zones = LandscapeZones(landscape);
     if (run.Progress)
         run.Progress(total, total);
     return landscape;

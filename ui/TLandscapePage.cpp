@@ -44,7 +44,7 @@ std::int32_t RangeEnd(double key, bool first) {
 } // namespace
 
 struct TLandscapePage::TResult {
-    std::shared_ptr<const TLandscapeValues> Values;
+    std::shared_ptr<const TLandscape> Values;
     QString Error;
 };
 
@@ -243,7 +243,7 @@ void TLandscapePage::Compute(TLandscapeJob job, TLandscapeTip tip) {
         if (control->Cancelled)
             return;
         try {
-            result->Values = std::make_shared<const TLandscapeValues>(job(*control));
+            result->Values = std::make_shared<const TLandscape>(job(*control));
         } catch (...) {
             result->Error = CurrentErrorMessage();
         }
@@ -298,11 +298,11 @@ bool TLandscapePage::ShowTip(const QPoint& pos, const QPoint& global) {
     const auto& values = Plot->Values();
     if (!Tip || !values || !area.contains(pos))
         return false;
-    const std::int64_t index = Plot->IFAt(pos.x()) - values->FromIF;
+    const std::int64_t index = Plot->IFAt(pos.x()) - values->FirstIF;
     if (index < 0 || index >= static_cast<std::int64_t>(values->Quality.size()))
         return false;
     const auto i = static_cast<std::size_t>(index);
-    const auto ifKHz = static_cast<std::int32_t>(values->FromIF + index);
+    const auto ifKHz = static_cast<std::int32_t>(values->FirstIF + index);
     // The tip stays while the pointer stays over the same pixel column.
     QToolTip::showText(global, Tip(ifKHz, values->Quality[i], values->Feasible[i] != 0), Plot,
                        QRect(pos.x(), area.top(), 1, area.height()));

@@ -18,8 +18,8 @@ namespace {
 // IFs 1000..2000 scoring 5, with a spur-free zone 1300..1400 (score 0), the plan failing at
 // 1700..1800, the IF at 1500 and one ranked range over the zone.
 TLandscapeImage Picture() {
-    auto values = std::make_shared<TLandscapeValues>();
-    values->FromIF = 1000;
+    auto values = std::make_shared<TLandscape>();
+    values->FirstIF = 1000;
     values->Quality.assign(1001, 5.0);
     values->Feasible.assign(1001, 1);
     for (int i = 300; i <= 400; ++i)
@@ -125,7 +125,7 @@ TEST_F(LandscapeImageFile, RefusedSaveLeavesThePreviousFileWhole) {
     file.close();
 
     TLandscapeImage empty = Picture();
-    empty.Values = std::make_shared<TLandscapeValues>();
+    empty.Values = std::make_shared<TLandscape>();
     EXPECT_THROW(SaveLandscapeImage(path, empty), TError);
     EXPECT_THROW(SaveLandscapeImage(Dir.filePath(QStringLiteral("landscape.jpg")), Picture()),
                  TError);
