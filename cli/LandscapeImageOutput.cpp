@@ -10,7 +10,7 @@ namespace tarnwick {
 void SaveLandscapeImageFile(const std::string& fileName, const TLandscape& landscape,
                             std::int32_t ifKHz, const TScanSettings& settings) {
     TLandscapeImage image;
-    image.Values = std::make_shared<TLandscapeValues>(LandscapeValuesOf(landscape));
+    image.Values = std::make_shared<const TLandscape>(landscape);
     image.Marks.CurrentIF = ifKHz;
     // Joined as the sweep joins for these settings, so the marks are scan's ranking.
     image.Marks.BestRanges = RangesOf(RankLandscape(landscape, SameQualityFor(settings)).Entries());

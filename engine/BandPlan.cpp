@@ -1,6 +1,7 @@
 #include "BandPlan.h"
 
 #include "Extended.h"
+#include "PositiveLO.h"
 
 #include <algorithm>
 #include <limits>
@@ -68,19 +69,8 @@ std::int32_t WidenByPercent(std::int32_t edge, std::int32_t gap, int sign) {
 
 void UpdateBandLimits(TBands& bands, std::int32_t ifKHz, std::int32_t gap, std::int32_t gapMode) {
     for (TBand& b : bands) {
-        switch (b.Transform) {
-        case trLOminusRF:
-            b.Feasible = true;
-            break;
-        case trRFminusLO:
-            b.Feasible = b.FMin > ifKHz;
-            break;
-        case trRFplusLO:
-            b.Feasible = b.FMax < ifKHz;
-            break;
-        default:
-            break;
-        }
+        if (b.Transform >= trLOminusRF && b.Transform <= trRFplusLO)
+            b.Feasible = HasPositiveLO(b, ifKHz);
         switch (gapMode) {
         case gmPercent:
             b.GuardMin = WidenByPercent(b.FMin, gap, -1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace tarnwick {
 
@@ -15,11 +16,17 @@ struct TVisible {
 };
 
 TVisible VisibleOf(std::int32_t fromIF, double lo, double hi) {
-    return {static_cast<std::int64_t>(std::ceil(lo)) - fromIF,
-            static_cast<std::int64_t>(std::floor(hi)) - fromIF};
+    return {static_cast<std::int64_t>(std::ceil(KeyNearIFs(lo))) - fromIF,
+            static_cast<std::int64_t>(std::floor(KeyNearIFs(hi))) - fromIF};
 }
 
 } // namespace
+
+double KeyNearIFs(double key) {
+    constexpr double lowest = std::numeric_limits<std::int32_t>::min() - 2.0;
+    constexpr double highest = std::numeric_limits<std::int32_t>::max() + 2.0;
+    return std::clamp(key, lowest, highest);
+}
 
 std::vector<TColumnScores> ColumnScores(std::span<const double> quality, std::int32_t fromIF,
                                         double lo, double hi, int columns) {

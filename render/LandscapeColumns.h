@@ -15,6 +15,10 @@ struct TColumnScores {
     bool operator==(const TColumnScores&) const = default;
 };
 
+// An axis key (kHz) held within a few kHz of the 32-bit IFs: every IF lies on the same side of it
+// as before, and it converts to a 64-bit integer however far out the axis is zoomed.
+double KeyNearIFs(double key);
+
 // Reduces the scores of the IFs between the keys lo and hi (kHz, lo < hi) to at most two values
 // per pixel column, so that drawing costs the same for a thousand IFs as for a million.
 // quality[i] is the score of IF fromIF + i. With fewer IFs than columns every visible IF is kept

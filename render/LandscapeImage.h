@@ -17,7 +17,7 @@ inline constexpr int MaxLandscapeImageSide = 16384;
 
 // A landscape image: the values, the marks over them and the IFs shown (kHz).
 struct TLandscapeImage {
-    std::shared_ptr<const TLandscapeValues> Values;
+    std::shared_ptr<const TLandscape> Values;
     TLandscapeMarks Marks;
     std::int32_t FirstIF = 0;
     std::int32_t LastIF = 0;

@@ -40,15 +40,17 @@ void AddRun(std::vector<TPixelRun>& runs, TPixelRun run) {
 
 // Index range of the IFs visible on the key axis, with one IF to spare at each end.
 std::pair<std::int64_t, std::int64_t> VisibleIndices(const QCPAxis& axis,
-                                                     const TLandscapeValues& values) {
+                                                     const TLandscape& values) {
     const QCPRange range = axis.range();
     const auto count = static_cast<std::int64_t>(values.Quality.size());
-    const std::int64_t first = static_cast<std::int64_t>(std::floor(range.lower)) - values.FromIF;
-    const std::int64_t last = static_cast<std::int64_t>(std::ceil(range.upper)) - values.FromIF;
+    const std::int64_t first =
+        static_cast<std::int64_t>(std::floor(KeyNearIFs(range.lower))) - values.FirstIF;
+    const std::int64_t last =
+        static_cast<std::int64_t>(std::ceil(KeyNearIFs(range.upper))) - values.FirstIF;
     return {std::max<std::int64_t>(first, 0), std::min(last, count - 1)};
 }
 
-std::vector<TPixelRun> ZoneRuns(const QCPAxis& axis, const TLandscapeValues& values) {
+std::vector<TPixelRun> ZoneRuns(const QCPAxis& axis, const TLandscape& values) {
     std::vector<TPixelRun> runs;
     const QCPRange range = axis.range();
     auto zone = std::lower_bound(values.Zones.begin(), values.Zones.end(), range.lower - 0.5,
@@ -58,7 +60,7 @@ std::vector<TPixelRun> ZoneRuns(const QCPAxis& axis, const TLandscapeValues& val
     return runs;
 }
 
-std::vector<TPixelRun> InfeasibleRuns(const QCPAxis& axis, const TLandscapeValues& values) {
+std::vector<TPixelRun> InfeasibleRuns(const QCPAxis& axis, const TLandscape& values) {
     std::vector<TPixelRun> runs;
     const auto [first, last] = VisibleIndices(axis, values);
     for (std::int64_t i = first; i <= last; ++i) {
@@ -67,8 +69,8 @@ std::vector<TPixelRun> InfeasibleRuns(const QCPAxis& axis, const TLandscapeValue
         std::int64_t end = i;
         while (end + 1 <= last && !values.Feasible[static_cast<std::size_t>(end + 1)])
             ++end;
-        AddRun(runs, PixelRunOf(axis, static_cast<std::int32_t>(values.FromIF + i),
-                                static_cast<std::int32_t>(values.FromIF + end), 1));
+        AddRun(runs, PixelRunOf(axis, static_cast<std::int32_t>(values.FirstIF + i),
+                                static_cast<std::int32_t>(values.FirstIF + end), 1));
         i = end;
     }
     return runs;
@@ -104,7 +106,7 @@ TLandscapeCurve::TLandscapeCurve(QCPAxis* keyAxis, QCPAxis* valueAxis)
     setAdaptiveSampling(false);
 }
 
-void TLandscapeCurve::SetValues(std::shared_ptr<const TLandscapeValues> values) {
+void TLandscapeCurve::SetValues(std::shared_ptr<const TLandscape> values) {
     Values = std::move(values);
 }
 
@@ -114,7 +116,7 @@ void TLandscapeCurve::draw(QCPPainter* painter) {
         const QCPRange range = keyAxis()->range();
         const int columns = std::max(1, keyAxis()->axisRect()->width());
         const std::vector<TColumnScores> scores =
-            ColumnScores(Values->Quality, Values->FromIF, range.lower, range.upper, columns);
+            ColumnScores(Values->Quality, Values->FirstIF, range.lower, range.upper, columns);
         points.reserve(static_cast<qsizetype>(scores.size()) * 2);
         for (const TColumnScores& column : scores) {
             points.append({column.Key, column.Min});
@@ -129,7 +131,7 @@ void TLandscapeCurve::draw(QCPPainter* painter) {
 TLandscapeBackdrop::TLandscapeBackdrop(QCustomPlot* plot, const QString& layer)
     : QCPLayerable(plot, layer) {}
 
-void TLandscapeBackdrop::SetValues(std::shared_ptr<const TLandscapeValues> values) {
+void TLandscapeBackdrop::SetValues(std::shared_ptr<const TLandscape> values) {
     Values = std::move(values);
 }
 

@@ -13,20 +13,20 @@ namespace tarnwick {
 class TLandscapeCurve : public QCPGraph {
   public:
     TLandscapeCurve(QCPAxis* keyAxis, QCPAxis* valueAxis);
-    void SetValues(std::shared_ptr<const TLandscapeValues> values);
+    void SetValues(std::shared_ptr<const TLandscape> values);
 
   protected:
     void draw(QCPPainter* painter) override;
 
   private:
-    std::shared_ptr<const TLandscapeValues> Values;
+    std::shared_ptr<const TLandscape> Values;
 };
 
 // Under the curve: spur-free zones shaded, IFs at which the plan does not work hatched.
 class TLandscapeBackdrop : public QCPLayerable {
   public:
     TLandscapeBackdrop(QCustomPlot* plot, const QString& layer);
-    void SetValues(std::shared_ptr<const TLandscapeValues> values);
+    void SetValues(std::shared_ptr<const TLandscape> values);
 
   protected:
     void applyDefaultAntialiasingHint(QCPPainter* painter) const override;
@@ -34,7 +34,7 @@ class TLandscapeBackdrop : public QCPLayerable {
     QRect clipRect() const override;
 
   private:
-    std::shared_ptr<const TLandscapeValues> Values;
+    std::shared_ptr<const TLandscape> Values;
 };
 
 // Over the curve: the current IF as a vertical line, the ranked ranges as bars along the top

@@ -35,7 +35,7 @@ TLandscapePlot::TLandscapePlot(QWidget* parent) : QCustomPlot(parent) {
             [this] { FitValueAxis(); });
 }
 
-void TLandscapePlot::SetValues(std::shared_ptr<const TLandscapeValues> values) {
+void TLandscapePlot::SetValues(std::shared_ptr<const TLandscape> values) {
     ShownValues = std::move(values);
     Backdrop->SetValues(ShownValues);
     Curve->SetValues(ShownValues);
@@ -56,17 +56,17 @@ void TLandscapePlot::ShowRange(std::int32_t firstIF, std::int32_t lastIF) {
 
 void TLandscapePlot::Fit() {
     if (ShownValues && !ShownValues->Quality.empty())
-        ShowRange(ShownValues->FromIF, ShownValues->ToIF());
+        ShowRange(ShownValues->FirstIF, ShownValues->LastIF());
 }
 
 std::int64_t TLandscapePlot::IFAt(double pixelX) const {
-    return std::llround(xAxis->pixelToCoord(pixelX));
+    return std::llround(KeyNearIFs(xAxis->pixelToCoord(pixelX)));
 }
 
 void TLandscapePlot::FitValueAxis() {
     double highest = 0;
     if (ShownValues)
-        highest = HighestScore(ShownValues->Quality, ShownValues->FromIF, xAxis->range().lower,
+        highest = HighestScore(ShownValues->Quality, ShownValues->FirstIF, xAxis->range().lower,
                                xAxis->range().upper);
     if (!(highest > 0))
         highest = 1;

@@ -21,8 +21,8 @@ class TLandscapePlot : public QCustomPlot {
     explicit TLandscapePlot(QWidget* parent = nullptr);
 
     // Shares the values with the caller; drawing reads them, never changes them.
-    void SetValues(std::shared_ptr<const TLandscapeValues> values);
-    const std::shared_ptr<const TLandscapeValues>& Values() const { return ShownValues; }
+    void SetValues(std::shared_ptr<const TLandscape> values);
+    const std::shared_ptr<const TLandscape>& Values() const { return ShownValues; }
     void SetMarks(TLandscapeMarks marks);
     const TLandscapeMarks& Marks() const;
 
@@ -30,14 +30,14 @@ class TLandscapePlot : public QCustomPlot {
     void ShowRange(std::int32_t firstIF, std::int32_t lastIF);
     // Shows every IF of the values.
     void Fit();
-    // The whole IF nearest to a pixel column.
+    // The whole IF nearest to a pixel column; beyond the 32-bit IFs, one a few kHz past them.
     std::int64_t IFAt(double pixelX) const;
 
     // Scales the value axis to the highest score in view; run after the key range changed.
     void FitValueAxis();
 
   private:
-    std::shared_ptr<const TLandscapeValues> ShownValues;
+    std::shared_ptr<const TLandscape> ShownValues;
     TLandscapeBackdrop* Backdrop = nullptr;
     TLandscapeCurve* Curve = nullptr;
     TLandscapeOverlay* Overlay = nullptr;

@@ -16,7 +16,7 @@ namespace {
 constexpr std::int64_t BlockSize = 4096;
 
 void FillFeasible(const TBands& bands, TLandscape& landscape) {
-    const TWorkingIFs working = WorkingIFs(bands);
+    const TIFStretch working = WorkingIFs(bands);
     for (std::size_t i = 0; i < landscape.Feasible.size(); ++i)
         landscape.Feasible[i] =
             working.Contains(landscape.FirstIF + static_cast<std::int64_t>(i)) ? 1 : 0;
@@ -48,6 +48,7 @@ std::optional<TLandscape> ComputeLandscape(const TBands& bands, const TScanSetti
                     });
     if (run.Cancel != nullptr && run.Cancel->load())
         return std::nullopt;
+    landscape.Zones = LandscapeZones(landscape);
     if (run.Progress)
         run.Progress(total, total);
     return landscape;

@@ -18,11 +18,13 @@ namespace tarnwick {
 // Longest range of IFs a landscape is computed for.
 inline constexpr std::int64_t MaxLandscapeIFs = 10'000'000;
 
-// The score of every whole-kHz IF of a range, with whether the plan works there.
+// The score of every whole-kHz IF of a range, with whether the plan works there and the
+// spur-free zones: what the landscape is drawn from.
 struct TLandscape {
     std::int32_t FirstIF = 0;           // kHz, the IF of element 0
     std::vector<double> Quality;        // [i]: the score of FirstIF + i, as the sweep scores it
     std::vector<std::uint8_t> Feasible; // [i]: 1 when the plan works at FirstIF + i (PlanWorksAt)
+    std::vector<TZone> Zones; // spur-free where the plan works (LandscapeZones), ascending
 
     std::int64_t Count() const { return static_cast<std::int64_t>(Quality.size()); }
     std::int32_t LastIF() const { return static_cast<std::int32_t>(FirstIF + Count() - 1); }
@@ -45,7 +47,8 @@ void CheckLandscapeRange(const TScanSettings& settings);
 
 // The landscape of StartIF..StopIF (kHz) for the orders, view and weighting of the settings,
 // each Quality bit for bit the double that the sweep scores for that IF (ScoreIF): the bands
-// are used as they stand (limited once, for the main IF). The result does not depend on Jobs.
+// are used as they stand (limited once, for the main IF), and Zones are LandscapeZones with
+// their defaults. The result does not depend on Jobs.
 // The plan must not change while it runs. Checks the range first (CheckLandscapeRange); returns
 // nothing when cancelled; an exception on any thread is raised on the calling one.
 std::optional<TLandscape> ComputeLandscape(const TBands& bands, const TScanSettings& settings,
@@ -55,7 +58,7 @@ std::optional<TLandscape> ComputeLandscape(const TBands& bands, const TScanSetti
 // join rule of those settings, SameQualityFor).
 TRanking RankLandscape(const TLandscape& landscape, TSameQuality same = TSameQuality::sqAbsolute);
 
-// Spur-free zones of a landscape (SpurFreeZones): score at most maxQuality and, unless
+// Spur-free zones of a landscape's scores (SpurFreeZones): score at most maxQuality and, unless
 // anyFeasibility, the plan working.
 std::vector<TZone> LandscapeZones(const TLandscape& landscape, double maxQuality = 0,
                                   bool anyFeasibility = false);

@@ -4,17 +4,6 @@
 
 namespace tarnwick {
 
-bool HasPositiveLO(const TBand& band, std::int32_t ifKHz) {
-    switch (band.Transform) {
-    case trRFminusLO:
-        return band.FMin > ifKHz;
-    case trRFplusLO:
-        return band.FMax < ifKHz;
-    default:
-        return true;
-    }
-}
-
 bool PlanWorksAt(const TBands& bands, std::int32_t ifKHz) {
     return WorkingIFs(bands).Contains(ifKHz);
 }
@@ -28,15 +17,14 @@ std::vector<std::int32_t> BandsWithoutLO(const TBands& bands, std::int32_t ifKHz
     return indices;
 }
 
-TWorkingIFs WorkingIFs(const TBands& bands) {
-    TWorkingIFs working;
+TIFStretch WorkingIFs(const TBands& bands) {
+    TIFStretch working;
     for (const TBand& band : bands) {
         if (!band.Selected)
             continue;
-        if (band.Transform == trRFminusLO)
-            working.Below = std::min<std::int64_t>(working.Below, band.FMin);
-        else if (band.Transform == trRFplusLO)
-            working.Above = std::max<std::int64_t>(working.Above, band.FMax);
+        const TIFStretch own = PositiveLOIFs(band.Transform, band.FMin, band.FMax);
+        working.Above = std::max(working.Above, own.Above);
+        working.Below = std::min(working.Below, own.Below);
     }
     return working;
 }

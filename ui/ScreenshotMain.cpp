@@ -9,7 +9,6 @@
 #include "TEdit.h"
 #include "TLandscapePage.h"
 #include "TLandscapePlot.h"
-#include "TListView.h"
 #include "TVirtualListView.h"
 #include "Unit1.h"
 #include "Unit3.h"

@@ -21,7 +21,7 @@ struct TJobControl {
 // Computes a landscape off the window's thread from its own copy of the settings; it may stop
 // early, returning anything, once control.Cancelled is set. Fails with an exception whose
 // message the page shows.
-using TLandscapeJob = std::function<TLandscapeValues(TJobControl& control)>;
+using TLandscapeJob = std::function<TLandscape(TJobControl& control)>;
 
 // The tip for one IF (kHz) of the values that the same settings gave, with its score and
 // whether the plan works there; run on the window's thread.

@@ -36,7 +36,7 @@ constexpr int SettleMs = 250;
 } // namespace
 
 struct TLandscapePage::TResult {
-    std::shared_ptr<const TLandscapeValues> Values;
+    std::shared_ptr<const TLandscape> Values;
     QString Error;
 };
 
@@ -235,7 +235,7 @@ void TLandscapePage::Compute(TLandscapeJob job, TLandscapeTip tip) {
         if (control->Cancelled)
             return;
         try {
-            result->Values = std::make_shared<const TLandscapeValues>(job(*control));
+            result->Values = std::make_shared<const TLandscape>(job(*control));
         } catch (...) {
             result->Error = CurrentErrorMessage();
         }
@@ -290,11 +290,11 @@ bool TLandscapePage::ShowTip(const QPoint& pos, const QPoint& global) {
     const auto& values = Plot->Values();
     if (!Tip || !values || !area.contains(pos))
         return false;
-    const std::int64_t index = Plot->IFAt(pos.x()) - values->FromIF;
+    const std::int64_t index = Plot->IFAt(pos.x()) - values->FirstIF;
     if (index < 0 || index >= static_cast<std::int64_t>(values->Quality.size()))
         return false;
     const auto i = static_cast<std::size_t>(index);
-    const auto ifKHz = static_cast<std::int32_t>(values->FromIF + index);
+    const auto ifKHz = static_cast<std::int32_t>(values->FirstIF + index);
     // The tip stays while the pointer stays over the same pixel column.
     QToolTip::showText(global, Tip(ifKHz, values->Quality[i], values->Feasible[i] != 0), Plot,
                        QRect(pos.x(), area.top(), 1, area.height()));

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "PositiveLO.h"
 #include "TDialogs.h"
 #include "TEdit.h"
 #include "TVirtualListView.h"
@@ -22,9 +23,9 @@ void TForm1::PopupMenu1Popup() {
     trVFO1->setChecked(band.Transform == trLOminusRF);
     trVFO1->setEnabled(true);
     trVFO2->setChecked(band.Transform == trRFminusLO);
-    trVFO2->setEnabled(ifKHz < band.FMin);
+    trVFO2->setEnabled(HasPositiveLO(trRFminusLO, band.FMin, band.FMax, ifKHz));
     trVFO3->setChecked(band.Transform == trRFplusLO);
-    trVFO3->setEnabled(band.FMax < ifKHz);
+    trVFO3->setEnabled(HasPositiveLO(trRFplusLO, band.FMin, band.FMax, ifKHz));
     Edit5->setEnabled(true);
     Delete1->setEnabled(true);
 }

@@ -131,9 +131,7 @@ void TForm1::FillLandscape() {
             control.Total = total;
             control.Done = done;
         };
-        std::optional<TLandscape> landscape =
-            ComputeLandscape(request->Bands, request->Settings, run);
-        return landscape ? LandscapeValuesOf(std::move(*landscape)) : TLandscapeValues{};
+        return ComputeLandscape(request->Bands, request->Settings, run).value_or(TLandscape{});
     };
     auto tip = [this, request](std::int32_t at, double quality, bool feasible) {
         QString text;
@@ -165,8 +163,8 @@ void TForm1::Savelandscapeimage1Click() {
     TLandscapeImage image;
     image.Values = values;
     image.Marks = Landscape->Plot->Marks();
-    image.FirstIF = values->FromIF;
-    image.LastIF = values->ToIF();
+    image.FirstIF = values->FirstIF;
+    image.LastIF = values->LastIF();
     image.Size = Landscape->Plot->size();
     SaveLandscapeImage(SaveDialog4.FileName, image);
 }
@@ -176,7 +174,7 @@ void TForm1::Savelandscapedata1Click() {
     const auto& values = Landscape->Plot->Values();
     if (!values || !Dialogs.Execute(this, SaveDialog5))
         return;
-    SaveLandscapeData(LocalName(SaveDialog5.FileName), values->FromIF, values->Quality,
+    SaveLandscapeData(LocalName(SaveDialog5.FileName), values->FirstIF, values->Quality,
                       values->Feasible);
 }
 

@@ -8,8 +8,9 @@
 #include "QualityText.h"
 #include "ScanIFRange.h"
 #include "TEdit.h"
-#include "TListView.h"
+#include "TRankingListModel.h"
 #include "TUpDown.h"
+#include "TVirtualListView.h"
 #include "TextConvert.h"
 
 #include <QButtonGroup>
@@ -19,7 +20,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QResizeEvent>
-#include <QScopeGuard>
 #include <QScreen>
 #include <QStyle>
 
@@ -95,7 +95,7 @@ TForm3::TForm3(TDialogs& dialogs, QWidget& mainWindow, TScanHost& host)
     UpdateMinimumSize();
 
     SetButton1OnClick(&TForm3::Button1Click);
-    connect(ListView1, &TListView::DblClick, this, Guard(&TForm3::ListView1DblClick));
+    connect(ListView1, &TVirtualListView::DblClick, this, Guard(&TForm3::ListView1DblClick));
     // Closing the main window ends the program, which a running sweep must not hold up.
     MainWindow.installEventFilter(this);
 }
@@ -124,10 +124,9 @@ void TForm3::CreateControls() {
     Button1 = new QPushButton(QStringLiteral("Go!"), this);
     Button1->setGeometry(8, 148, 176, 25);
 
-    ListView1 = new TListView(this);
+    RankingRows = new TRankingListModel(this);
+    ListView1 = new TVirtualListView(RankingRows, this);
     ListView1->setGeometry(ListPlace);
-    ListView1->SetColumns({{QStringLiteral("Quality"), 60, Qt::AlignLeft},
-                           {QStringLiteral("Freq"), FillColumnWidth}});
     ListView1->setShowGrid(false);
 
     CreateWeightByStrip();
@@ -313,30 +312,23 @@ void TForm3::ShowRanking(const TRanking& ranking, bool weightByOrder) {
 }
 
 void TForm3::ShowRanking(const TRanking& ranking, TWeighting weighting) {
-    ListView1->setUpdatesEnabled(false);
-    const auto resume = qScopeGuard([this] { ListView1->setUpdatesEnabled(true); });
-    ListView1->Clear();
     const char separator = DecimalSeparator();
+    std::vector<TRankingRow> rows;
+    rows.reserve(ranking.Entries().size());
     for (const TRankEntry& entry : ranking.Entries()) {
-        ListView1->AddRow(QualityText(entry.Quality, weighting, separator),
-                          {FreqText(entry, separator)}, MiddleIF(entry));
-        GreyWhereThePlanFails(ListView1->rowCount() - 1);
+        const int middle = MiddleIF(entry);
+        rows.push_back({QualityText(entry.Quality, weighting, separator),
+                        FreqText(entry, separator), middle, PlanFailureTip(middle)});
     }
+    RankingRows->SetRows(std::move(rows), palette().color(QPalette::Disabled, QPalette::Text));
     Host.RankingShown(ranking.Entries());
 }
 
 // A row whose IF leaves some band without a positive LO stays in its place, greyed, and its tip
-// names those bands.
-void TForm3::GreyWhereThePlanFails(int row) {
-    const QString bands = BandsWithoutLOText(Host.ScanPlan(), ListView1->Data(row));
-    if (bands.isEmpty())
-        return;
-    const QString tip = QStringLiteral("No positive LO for ") + bands;
-    for (int column = 0; column < ListView1->columnCount(); ++column) {
-        QTableWidgetItem* cell = ListView1->item(row, column);
-        cell->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
-        cell->setToolTip(tip);
-    }
+// names those bands, as the plan stands when the row is made.
+QString TForm3::PlanFailureTip(int ifKHz) const {
+    const QString bands = BandsWithoutLOText(Host.ScanPlan(), ifKHz);
+    return bands.isEmpty() ? QString() : QStringLiteral("No positive LO for ") + bands;
 }
 
 void TForm3::ListView1DblClick() {

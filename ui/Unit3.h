@@ -17,7 +17,8 @@ namespace tarnwick {
 
 class TDialogs;
 class TEdit;
-class TListView;
+class TRankingListModel;
+class TVirtualListView;
 class TUpDown;
 
 // The Scan IF window: sweeps a range of IFs over the main window's band plan, ranks them and
@@ -44,12 +45,12 @@ class TForm3 : public QWidget {
     TEdit* Edit4 = nullptr; // max TX order
     TUpDown* UpDown2 = nullptr;
     QLabel* Label5 = nullptr;
-    QRadioButton* RadioButton1 = nullptr; // check for RX+TX
-    QRadioButton* RadioButton2 = nullptr; // RX
-    QRadioButton* RadioButton3 = nullptr; // TX
-    QPushButton* Button1 = nullptr;       // "Go!", or "Stop" while a sweep runs
-    TListView* ListView1 = nullptr;       // the ranking, best first; row data: the middle IF
-    QFrame* Panel1 = nullptr;             // the Weight by strip, a radio group of its own
+    QRadioButton* RadioButton1 = nullptr;  // check for RX+TX
+    QRadioButton* RadioButton2 = nullptr;  // RX
+    QRadioButton* RadioButton3 = nullptr;  // TX
+    QPushButton* Button1 = nullptr;        // "Go!", or "Stop" while a sweep runs
+    TVirtualListView* ListView1 = nullptr; // the ranking, best first; row data: the middle IF
+    QFrame* Panel1 = nullptr;              // the Weight by strip, a radio group of its own
     QLabel* Label6 = nullptr;
     QRadioButton* RadioButton4 = nullptr; // weight by order
     QRadioButton* RadioButton5 = nullptr; // count
@@ -105,7 +106,7 @@ class TForm3 : public QWidget {
     void PlaceBesideMainWindow();
     void Seed();
     TScanSettings ReadSettings() const;
-    void GreyWhereThePlanFails(int row);
+    QString PlanFailureTip(int ifKHz) const;
     void SetButton1OnClick(void (TForm3::*handler)());
     QSize FrameExtent() const;
     void UpdateMinimumSize();
@@ -118,6 +119,7 @@ class TForm3 : public QWidget {
     TDialogs& Dialogs;
     QWidget& MainWindow;
     TScanHost& Host;
+    TRankingListModel* RankingRows = nullptr;
     QMetaObject::Connection Button1Connection;
     bool Running = false;
 };

@@ -13,20 +13,14 @@ namespace tarnwick {
 namespace {
 
 // The built-in plan's landscape from 1000 kHz on, limited at IF 8867 kHz as the window starts.
-std::shared_ptr<const TLandscapeValues> MillionIFs() {
+std::shared_ptr<const TLandscape> MillionIFs() {
     const TBands bands = StartPlan();
     TScanSettings settings;
     settings.StartIF = 1000;
     settings.StopIF = 1000 + 999'999;
     TLandscapeRun run;
     run.Jobs = 2;
-    TLandscape landscape = *ComputeLandscape(bands, settings, run);
-    auto values = std::make_shared<TLandscapeValues>();
-    values->Zones = LandscapeZones(landscape);
-    values->FromIF = landscape.FirstIF;
-    values->Quality = std::move(landscape.Quality);
-    values->Feasible = std::move(landscape.Feasible);
-    return values;
+    return std::make_shared<const TLandscape>(*ComputeLandscape(bands, settings, run));
 }
 
 void BM_PanMillionIFs(benchmark::State& state) {

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
+#include <string>
 
 namespace tarnwick {
 namespace {
@@ -56,6 +58,52 @@ TEST(HighestScore, LooksOnlyAtTheIFsInView) {
     const std::vector<double> quality{9, 1, 2, 8};
     EXPECT_EQ(HighestScore(quality, 100, 100.5, 102.5), 2);
     EXPECT_EQ(HighestScore(quality, 100, 200, 300), 0);
+}
+
+// A view zoomed far out (some 230 wheel notches reach +-1e25 kHz) still finds the IFs in it.
+struct TFarViewCase {
+    std::string Name;
+    double Lo, Hi;
+    std::vector<double> Keys; // of the IFs kept
+    double Highest;
+};
+
+class FarView : public ::testing::TestWithParam<TFarViewCase> {};
+
+TEST_P(FarView, KeepsTheIFsInViewAndTheirHighestScore) {
+    const TFarViewCase& c = GetParam();
+    const std::vector<double> quality{5, 4, 3, 2, 1, 0}; // IFs 100..105
+    std::vector<double> keys;
+    for (const TColumnScores& column : ColumnScores(quality, 100, c.Lo, c.Hi, 50))
+        keys.push_back(column.Key);
+    EXPECT_EQ(keys, c.Keys);
+    EXPECT_EQ(HighestScore(quality, 100, c.Lo, c.Hi), c.Highest);
+}
+
+constexpr double Far = 1e25;
+constexpr double Infinite = std::numeric_limits<double>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    LandscapeColumns, FarView,
+    ::testing::Values(TFarViewCase{"BothSidesFarOut", -Far, Far, {100, 101, 102, 103, 104, 105}, 5},
+                      TFarViewCase{"LowSideFarOut", -Far, 103.4, {100, 101, 102, 103, 104}, 5},
+                      TFarViewCase{"HighSideFarOut", 100.6, Far, {100, 101, 102, 103, 104, 105}, 4},
+                      TFarViewCase{"WholeViewBelowTheIFs", -Far, -Far / 2, {}, 0},
+                      TFarViewCase{"WholeViewAboveTheIFs", Far / 2, Far, {}, 0},
+                      TFarViewCase{
+                          "Infinite", -Infinite, Infinite, {100, 101, 102, 103, 104, 105}, 5}),
+    [](const auto& info) { return info.param.Name; });
+
+TEST(KeyNearIFs, KeepsEveryIFOnItsSide) {
+    constexpr std::int32_t lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t highest = std::numeric_limits<std::int32_t>::max();
+    EXPECT_EQ(KeyNearIFs(1234.5), 1234.5);
+    EXPECT_EQ(KeyNearIFs(lowest - 0.5), lowest - 0.5);
+    EXPECT_EQ(KeyNearIFs(highest + 0.5), highest + 0.5);
+    EXPECT_LT(KeyNearIFs(-Far), lowest - 0.5);
+    EXPECT_GT(KeyNearIFs(Far), highest + 0.5);
+    EXPECT_LT(std::abs(KeyNearIFs(-Far)), 4e9);
+    EXPECT_LT(KeyNearIFs(Far), 4e9);
 }
 
 } // namespace

@@ -10,14 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace tarnwick {
 namespace {
 
 // IFs 1000..2000 scoring 5, with a spur-free zone 1300..1400 (score 0), the plan failing at
 // 1700..1800, the IF at 1500 and one ranked range over the zone.
 TLandscapeImage Picture() {
-    auto values = std::make_shared<TLandscapeValues>();
-    values->FromIF = 1000;
+    auto values = std::make_shared<TLandscape>();
+    values->FirstIF = 1000;
     values->Quality.assign(1001, 5.0);
     values->Feasible.assign(1001, 1);
     for (int i = 300; i <= 400; ++i)
@@ -94,6 +96,18 @@ TEST_F(LandscapeImageFile, PngShowsZoneShadingHatchingAndTheIFLineWhereTheValues
     EXPECT_FALSE(curveAt(X(1350), 5));
 }
 
+// Some 230 wheel notches zoom the IF axis out to +-1e25 kHz: the landscape shrinks to the middle
+// column, yet the value axis still fits its highest score and a pointer at either side of the
+// plot names an IF beyond that side of every IF.
+TEST_F(LandscapeImageFile, AxisZoomedFarOutStillFindsTheIFs) {
+    Plot.xAxis->setRange(-1e25, 1e25);
+    const QImage image = Plot.toPixmap(800, 400).toImage();
+    ASSERT_EQ(image.size(), QSize(800, 400));
+    EXPECT_DOUBLE_EQ(Plot.yAxis->range().upper, 5 * 1.15);
+    EXPECT_LT(Plot.IFAt(Area.left()), std::numeric_limits<std::int32_t>::min());
+    EXPECT_GT(Plot.IFAt(Area.right()), std::numeric_limits<std::int32_t>::max());
+}
+
 TEST_F(LandscapeImageFile, SvgIsAnImageOfTheSameSize) {
     const QString path = Dir.filePath(QStringLiteral("landscape.SVG"));
     SaveLandscapeImage(path, Picture());
@@ -111,7 +125,7 @@ TEST_F(LandscapeImageFile, RefusedSaveLeavesThePreviousFileWhole) {
     file.close();
 
     TLandscapeImage empty = Picture();
-    empty.Values = std::make_shared<TLandscapeValues>();
+    empty.Values = std::make_shared<TLandscape>();
     EXPECT_THROW(SaveLandscapeImage(path, empty), TError);
     EXPECT_THROW(SaveLandscapeImage(Dir.filePath(QStringLiteral("landscape.jpg")), Picture()),
                  TError);

@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Plans of a few bands of any scheme, edges and gap (negative gaps and swapped edges included),
 // limited for a random main IF, and random orders and views: every IF of a random stretch
 // equals the sweep's score.
-TEST(LandscapeValuesOfRandomPlans, EqualTheSweepsScores) {
+TEST(LandscapeOfRandomPlans, EqualsTheSweepsScores) {
     std::mt19937 random(20261214);
     auto between = [&](std::int32_t low, std::int32_t high) {
         return std::uniform_int_distribution<std::int32_t>(low, high)(random);

@@ -53,7 +53,7 @@ TEST(PlanFeasibility, WorksBetweenTheRFplusLOAndRFminusLOBands) {
     bands.push_back(Band(trRFplusLO, 1800, 2000));
     bands.push_back(Band(trRFminusLO, 14000, 14350));
     bands.push_back(Band(trRFplusLO, 3500, 3800));
-    const TWorkingIFs working = WorkingIFs(bands);
+    const TIFStretch working = WorkingIFs(bands);
     EXPECT_FALSE(working.Contains(3800));
     EXPECT_TRUE(working.Contains(3801));
     EXPECT_TRUE(working.Contains(13999));

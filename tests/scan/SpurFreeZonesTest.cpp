@@ -67,6 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
         TZonesCase{"CountedLimitAtOneSpur", 1, true, false, {{3000, 12000}}}),
     [](const auto& info) { return info.param.Name; });
 
+TEST(LandscapeZonesOfTwoBands, ComeWithTheComputedLandscape) {
+    EXPECT_EQ(TwoBandLandscape().Zones, (std::vector<TZone>{{3000, 3599}, {4001, 9999}}));
+}
+
 TEST(SpurFreeZones, OpenAndCloseAtTheRangeEnds) {
     const std::vector<double> quality{0, 0, 1, 0, 0.25, 0};
     const std::vector<std::uint8_t> working{1, 1, 1, 1, 1, 0};

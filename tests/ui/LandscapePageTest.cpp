@@ -63,7 +63,7 @@ TEST_F(LandscapePageTest, ThirdPageComputesTheScanWindowsDefaultRangeAroundTheIF
     EXPECT_EQ(Page()->FromEdit->text(), "8367");
     EXPECT_EQ(Page()->ToEdit->text(), "9367");
     const auto& values = *Plot()->Values();
-    ASSERT_EQ(values.FromIF, 8367);
+    ASSERT_EQ(values.FirstIF, 8367);
     ASSERT_EQ(values.Quality.size(), 1001u);
     for (std::int32_t at : {8367, 8867, 9000, 9367})
         EXPECT_EQ(values.Quality[static_cast<std::size_t>(at - 8367)], SweepScore(at)) << at;
@@ -76,7 +76,7 @@ TEST_F(LandscapePageTest, AnIFOf500KHzComputesFromOneKHz) {
     ShowPage();
     EXPECT_EQ(Page()->FromEdit->text(), "1");
     EXPECT_EQ(Page()->ToEdit->text(), "1000");
-    EXPECT_EQ(Plot()->Values()->FromIF, 1);
+    EXPECT_EQ(Plot()->Values()->FirstIF, 1);
 }
 
 TEST_F(LandscapePageTest, NeitherTheReportNorTheChartIsRefilledWhileTheLandscapeShows) {
@@ -113,17 +113,17 @@ TEST_F(LandscapePageTest, ADragMovesTheRangeAndLeavesTheIFAlone) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return Page()->FromEdit->text() != "8367"; }));
     EXPECT_GT(Page()->FromEdit->text().toInt(), 8367);
     WaitForValues();
-    EXPECT_EQ(Plot()->Values()->FromIF, Page()->FromEdit->text().toInt());
+    EXPECT_EQ(Plot()->Values()->FirstIF, Page()->FromEdit->text().toInt());
 }
 
-// A computation that waits for the test's word, giving values that name themselves by FromIF.
+// A computation that waits for the test's word, giving values that name themselves by FirstIF.
 struct THeldJob {
     std::promise<void> Release;
     TLandscapeJob Job(std::int32_t name) {
         return [name, released = Release.get_future().share()](TJobControl&) {
             released.wait();
-            TLandscapeValues values;
-            values.FromIF = name;
+            TLandscape values;
+            values.FirstIF = name;
             values.Quality = {1, 2};
             values.Feasible = {1, 1};
             return values;
@@ -143,7 +143,7 @@ TEST_F(LandscapePageTest, AnOlderComputationFinishingAfterANewerOneWasAskedForIs
     EXPECT_TRUE(Page()->Busy());
     newer.Release.set_value();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Page()->Busy(); }));
-    EXPECT_EQ(Plot()->Values()->FromIF, 222);
+    EXPECT_EQ(Plot()->Values()->FirstIF, 222);
 }
 
 TEST_F(LandscapePageTest, ASettingChangedWhileAComputationRunsLeavesOnlyItsOwnValues) {
@@ -154,7 +154,7 @@ TEST_F(LandscapePageTest, ASettingChangedWhileAComputationRunsLeavesOnlyItsOwnVa
     QTest::mouseClick(Form->RadioButton2, Qt::LeftButton); // view RX
     WaitForValues();
     const auto& values = *Plot()->Values();
-    ASSERT_EQ(values.FromIF, 1000);
+    ASSERT_EQ(values.FirstIF, 1000);
     for (std::int32_t at : {1000, 8867, 399'999})
         EXPECT_EQ(values.Quality[static_cast<std::size_t>(at - 1000)], SweepScore(at, true, false))
             << at;
@@ -186,7 +186,7 @@ TEST_F(LandscapePageTest, ScoresWithTheMixerTablesLimitAndFollowsTheLevelWeighti
     settings.Mixer = mixer;
     const auto expectValues = [&] {
         const auto& values = *Plot()->Values();
-        ASSERT_EQ(values.FromIF, 8367);
+        ASSERT_EQ(values.FirstIF, 8367);
         for (std::int32_t at : {8367, 8867, 9000, 9367})
             EXPECT_EQ(values.Quality[static_cast<std::size_t>(at - 8367)],
                       ScoreIF(Plan(), settings, at / 1000.0))

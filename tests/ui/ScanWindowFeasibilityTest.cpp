@@ -11,7 +11,7 @@ TEST_F(ScanWindowTest, EntriesWhereThePlanFailsStayInPlaceGreyedWithTheBandsInTh
     // From IF 14000 on, band "20" (14000..14350 kHz, "IF = RF - LO") has no positive LO.
     Sweep("13990", "14010");
     const TRanking direct = DirectRanking(13990, 14010);
-    const TListView* list = Scan()->ListView1;
+    const TVirtualListView* list = Scan()->ListView1;
     ASSERT_EQ(list->rowCount(), direct.RankCount());
     const QColor normal = list->palette().color(QPalette::Text);
     const QColor grey = Scan()->palette().color(QPalette::Disabled, QPalette::Text);
@@ -23,9 +23,11 @@ TEST_F(ScanWindowTest, EntriesWhereThePlanFailsStayInPlaceGreyedWithTheBandsInTh
         const bool fails = list->Data(row) >= 14000;
         greyed += fails;
         for (int column = 0; column < 2; ++column) {
-            const QTableWidgetItem* cell = list->item(row, column);
-            EXPECT_EQ(cell->foreground().color() == grey, fails) << row;
-            EXPECT_EQ(cell->toolTip(), fails ? "No positive LO for \"20\"" : "") << row;
+            const QModelIndex cell = list->model()->index(row, column);
+            EXPECT_EQ(cell.data(Qt::ForegroundRole).value<QBrush>().color() == grey, fails) << row;
+            EXPECT_EQ(cell.data(Qt::ToolTipRole).toString(),
+                      fails ? "No positive LO for \"20\"" : "")
+                << row;
         }
     }
     EXPECT_GT(greyed, 0);

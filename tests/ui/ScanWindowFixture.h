@@ -2,7 +2,7 @@
 
 #include "MainWindowFixture.h"
 #include "ScanIFRange.h"
-#include "TListView.h"
+#include "TVirtualListView.h"
 #include "Unit3.h"
 
 #include <QPushButton>
@@ -78,7 +78,7 @@ class ScanWindowTest : public MainWindowTest {
     QStringList Column(int column) const {
         QStringList texts;
         for (int row = 0; row < Scan()->ListView1->rowCount(); ++row)
-            texts << Scan()->ListView1->item(row, column)->text();
+            texts << Scan()->ListView1->model()->index(row, column).data().toString();
         return texts;
     }
 

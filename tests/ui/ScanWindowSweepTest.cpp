@@ -342,7 +342,7 @@ class ApplyTest : public ScanWindowTest {
     }
 
     void DoubleClickRow(int row) {
-        QTableWidget* list = Scan()->ListView1;
+        QTableView* list = Scan()->ListView1;
         const QRect cell = list->visualRect(list->model()->index(row, 1));
         QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
     }
@@ -373,7 +373,7 @@ TEST_F(ApplyTest, DoubleClickOnTheIFTheMainWindowHoldsChangesNothing) {
 TEST_F(ApplyTest, DoubleClickWithNoRowSelectedChangesNothing) {
     Scan()->ListView1->clearSelection();
     QSignalSpy changes(Form->Edit1, &TEdit::Change);
-    QTableWidget* list = Scan()->ListView1;
+    QTableView* list = Scan()->ListView1;
     const QPoint belowRows(20, list->viewport()->height() - 5);
     ASSERT_EQ(list->indexAt(belowRows), QModelIndex());
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, belowRows);
@@ -382,7 +382,7 @@ TEST_F(ApplyTest, DoubleClickWithNoRowSelectedChangesNothing) {
 }
 
 TEST_F(ApplyTest, DoubleClickBelowTheRowsWithARowStillSelectedChangesNothing) {
-    QTableWidget* list = Scan()->ListView1;
+    QTableView* list = Scan()->ListView1;
     list->selectRow(1);
     QSignalSpy changes(Form->Edit1, &TEdit::Change);
     const QPoint belowRows(20, list->viewport()->height() - 5);

@@ -43,10 +43,10 @@ TEST_F(ScanWindowTest, ResultsListGrowsInBothDirections) {
 }
 
 TEST_F(ScanWindowTest, ResultsListColumnsAndLook) {
-    const TListView* list = Scan()->ListView1;
-    ASSERT_EQ(list->columnCount(), 2);
-    EXPECT_EQ(list->horizontalHeaderItem(0)->text(), "Quality");
-    EXPECT_EQ(list->horizontalHeaderItem(1)->text(), "Freq");
+    const TVirtualListView* list = Scan()->ListView1;
+    ASSERT_EQ(list->model()->columnCount(), 2);
+    EXPECT_EQ(list->model()->headerData(0, Qt::Horizontal).toString(), "Quality");
+    EXPECT_EQ(list->model()->headerData(1, Qt::Horizontal).toString(), "Freq");
     EXPECT_EQ(list->columnWidth(0), 60);
     EXPECT_TRUE(list->horizontalHeader()->stretchLastSection());
     EXPECT_FALSE(list->showGrid());
