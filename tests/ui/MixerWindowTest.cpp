@@ -208,8 +208,8 @@ TEST_P(MixerLevelRangeTest, LevelOutsideTheRangeIsRefusedAndKept) {
     EXPECT_TRUE(stayedOpen);
     EXPECT_TRUE(focused);
     EXPECT_EQ(Dialogs.Errors, QStringList{QString::fromLatin1(c.Message)});
-    ASSERT_TRUE(Form->Mixer);
-    EXPECT_EQ(*Form->Mixer, SmallMixer());
+    ASSERT_TRUE(Form->WorkingSet().Mixer());
+    EXPECT_EQ(*Form->WorkingSet().Mixer(), SmallMixer());
 }
 
 INSTANTIATE_TEST_SUITE_P(Boxes, MixerLevelRangeTest,
