@@ -143,16 +143,12 @@ void TWorkingSet::SetTransform(std::size_t index, std::int32_t transform) {
     PlanChanged();
 }
 
-void TWorkingSet::SetSelected(std::span<const char> ticks) {
-    bool changed = false;
-    const std::size_t count = std::min(ticks.size(), PlanBands.size());
-    for (std::size_t i = 0; i < count; ++i) {
-        const bool selected = ticks[i] != 0;
-        changed = changed || PlanBands[i].Selected != selected;
-        PlanBands[i].Selected = selected;
-    }
-    if (changed)
-        PlanChanged();
+void TWorkingSet::SetSelected(std::size_t index, bool selected) {
+    TBand& band = At(index);
+    if (band.Selected == selected)
+        return;
+    band.Selected = selected;
+    PlanChanged();
 }
 
 void TWorkingSet::MoveBand(int from, int to) {

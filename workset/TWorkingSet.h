@@ -15,7 +15,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 
 namespace tarnwick {
@@ -72,8 +71,7 @@ class TWorkingSet {
     void EditBand(std::size_t index, std::string name, std::int32_t fMin, std::int32_t fMax);
     void DeleteBand(std::size_t index);
     void SetTransform(std::size_t index, std::int32_t transform);
-    // Ticks the bands as given, band i by ticks[i]; bands beyond the ticks keep theirs.
-    void SetSelected(std::span<const char> ticks);
+    void SetSelected(std::size_t index, bool selected);
     // Moves a band as a drop on row `to` does (MoveBand).
     void MoveBand(int from, int to);
     // Replaces the whole plan with bands whose derived fields need not be current.

@@ -271,7 +271,10 @@ void TForm1::Connect() {
     connect(SpinButton3, &TSpinButton::UpClick, this, Guard(&TForm1::SpinButton3UpClick));
     connect(SpinButton3, &TSpinButton::DownClick, this, Guard(&TForm1::SpinButton3DownClick));
 
-    connect(ListView1, &TVirtualListView::Click, this, Recorded(&TForm1::ListView1Click, "Tick"));
+    BandListModel->OnTick = [this](int row, bool ticked) {
+        RunGuarded(Dialogs, this, [&] { TickRow(row, ticked); });
+    };
+    connect(ListView1, &TVirtualListView::Click, this, Guard(&TForm1::ListView1Click));
     connect(ListView1, &TVirtualListView::DblClick, this,
             Recorded(&TForm1::ListView1DblClick, "Edit"));
     connect(ListView1, &QWidget::customContextMenuRequested, this, Guard(&TForm1::ShowPopupMenu1));

@@ -240,6 +240,8 @@ class TForm1 : public QWidget, public TScanHost {
     void UseBuiltInPlan();
 
     void FillBandColumns();
+    // The user ticked or unticked a band list row: one undo step.
+    void TickRow(int row, bool ticked);
     void StepInteger(TEdit* box, std::int64_t delta);
     void SetSelectedTransform(std::int32_t transform);
     // Sends the settings boxes that hold whole numbers and the result choices to the working

@@ -160,13 +160,14 @@ void TForm1::SpinButton2DownClick() {
         StepInteger(Edit3, -step);
 }
 
+// A tick has reached the working set already (TickRow); the click recalculates.
 void TForm1::ListView1Click() {
-    const int rows = std::min(ListView1->rowCount(), static_cast<int>(Work.Bands().size()));
-    std::vector<char> ticks(static_cast<std::size_t>(rows));
-    for (int i = 0; i < rows; ++i)
-        ticks[static_cast<std::size_t>(i)] = ListView1->Checked(i);
-    Work.SetSelected(ticks);
     AutoRecalc();
+}
+
+void TForm1::TickRow(int row, bool ticked) {
+    RecordStep(QStringLiteral("Tick"), TStepName::ActionAndBand,
+               [&] { Work.SetSelected(static_cast<std::size_t>(row), ticked); });
 }
 
 void TForm1::RefreshBandList() {

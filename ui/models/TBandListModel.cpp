@@ -52,9 +52,6 @@ TBandListModel::TBandListModel(const TBands& bands, QObject* parent)
 void TBandListModel::Rebuild() {
     beginResetModel();
     Rows = static_cast<int>(Bands.size());
-    Ticks.resize(Bands.size());
-    std::transform(Bands.begin(), Bands.end(), Ticks.begin(),
-                   [](const TBand& band) { return static_cast<char>(band.Selected); });
     Derived.assign(Bands.size(), TDerived{});
     endResetModel();
 }
@@ -102,13 +99,15 @@ int TBandListModel::rowCount(const QModelIndex& parent) const {
 bool TBandListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::CheckStateRole || index.column() != bcName || index.row() >= Rows)
         return false;
-    Ticks[static_cast<std::size_t>(index.row())] = static_cast<char>(value.toInt() == Qt::Checked);
+    if (OnTick)
+        OnTick(index.row(), value.toInt() == Qt::Checked);
     emit dataChanged(index, index, {Qt::CheckStateRole});
     return true;
 }
 
 bool TBandListModel::Ticked(int row) const {
-    return Ticks[static_cast<std::size_t>(row)] != 0;
+    const auto i = static_cast<std::size_t>(row);
+    return i < Bands.size() && Bands[i].Selected;
 }
 
 QString TBandListModel::CellText(int row, int column) const {

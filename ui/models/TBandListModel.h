@@ -4,20 +4,25 @@
 #include "TVirtualListModel.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace tarnwick {
 
 // The band list's rows: row i shows band i of the plan with its tick, edges and the columns
 // derived from the last settings pass. Texts are made when a row is drawn, so a plan of any
-// size costs a few bytes per row.
+// size costs a few bytes per row. A tick shows the band's own Selected; ticking a row asks
+// OnTick to change the plan.
 class TBandListModel : public TVirtualListModel {
     Q_OBJECT
 
   public:
     TBandListModel(const TBands& bands, QObject* parent);
 
-    // One row per band, ticked as the band is selected, its derived columns empty.
+    // Ticking or unticking row `row` by the user; the plan it shows is changed there.
+    std::function<void(int row, bool ticked)> OnTick;
+
+    // One row per band, its derived columns empty.
     void Rebuild();
     // The derived columns of every row for the IF (kHz) and the guard ranges and feasibility
     // of the plan: scheme, LO range, inverse mark, guarded range.
@@ -48,7 +53,6 @@ class TBandListModel : public TVirtualListModel {
 
     const TBands& Bands;
     int Rows = 0;
-    std::vector<char> Ticks;
     std::vector<TDerived> Derived;
 };
 
