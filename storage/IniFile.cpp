@@ -1,6 +1,7 @@
 #include "IniFile.h"
 
 #include "AtomicFile.h"
+#include "FileError.h"
 #include "TextConvert.h"
 
 #include <algorithm>
@@ -47,8 +48,9 @@ std::string ReadFileText(const std::string& fileName) {
     if (fd >= 0)
         ::close(fd);
     if (error != 0)
-        throw TError("Cannot open file \"" + fileName + "\". " +
-                     std::generic_category().message(error));
+        throw TFileError("Cannot open file \"" + fileName + "\". " +
+                             std::generic_category().message(error),
+                         error);
     return text;
 }
 
@@ -197,8 +199,8 @@ std::string TIniFile::Text() const {
 }
 
 void TIniFile::UpdateFile() const {
-    if (WriteFileAtomically(Path, Text()))
-        throw TError("Unable to write to " + Path);
+    if (const std::error_code error = WriteFileAtomically(Path, Text()))
+        throw TFileError("Unable to write to " + Path, error.value());
 }
 
 } // namespace tarnwick

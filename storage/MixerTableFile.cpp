@@ -1,6 +1,7 @@
 #include "MixerTableFile.h"
 
 #include "AtomicFile.h"
+#include "FileError.h"
 #include "NumberFormat.h"
 #include "TextConvert.h"
 
@@ -159,9 +160,12 @@ TMixerTable ReadMixerTable(const std::string& fileName) {
     std::ostringstream content;
     if (file)
         content << file.rdbuf();
-    if (!file || file.bad())
-        throw TError("Cannot open file \"" + fileName + "\". " +
-                     std::generic_category().message(errno));
+    if (!file || file.bad()) {
+        const int error = errno;
+        throw TFileError("Cannot open file \"" + fileName + "\". " +
+                             std::generic_category().message(error),
+                         error);
+    }
     return ParseMixerTable(content.str());
 }
 
@@ -169,7 +173,8 @@ void WriteMixerTable(const std::string& fileName, const TMixerTable& table) {
     const bool tabs = fileName.ends_with(".tsv") || fileName.ends_with(".txt");
     if (const std::error_code error =
             WriteFileAtomically(fileName, MixerTableText(table, tabs ? '\t' : ',')))
-        throw TError("Cannot create file \"" + fileName + "\". " + error.message());
+        throw TFileError("Cannot create file \"" + fileName + "\". " + error.message(),
+                         error.value());
 }
 
 } // namespace tarnwick
