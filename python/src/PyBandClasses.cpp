@@ -25,11 +25,13 @@ const TBand& BandOf(const TPyBand& band) {
     return bands[band.Index];
 }
 
+// The ticks up to the band's; the bands after it keep theirs.
 void SetSelected(const TPlanHandle& plan, std::size_t index, bool selected) {
     std::vector<char> ticks;
-    for (const TBand& band : plan->Work.Bands())
-        ticks.push_back(band.Selected ? 1 : 0);
-    ticks[index] = selected ? 1 : 0;
+    const TBands& bands = plan->Work.Bands();
+    for (std::size_t i = 0; i < index; ++i)
+        ticks.push_back(bands[i].Selected ? 1 : 0);
+    ticks.push_back(selected ? 1 : 0);
     plan->Work.SetSelected(ticks);
 }
 
