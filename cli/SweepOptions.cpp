@@ -3,20 +3,7 @@
 #include "LandscapeRange.h"
 #include "ScoreSettings.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
 namespace tarnwick {
-
-namespace {
-
-std::int32_t ClampedKHz(std::int64_t kHz) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        kHz, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
-} // namespace
 
 void AddSweepOptions(CLI::App& command, TSweepOptions& options, const std::string& jobsHelp) {
     AddCommonOptions(command, options.Common);
@@ -36,11 +23,9 @@ void AddSweepOptions(CLI::App& command, TSweepOptions& options, const std::strin
 TScanSettings SweepSettings(const TSweepOptions& options, TWorkingSet& work,
                             TDefaultRange defaultRange) {
     const std::int32_t ifKHz = work.Settings().IFKHz;
-    const std::pair<std::int32_t, std::int32_t> around =
-        defaultRange == TDefaultRange::Landscape
-            ? LandscapeRangeAround(ifKHz)
-            : std::pair{ClampedKHz(std::int64_t{ifKHz} - DefaultHalfRange),
-                        ClampedKHz(std::int64_t{ifKHz} + DefaultHalfRange)};
+    const std::pair<std::int32_t, std::int32_t> around = defaultRange == TDefaultRange::Landscape
+                                                             ? LandscapeRangeAround(ifKHz)
+                                                             : SweepRangeAround(ifKHz);
     TScanSettings settings = ScoreSettings(work, options.Weight);
     settings.StartIF = options.From.value_or(around.first);
     settings.StopIF = options.To.value_or(around.second);

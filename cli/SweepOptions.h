@@ -13,9 +13,6 @@
 
 namespace tarnwick {
 
-// Threads a sweep may be given.
-inline constexpr std::int32_t MaxJobs = 256;
-
 // What the commands that score a range of IFs (scan, landscape, zones) are given.
 struct TSweepOptions {
     TCommonOptions Common;

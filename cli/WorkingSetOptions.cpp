@@ -5,10 +5,7 @@
 #include "MixerTableFile.h"
 #include "TextConvert.h"
 
-#include <cerrno>
-#include <filesystem>
 #include <string>
-#include <system_error>
 
 namespace tarnwick {
 
@@ -17,13 +14,7 @@ namespace {
 TBandMap LoadMap(const std::string& fileName) {
     if (fileName.empty())
         return TBandMap{TMapSettings{}, BuiltInPlan()};
-    // The window opens a map that does not exist as an empty plan; named on a command line, a
-    // missing file is far more likely mistyped, and an empty result would hide that.
-    std::error_code ignored;
-    if (std::filesystem::status(fileName, ignored).type() == std::filesystem::file_type::not_found)
-        throw TError("Cannot open file \"" + fileName + "\". " +
-                     std::generic_category().message(ENOENT));
-    return ReadBandsMap(fileName);
+    return ReadExistingBandsMap(fileName);
 }
 
 bool LevelOptionGiven(const TCommonOptions& options) {

@@ -22,6 +22,20 @@ if(TARNWICK_GUI)
             DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarnwick)
+if(TARNWICK_PYTHON)
+    # Debian keeps its Python 3 packages in lib/python3/dist-packages below /usr (the .deb too);
+    # below another prefix the package goes to the interpreter's site folder there.
+    install(CODE "
+        if(CMAKE_INSTALL_PREFIX MATCHES \"(^|/)usr/?$\")
+            set(TARNWICK_PYTHON_DIR lib/python3/dist-packages)
+        else()
+            set(TARNWICK_PYTHON_DIR \"${TARNWICK_PYTHON_SITE}\")
+        endif()")
+    install(TARGETS _tarnwick LIBRARY DESTINATION \${TARNWICK_PYTHON_DIR}/tarnwick)
+    set(package_files __init__.py _tarnwick.pyi py.typed)
+    list(TRANSFORM package_files PREPEND $<TARGET_FILE_DIR:_tarnwick>/)
+    install(FILES ${package_files} DESTINATION \${TARNWICK_PYTHON_DIR}/tarnwick)
+endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tarnwick)
@@ -40,4 +54,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Tarnwick developers <tarnwick@users.noreply.github.com>")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE https://github.com/tarnwick/tarnwick)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+if(TARNWICK_PYTHON)
+    # The extension is built for this interpreter's version; NumPy holds its results.
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "python3 (>= ${TARNWICK_PYTHON_VERSION}~), \
+python3 (<< ${TARNWICK_PYTHON_NEXT_VERSION}), python3-numpy")
+endif()
 include(CPack)

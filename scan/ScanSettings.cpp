@@ -2,7 +2,24 @@
 
 #include "TextConvert.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace tarnwick {
+
+namespace {
+
+std::int32_t ClampedKHz(std::int64_t kHz) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        kHz, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+} // namespace
+
+std::pair<std::int32_t, std::int32_t> SweepRangeAround(std::int32_t ifKHz) {
+    return {ClampedKHz(std::int64_t{ifKHz} - DefaultHalfRange),
+            ClampedKHz(std::int64_t{ifKHz} + DefaultHalfRange)};
+}
 
 double ScoreIF(const TBands& bands, const TScanSettings& settings, double ifMHz) {
     if (!settings.Mixer && !settings.WeightByLevel)

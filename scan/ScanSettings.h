@@ -7,11 +7,19 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace tarnwick {
 
 // A sweep's range when nothing else is said: this many kHz either side of the IF.
 inline constexpr std::int32_t DefaultHalfRange = 500;
+
+// Threads a sweep may be given.
+inline constexpr std::int32_t MaxJobs = 256;
+
+// The sweep's range around an IF when nothing else is said: IF - DefaultHalfRange .. IF +
+// DefaultHalfRange kHz, held within the 32-bit range.
+std::pair<std::int32_t, std::int32_t> SweepRangeAround(std::int32_t ifKHz);
 
 // What one sweep scores, read once when it starts.
 struct TScanSettings {

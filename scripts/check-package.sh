@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Checks the installed package as a user meets it: tarnwick-cli runs from PATH, the desktop
+# Checks the installed package as a user meets it: tarnwick-cli runs from PATH, Debian's python3
+# imports tarnwick from a clean interpreter and computes with it, the desktop
 # entry and the AppStream metadata pass their validators, and tarnwick, started offscreen in a
 # fresh home, writes the per-user default map without an error (each error box is also
 # written to standard error as "tarnwick: <message>").
@@ -12,6 +13,13 @@ desktop-file-validate "/usr/share/applications/$id.desktop"
 appstreamcli validate --no-net "/usr/share/metainfo/$id.metainfo.xml"
 test -f "/usr/share/icons/hicolor/scalable/apps/$id.svg"
 dpkg -L tarnwick | grep -q "/man1/tarnwick-cli.1"
+# -I: no PYTHONPATH, user site or current folder, so only the installed package can answer.
+(cd / && /usr/bin/python3 -I -c '
+import tarnwick
+plan = tarnwick.Plan.builtin()
+assert tarnwick.__file__.startswith("/usr/lib/python3/dist-packages/"), tarnwick.__file__
+assert len(plan.report()) == 9 and len(plan.landscape()) == 1001
+')
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT

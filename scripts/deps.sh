@@ -9,6 +9,7 @@ packages=(
     clang-14 libclang-rt-14-dev
     xvfb xauth fonts-dejavu-core fonts-dejavu-extra
     dpkg-dev file desktop-file-utils appstream
+    python3-dev pybind11-dev python3-pybind11 python3-numpy python3-pytest
 )
 
 missing=()

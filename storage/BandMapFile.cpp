@@ -1,8 +1,13 @@
 #include "BandMapFile.h"
 
+#include "FileError.h"
 #include "MixerSection.h"
 #include "TextConvert.h"
 #include "TextFile.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 namespace tarnwick {
 
@@ -85,13 +90,22 @@ void WriteBandsMap(TIniFile& ini, const TBandMap& map) {
     WriteMixerSection(ini, map.Mixer);
 }
 
+TBandMap ReadExistingBandsMap(const std::string& fileName) {
+    std::error_code ignored;
+    if (std::filesystem::status(fileName, ignored).type() == std::filesystem::file_type::not_found)
+        throw TFileError("Cannot open file \"" + fileName + "\". " +
+                             std::generic_category().message(ENOENT),
+                         ENOENT);
+    return ReadBandsMap(fileName);
+}
+
 void WriteBandsMap(const std::string& fileName, const TBandMap& map) {
     // The keys are set in what the file holds now, so an existing file must be readable.
     TIniFile ini = [&fileName] {
         try {
             return TIniFile(fileName);
-        } catch (const TError&) {
-            throw TError("Unable to write to " + fileName);
+        } catch (const TFileError& e) {
+            throw TFileError("Unable to write to " + fileName, e.ErrorNumber());
         }
     }();
     WriteBandsMap(ini, map);

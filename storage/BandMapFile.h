@@ -29,13 +29,18 @@ inline constexpr std::int32_t MaxMapBands = 100000;
 // "Range check error" (a negative Count, or one too large to be a real plan), with "Band name in
 // section Band_<n> is longer than 255 characters" (MaxBandNameLength), with
 // "[Mixer] <key>: <problem>" for a bad value of the mixer table (MixerSection.h), and with
-// "Cannot open file \"<name>\". <reason>" when the file exists but cannot be read, is no regular
-// file or is too large (ReadFileText).
+// "Cannot open file \"<name>\". <reason>" (TFileError) when the file exists but cannot be read,
+// is no regular file or is too large (ReadFileText).
 TBandMap ReadBandsMap(const std::string& fileName);
+
+// The same for a map named by the user outside the window, where a missing file is far more
+// likely mistyped than new, and an empty plan would hide that: it fails (TFileError) with
+// "Cannot open file \"<name>\". No such file or directory".
+TBandMap ReadExistingBandsMap(const std::string& fileName);
 
 // Writes the settings, bands and mixer table (the "[Mixer]" section only with a table; an old
 // one is removed without) into the file, keeping everything else it holds. The new
-// content replaces the old file in one step; on failure (TError "Unable to write to <name>")
+// content replaces the old file in one step; on failure (TFileError "Unable to write to <name>")
 // the previous file is left as it was.
 void WriteBandsMap(const std::string& fileName, const TBandMap& map);
 

@@ -1,6 +1,7 @@
 #include "IniFile.h"
 
 #include "AtomicFile.h"
+#include "FileError.h"
 #include "TextConvert.h"
 #include "TextFile.h"
 
@@ -164,8 +165,8 @@ std::string TIniFile::Text() const {
 }
 
 void TIniFile::UpdateFile() const {
-    if (WriteFileAtomically(Path, Text()))
-        throw TError("Unable to write to " + Path);
+    if (const std::error_code error = WriteFileAtomically(Path, Text()))
+        throw TFileError("Unable to write to " + Path, error.value());
 }
 
 } // namespace tarnwick

@@ -1,6 +1,7 @@
 #include "MixerTableFile.h"
 
 #include "AtomicFile.h"
+#include "FileError.h"
 #include "NumberFormat.h"
 #include "TextConvert.h"
 #include "TextFile.h"
@@ -145,8 +146,9 @@ std::string MixerTableText(const TMixerTable& table, char separator) {
 TMixerTable ReadMixerTable(const std::string& fileName) {
     const std::optional<std::string> text = ReadFileText(fileName);
     if (!text)
-        throw TError("Cannot open file \"" + fileName + "\". " +
-                     std::generic_category().message(ENOENT));
+        throw TFileError("Cannot open file \"" + fileName + "\". " +
+                             std::generic_category().message(ENOENT),
+                         ENOENT);
     return ParseMixerTable(*text);
 }
 
@@ -154,7 +156,8 @@ void WriteMixerTable(const std::string& fileName, const TMixerTable& table) {
     const bool tabs = fileName.ends_with(".tsv") || fileName.ends_with(".txt");
     if (const std::error_code error =
             WriteFileAtomically(fileName, MixerTableText(table, tabs ? '\t' : ',')))
-        throw TError("Cannot create file \"" + fileName + "\". " + error.message());
+        throw TFileError("Cannot create file \"" + fileName + "\". " + error.message(),
+                         error.value());
 }
 
 } // namespace tarnwick

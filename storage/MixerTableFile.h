@@ -25,11 +25,11 @@ TMixerTable ParseMixerTable(std::string_view text);
 std::string MixerTableText(const TMixerTable& table, char separator);
 
 // Reads a table file; a file that is missing, cannot be read, is no regular file or is too large
-// fails (TError "Cannot open file \"<name>\". <reason>", ReadFileText).
+// fails (TFileError "Cannot open file \"<name>\". <reason>", ReadFileText).
 TMixerTable ReadMixerTable(const std::string& fileName);
 
 // Writes a table file, tab-separated when the name ends in ".tsv" or ".txt", else comma-separated.
-// The content replaces any old file in one step; on failure (TError "Cannot create file
+// The content replaces any old file in one step; on failure (TFileError "Cannot create file
 // \"<name>\". <reason>") the old file stays as it was.
 void WriteMixerTable(const std::string& fileName, const TMixerTable& table);
 

@@ -1,5 +1,7 @@
 #include "TextFile.h"
 
+#include "FileError.h"
+
 #include "TextConvert.h"
 
 #include <algorithm>
@@ -15,17 +17,20 @@ namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-[[noreturn]] void Fail(const std::string& fileName, const std::string& reason) {
-    throw TError("Cannot open file \"" + fileName + "\". " + reason);
+// The error number goes with the message, so that a caller can tell what the system refused.
+[[noreturn]] void Fail(const std::string& fileName, const std::string& reason, int error) {
+    throw TFileError("Cannot open file \"" + fileName + "\". " + reason, error);
 }
 
 [[noreturn]] void FailWith(const std::string& fileName, int error) {
-    Fail(fileName, std::generic_category().message(error));
+    Fail(fileName, std::generic_category().message(error), error);
 }
 
 [[noreturn]] void FailTooLarge(const std::string& fileName) {
-    Fail(fileName, "It is larger than " + std::to_string(MaxTextFileBytes >> 20) +
-                       " MB, the most a map or table file may hold");
+    Fail(fileName,
+         "It is larger than " + std::to_string(MaxTextFileBytes >> 20) +
+             " MB, the most a map or table file may hold",
+         EFBIG);
 }
 
 // Closes the descriptor however the read ends.
@@ -45,7 +50,7 @@ void CheckKind(const std::string& fileName, const struct stat& status) {
     if (S_ISDIR(status.st_mode))
         FailWith(fileName, EISDIR);
     if (!S_ISREG(status.st_mode))
-        Fail(fileName, "It is not a regular file");
+        Fail(fileName, "It is not a regular file", EINVAL);
     if (status.st_size > MaxTextFileBytes)
         FailTooLarge(fileName);
 }

@@ -16,7 +16,7 @@ inline constexpr std::int64_t MaxTextFileBytes = std::int64_t{256} << 20;
 // bytes are taken as they are, except that UTF-16 with its mark (as spreadsheets and some editors
 // save "Unicode text") is converted to UTF-8 behind a UTF-8 mark. Before reading anything it
 // refuses what is not a regular file (a folder, a device, a pipe that would wait for ever for a
-// writer) and a file above MaxTextFileBytes. Fails (TError) with "Cannot open file \"<name>\".
+// writer) and a file above MaxTextFileBytes. Fails (TFileError) with "Cannot open file \"<name>\".
 // <reason>", the reason the system's where it gives one.
 std::optional<std::string> ReadFileText(const std::string& fileName);
 

@@ -1,8 +1,8 @@
 #!/bin/sh
 # Installs the build into a scratch prefix and checks the layout and the desktop metadata.
-# Usage: CheckInstall.sh BUILD_DIR APP_ID VERSION
+# Usage: CheckInstall.sh BUILD_DIR APP_ID VERSION PYTHON (ON when the Python package is built)
 set -eu
-build=$1 id=$2 version=$3
+build=$1 id=$2 version=$3 python=$4
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -11,6 +11,15 @@ for f in bin/tarnwick bin/tarnwick-cli "share/applications/$id.desktop" \
          share/man/man1/tarnwick.1 share/man/man1/tarnwick-cli.1 share/doc/tarnwick/LICENSE; do
     [ -e "$prefix/$f" ] || { echo "missing: $f"; exit 1; }
 done
+if [ "$python" = ON ]; then
+    # The Python package in the interpreter's site folder below the prefix, importable there.
+    site=$(find "$prefix/lib" -path "*-packages/tarnwick/__init__.py" -printf '%h\n' | head -n 1)
+    for f in __init__.py _tarnwick.pyi py.typed; do
+        [ -e "$site/$f" ] || { echo "missing: the Python package's $f"; exit 1; }
+    done
+    (cd / && PYTHONPATH="$(dirname "$site")" /usr/bin/python3 -c \
+        "import tarnwick, sys; assert tarnwick.__file__.startswith(sys.argv[1]); tarnwick.Plan.builtin().score()" "$site")
+fi
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
 grep -q "Tarnwick $version" "$prefix/share/man/man1/tarnwick-cli.1"

@@ -1,0 +1,106 @@
+#include "PyBindings.h"
+#include "PyParts.h"
+#include "PyValues.h"
+
+#include <pybind11/numpy.h>
+#include <pybind11/stl.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <type_traits>
+
+namespace tarnwick::python {
+
+namespace {
+
+const TMixer& MixerOf(const TPyMixer& mixer) {
+    const std::optional<TMixer>& held = mixer.Plan->Work.Mixer();
+    if (!held)
+        throw TError("The plan has no mixer spur table");
+    return *held;
+}
+
+// Changes a copy of the plan's mixer and hands it back, so that the working set sees the change.
+void Change(const TPyMixer& mixer, const std::function<void(TMixer&)>& change) {
+    TMixer changed = MixerOf(mixer);
+    change(changed);
+    mixer.Plan->Work.SetMixer(std::move(changed));
+}
+
+std::optional<double> OptionalLevel(const std::optional<double>& level) {
+    return level ? std::optional<double>(FiniteNumber(*level)) : std::nullopt;
+}
+
+py::array_t<double> TableArray(const TMixerTable& table) {
+    py::array_t<double> cells({table.Rows(), table.Cols()});
+    auto cell = cells.mutable_unchecked<2>();
+    for (std::int32_t m = 0; m < table.Rows(); ++m)
+        for (std::int32_t n = 0; n < table.Cols(); ++n)
+            cell(m, n) = table.Rejection(m, n).value_or(std::numeric_limits<double>::quiet_NaN());
+    return cells;
+}
+
+TMixerTable TableOf(const py::array_t<double, py::array::c_style | py::array::forcecast>& cells) {
+    if (cells.ndim() != 2)
+        throw TError("A mixer spur table has two dimensions, signal harmonics by LO harmonics");
+    const auto rows = static_cast<std::int32_t>(
+        std::min<py::ssize_t>(cells.shape(0), std::numeric_limits<std::int32_t>::max()));
+    const auto cols = static_cast<std::int32_t>(
+        std::min<py::ssize_t>(cells.shape(1), std::numeric_limits<std::int32_t>::max()));
+    TMixerTable table(rows, cols);
+    const auto cell = cells.unchecked<2>();
+    for (std::int32_t m = 0; m < rows; ++m)
+        for (std::int32_t n = 0; n < cols; ++n)
+            if (!std::isnan(cell(m, n)))
+                table.SetRejection(m, n, cell(m, n));
+    return table;
+}
+
+// A level property: read from the plan's mixer, set through a changed copy.
+template <typename T>
+void LevelProperty(py::class_<TPyMixer>& type, const char* name, T TMixer::*member,
+                   const char* doc) {
+    type.def_property(
+        name, [member](const TPyMixer& self) { return MixerOf(self).*member; },
+        [member](const TPyMixer& self, const T& value) {
+            T checked;
+            if constexpr (std::is_same_v<T, double>)
+                checked = FiniteNumber(value);
+            else
+                checked = OptionalLevel(value);
+            Change(self, [&](TMixer& mixer) { mixer.*member = checked; });
+        },
+        doc);
+}
+
+} // namespace
+
+void BindMixer(py::module_& module) {
+    py::class_<TPyMixer> type(
+        module, "Mixer",
+        "The mixer spur table of a plan and the drive it is used at, standing for the plan's: "
+        "reading a field reads the plan, setting one changes it.");
+    LevelProperty(type, "ref_level", &TMixer::RefLevel,
+                  "Signal level the table was measured at, dBm.");
+    LevelProperty(type, "rx_level", &TMixer::RxLevel,
+                  "Receive signal level, dBm; None follows ref_level.");
+    LevelProperty(type, "tx_level", &TMixer::TxLevel,
+                  "Transmit IF level, dBm; None follows ref_level.");
+    LevelProperty(type, "floor", &TMixer::Floor,
+                  "Level of a product the table does not give, dBc.");
+    LevelProperty(type, "limit", &TMixer::Limit,
+                  "Entries below this level are left out of every result, dBc; None: off.");
+    type.def_property(
+        "table", [](const TPyMixer& self) { return TableArray(MixerOf(self).Table); },
+        [](const TPyMixer& self,
+           const py::array_t<double, py::array::c_style | py::array::forcecast>& cells) {
+            TMixerTable table = TableOf(cells);
+            Change(self, [&](TMixer& mixer) { mixer.Table = std::move(table); });
+        },
+        "Rejection in dB below the wanted output, rows the signal harmonics 0..M, columns the "
+        "LO harmonics 0..N (each at most 26); NaN where not given. A copy: set it whole.");
+}
+
+} // namespace tarnwick::python

@@ -1,0 +1,14 @@
+#include "PyBindings.h"
+#include "PyErrors.h"
+#include "PyResults.h"
+
+PYBIND11_MODULE(_tarnwick, module) {
+    using namespace tarnwick::python;
+    module.doc() = "Receive spurs, transmit products and IF scores of a band plan.";
+    RegisterErrors();
+    RegisterResultTypes();
+    BindLandscape(module);
+    BindBands(module);
+    BindMixer(module);
+    BindPlan(module);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "TWorkingSet.h"
+
+#include <memory>
+
+namespace tarnwick::python {
+
+// A plan as Python holds it: one working set, shared by the plan object and the band and mixer
+// objects that stand for parts of it, so that they stay usable as long as any of them lives.
+struct TPyPlan {
+    TWorkingSet Work;
+};
+
+using TPlanHandle = std::shared_ptr<TPyPlan>;
+
+} // namespace tarnwick::python

@@ -1,0 +1,233 @@
+#include "BandMapFile.h"
+#include "MixerTableFile.h"
+#include "PyBindings.h"
+#include "PyParts.h"
+#include "PyResults.h"
+#include "PyValues.h"
+
+#include <pybind11/stl.h>
+#include <pybind11/stl/filesystem.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace tarnwick::python {
+
+namespace {
+
+TPlanHandle NewPlan() {
+    return std::make_shared<TPyPlan>();
+}
+
+TPlanHandle LoadPlan(const std::filesystem::path& path) {
+    const std::string fileName = path.string();
+    TBandMap map;
+    {
+        const py::gil_scoped_release release;
+        map = ReadExistingBandsMap(fileName);
+    }
+    TPlanHandle plan = NewPlan();
+    plan->Work.Load(std::move(map), fileName);
+    return plan;
+}
+
+void SavePlan(const TPyPlan& plan, const std::filesystem::path& path) {
+    const std::string fileName = path.string();
+    const TBandMap map = plan.Work.Map();
+    {
+        const py::gil_scoped_release release;
+        WriteBandsMap(fileName, map);
+    }
+}
+
+TSweepRequest Sweep(const std::optional<py::int_>& from, const std::optional<py::int_>& to,
+                    const std::string& weight, const py::int_& jobs) {
+    TSweepRequest request;
+    if (from)
+        request.From = WholeNumber(*from);
+    if (to)
+        request.To = WholeNumber(*to);
+    request.Weighting = Weighting(weight);
+    request.Jobs = Jobs(jobs);
+    return request;
+}
+
+// A setting property: read from the working set, set through a changed copy of its settings.
+void SettingProperty(py::class_<TPyPlan, TPlanHandle>& type, const char* name,
+                     std::int32_t TWorkSettings::*member,
+                     std::int32_t (*check)(const char*, const py::int_&), const char* doc) {
+    type.def_property(
+        name, [member](const TPyPlan& self) { return self.Work.Settings().*member; },
+        [member, check, name](TPyPlan& self, const py::int_& value) {
+            TWorkSettings settings = self.Work.Settings();
+            settings.*member = check(name, value);
+            self.Work.SetSettings(settings);
+        },
+        doc);
+}
+
+std::int32_t AnyWholeNumber(const char*, const py::int_& value) {
+    return WholeNumber(value);
+}
+
+constexpr const char* SweepArguments =
+    "from_khz, to_khz: the range in whole kHz, both included (default IF - 500 .. IF + 500 "
+    "kHz); weight: 'order' (the sum of 1/order, default), 'count' (occupied receive kHz and "
+    "transmit runs) or 'level' (the spurs' total power, needs a mixer spur table); jobs: threads "
+    "1..256, the result is the same for any number.";
+
+} // namespace
+
+void BindPlan(py::module_& module) {
+    py::class_<TPyPlan, TPlanHandle> type(
+        module, "Plan",
+        "A band plan with its settings and mixer spur table, and everything computed from it.");
+    type.def(py::init(&NewPlan), "An empty plan with the default settings.")
+        .def_static("load", &LoadPlan, py::arg("path"),
+                    "The plan a band map file (.ifm) holds. A missing or unreadable file raises "
+                    "OSError (FileNotFoundError), bad content ValueError.")
+        .def_static(
+            "builtin",
+            [] {
+                TPlanHandle plan = NewPlan();
+                plan->Work.UseBuiltInPlan();
+                return plan;
+            },
+            "The built-in plan: the amateur bands 160 m to 10 m, IF 8867 kHz, orders 15 and 7, "
+            "gap 3 %.")
+        .def("save", &SavePlan, py::arg("path"),
+             "Writes the plan into a band map file, keeping whatever else the file holds; the "
+             "new file replaces the old one in one step. A failed write raises OSError.")
+        .def(
+            "copy", [](const TPyPlan& self) { return std::make_shared<TPyPlan>(self); },
+            "An independent copy of the plan.")
+        .def("__copy__", [](const TPyPlan& self) { return std::make_shared<TPyPlan>(self); })
+        .def(
+            "__deepcopy__",
+            [](const TPyPlan& self, const py::object&) { return std::make_shared<TPyPlan>(self); },
+            py::arg("memo"))
+        .def_property_readonly(
+            "map_file", [](const TPyPlan& self) { return self.Work.MapFileName(); },
+            "The band map file the plan was loaded from; empty when none.");
+    SettingProperty(type, "if_khz", &TWorkSettings::IFKHz, &AnyWholeNumber, "The IF in whole kHz.");
+    SettingProperty(type, "rx_order", &TWorkSettings::MaxOrderRX, &Order,
+                    "Highest receive order, 2..50.");
+    SettingProperty(type, "tx_order", &TWorkSettings::MaxOrderTX, &Order,
+                    "Highest transmit order, 2..50.");
+    SettingProperty(type, "gap", &TWorkSettings::Gap, &AnyWholeNumber,
+                    "Guard gap around each band, whole percent or kHz as gap_unit says.");
+    type.def_property(
+            "gap_unit",
+            [](const TPyPlan& self) { return GapUnitName(self.Work.Settings().GapMode); },
+            [](TPyPlan& self, const py::object& unit) { self.Work.SetGapMode(GapMode(unit)); },
+            "Unit of the gap: 'percent', 'khz' or None (no gap).")
+        .def_property(
+            "view", [](const TPyPlan& self) { return ViewName(self.Work.View()); },
+            [](TPyPlan& self, const std::string& view) { self.Work.SetView(View(view)); },
+            "What the results list and score: 'both' (receive spurs and transmit products), "
+            "'rx' or 'tx'.")
+        .def_property_readonly(
+            "bands", [](const TPlanHandle& self) { return TPyBandList{self}; },
+            "The bands in list order, a live sequence of Band objects.")
+        .def_property(
+            "mixer",
+            [](const TPlanHandle& self) -> py::object {
+                if (!self->Work.Mixer())
+                    return py::none();
+                return py::cast(TPyMixer{self});
+            },
+            [](TPyPlan& self, const std::optional<TPyMixer>& mixer) {
+                self.Work.SetMixer(mixer ? mixer->Plan->Work.Mixer() : std::nullopt);
+            },
+            "The mixer spur table and its drive (a Mixer standing for the plan's), or None "
+            "without one. Set None to remove it, or another plan's mixer to copy that.")
+        .def(
+            "read_mixer_table",
+            [](TPyPlan& self, const std::filesystem::path& path) {
+                TMixerTable table = ReadMixerTable(path.string());
+                std::optional<TMixer> mixer = self.Work.Mixer();
+                if (!mixer)
+                    mixer.emplace();
+                mixer->Table = std::move(table);
+                self.Work.SetMixer(std::move(mixer));
+            },
+            py::arg("path"),
+            "Reads a mixer spur table (CSV or TSV: LO harmonics across, signal harmonics down, "
+            "dB below the wanted output) in place of the plan's; without one, with the default "
+            "drive (0 dBm, floor -100 dBc, no limit).")
+        .def(
+            "spurs", [](const TPyPlan& self) { return SpursArray(self.Work); },
+            "The spur list in frequency order: a structured array with the fields Band, FreqLo, "
+            "FreqHi (MHz), HarmSig, HarmLO, Order, Transform, IsRX, IsTX, and Level (dBc) with a "
+            "mixer spur table.")
+        .def(
+            "report",
+            [](const TPyPlan& self, bool showAll, const std::string& sort) {
+                return ReportArray(self.Work, showAll, ReportSort(sort));
+            },
+            py::arg("show_all") = false, py::arg("sort") = "frequency",
+            "The 'Spur Details' rows: a structured array of texts with the fields BandName, "
+            "Mode, SpurFreq, LOFreq, OrderText, Product, Details, and Level with a mixer spur "
+            "table. show_all: one row per entry, without folding repeated frequencies; sort: "
+            "'frequency', 'order' or 'level' (strongest first, needs a mixer spur table).")
+        .def(
+            "score",
+            [](const TPyPlan& self, const std::string& weight) {
+                return PlanScore(self.Work, Weighting(weight));
+            },
+            py::arg("weight") = "order",
+            "The quality score at the plan's IF, lower is cleaner. weight: 'order' (the sum of "
+            "1/order over occupied receive kHz and transmit runs), 'count' or 'level' (the "
+            "spurs' total power, sum of 10^(L/10) over their levels L in dBc).")
+        .def(
+            "scan",
+            [](const TPyPlan& self, const std::optional<py::int_>& from,
+               const std::optional<py::int_>& to, const std::string& weight, const py::int_& jobs) {
+                return ScanArray(self.Work, Sweep(from, to, weight, jobs));
+            },
+            py::arg("from_khz") = py::none(), py::arg("to_khz") = py::none(),
+            py::arg("weight") = "order", py::arg("jobs") = 1,
+            (std::string("The 32 best IFs of a sweep in 1 kHz steps, best first: a structured "
+                         "array with the fields FirstIF, LastIF (kHz) and Quality. ") +
+             SweepArguments)
+                .c_str())
+        .def(
+            "landscape",
+            [](const TPyPlan& self, const std::optional<py::int_>& from,
+               const std::optional<py::int_>& to, const std::string& weight, const py::int_& jobs) {
+                return LandscapeArrays(self.Work, Sweep(from, to, weight, jobs));
+            },
+            py::arg("from_khz") = py::none(), py::arg("to_khz") = py::none(),
+            py::arg("weight") = "order", py::arg("jobs") = 1,
+            (std::string("The score of every whole-kHz IF of a range, at most 10000000 IFs: a "
+                         "Landscape with the arrays if_khz, quality and feasible. The default "
+                         "range keeps off 0. ") +
+             SweepArguments)
+                .c_str())
+        .def(
+            "zones",
+            [](const TPyPlan& self, const std::optional<py::int_>& from,
+               const std::optional<py::int_>& to, double maxQuality, bool any,
+               const std::string& weight, const py::int_& jobs) {
+                return ZonesArray(self.Work, Sweep(from, to, weight, jobs),
+                                  FiniteNumber(maxQuality), any);
+            },
+            py::arg("from_khz") = py::none(), py::arg("to_khz") = py::none(),
+            py::arg("max_quality") = 0.0, py::arg("any") = false, py::arg("weight") = "order",
+            py::arg("jobs") = 1,
+            (std::string("The spur-free zones of a range in IF order: a structured array with "
+                         "the fields FirstIF, LastIF and Width (kHz), the longest runs of IFs "
+                         "whose score is at most max_quality (default 0) and, unless any, at "
+                         "which every selected band has a positive LO. ") +
+             SweepArguments)
+                .c_str())
+        .def("__repr__", [](const TPyPlan& self) {
+            const TWorkSettings& settings = self.Work.Settings();
+            return "<tarnwick.Plan " + std::to_string(self.Work.Bands().size()) + " bands, IF " +
+                   std::to_string(settings.IFKHz) + " kHz>";
+        });
+}
+
+} // namespace tarnwick::python

@@ -1,0 +1,239 @@
+#include "PyResults.h"
+
+#include "Landscape.h"
+#include "LandscapeRange.h"
+#include "ParallelScan.h"
+#include "PyValues.h"
+#include "SpurLevel.h"
+#include "SpurListFile.h"
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace tarnwick::python {
+
+namespace {
+
+struct TSpurRecord {
+    std::int32_t Band;
+    double FreqLo;
+    double FreqHi;
+    std::int32_t HarmSig;
+    std::int32_t HarmLO;
+    std::int32_t Order;
+    std::int32_t Transform;
+    bool IsRX;
+    bool IsTX;
+};
+
+struct TLevelSpurRecord {
+    std::int32_t Band;
+    double FreqLo;
+    double FreqHi;
+    std::int32_t HarmSig;
+    std::int32_t HarmLO;
+    std::int32_t Order;
+    std::int32_t Transform;
+    bool IsRX;
+    bool IsTX;
+    double Level;
+};
+
+// IFs in kHz are 64-bit in Python, so that kHz * 1000 stays exact.
+struct TRankRecord {
+    std::int64_t FirstIF;
+    std::int64_t LastIF;
+    double Quality;
+};
+
+struct TZoneRecord {
+    std::int64_t FirstIF;
+    std::int64_t LastIF;
+    std::int64_t Width;
+};
+
+// Names of the report's cells, as the command line's JSON has them.
+constexpr const char* CellNames[] = {"BandName",  "Mode",    "SpurFreq", "LOFreq",
+                                     "OrderText", "Product", "Details",  "Level"};
+
+template <typename TRecord> void FillSpur(TRecord& record, const TSpur& s) {
+    record.Band = s.Band;
+    record.FreqLo = s.FreqLo;
+    record.FreqHi = s.FreqHi;
+    record.HarmSig = s.HarmSig;
+    record.HarmLO = s.HarmLO;
+    record.Order = s.Order;
+    record.Transform = s.Transform;
+    record.IsRX = s.IsRX;
+    record.IsTX = s.IsTX;
+}
+
+// The orders, view and table of the plan with the weighting asked for.
+TScanSettings WeighedSettings(TWorkingSet& work, TWeighting weighting) {
+    if (weighting == TWeighting::wtLevel && !work.Mixer())
+        throw TError("weight 'level' needs a mixer spur table: read_mixer_table(path) or a map "
+                     "with a [Mixer] section");
+    work.SetWeighting(weighting);
+    return work.ScoreSettings();
+}
+
+TScanSettings SweepSettings(TWorkingSet& work, const TSweepRequest& request,
+                            std::pair<std::int32_t, std::int32_t> around) {
+    TScanSettings settings = WeighedSettings(work, request.Weighting);
+    settings.StartIF = request.From.value_or(around.first);
+    settings.StopIF = request.To.value_or(around.second);
+    return settings;
+}
+
+// The landscape of the request's range; Ctrl+C in the interpreter stops it (KeyboardInterrupt).
+TLandscape ComputeInterruptibly(const TWorkingSet& work, const TScanSettings& settings,
+                                std::int32_t jobs) {
+    std::atomic<bool> cancel = false;
+    TLandscapeRun run;
+    run.Jobs = jobs;
+    run.Cancel = &cancel;
+    run.Progress = [&cancel](std::int64_t, std::int64_t) {
+        const py::gil_scoped_acquire acquire;
+        if (PyErr_CheckSignals() != 0)
+            cancel = true;
+    };
+    std::optional<TLandscape> landscape;
+    {
+        const py::gil_scoped_release release;
+        landscape = ComputeLandscape(work.Bands(), settings, run);
+    }
+    if (!landscape)
+        throw py::error_already_set();
+    return std::move(*landscape);
+}
+
+// A one-dimensional array over the vector's elements, which it takes over without a copy.
+template <typename T> py::array Handed(std::vector<T>&& values, const py::dtype& dtype) {
+    auto held = std::make_unique<std::vector<T>>(std::move(values));
+    const py::capsule owner(held.get(), [](void* p) { delete static_cast<std::vector<T>*>(p); });
+    std::vector<T>& kept = *held.release();
+    return py::array(dtype, {static_cast<py::ssize_t>(kept.size())},
+                     {static_cast<py::ssize_t>(sizeof(T))}, kept.data(), owner);
+}
+
+} // namespace
+
+void RegisterResultTypes() {
+    PYBIND11_NUMPY_DTYPE(TSpurRecord, Band, FreqLo, FreqHi, HarmSig, HarmLO, Order, Transform, IsRX,
+                         IsTX);
+    PYBIND11_NUMPY_DTYPE(TLevelSpurRecord, Band, FreqLo, FreqHi, HarmSig, HarmLO, Order, Transform,
+                         IsRX, IsTX, Level);
+    PYBIND11_NUMPY_DTYPE(TRankRecord, FirstIF, LastIF, Quality);
+    PYBIND11_NUMPY_DTYPE(TZoneRecord, FirstIF, LastIF, Width);
+}
+
+py::array SpursArray(TWorkingSet work) {
+    std::shared_ptr<const TCalculation> calculation;
+    {
+        const py::gil_scoped_release release;
+        calculation = work.Calculation();
+    }
+    const TSpurs& spurs = calculation->Spurs;
+    const auto count = static_cast<py::ssize_t>(spurs.size());
+    if (const TMixer* mixer = calculation->MixerInUse()) {
+        py::array_t<TLevelSpurRecord> records(count);
+        TLevelSpurRecord* record = records.mutable_data();
+        for (const TSpur& s : spurs) {
+            FillSpur(*record, s);
+            record->Level = SpurLevel(*mixer, s);
+            ++record;
+        }
+        return records;
+    }
+    py::array_t<TSpurRecord> records(count);
+    TSpurRecord* record = records.mutable_data();
+    for (const TSpur& s : spurs)
+        FillSpur(*record++, s);
+    return records;
+}
+
+py::array ReportArray(TWorkingSet work, bool showAll, TReportSort sort) {
+    if (sort == TReportSort::rsLevel && !work.Mixer())
+        throw TError("sort 'level' needs a mixer spur table: read_mixer_table(path) or a map with "
+                     "a [Mixer] section");
+    std::vector<TSpurListRow> rows;
+    {
+        const py::gil_scoped_release release;
+        work.SetShowAll(showAll);
+        work.SetSort(sort);
+        for (const TBadFreqInfo& row : work.Report())
+            rows.push_back(ReportCells(row));
+    }
+    const std::size_t cells = work.Mixer() ? std::size(CellNames) : std::size(CellNames) - 1;
+    std::vector<py::ssize_t> widths(cells, 1);
+    py::list records;
+    for (const TSpurListRow& row : rows) {
+        py::tuple record(cells);
+        for (std::size_t i = 0; i < cells; ++i) {
+            py::str text = Text(row[i]);
+            widths[i] = std::max(widths[i], PyUnicode_GetLength(text.ptr()));
+            record[i] = std::move(text);
+        }
+        records.append(std::move(record));
+    }
+    py::list fields;
+    for (std::size_t i = 0; i < cells; ++i)
+        fields.append(py::make_tuple(CellNames[i], "U" + std::to_string(widths[i])));
+    return py::module_::import("numpy").attr("array")(records, py::dtype::from_args(fields));
+}
+
+double PlanScore(TWorkingSet work, TWeighting weighting) {
+    const TScanSettings settings = WeighedSettings(work, weighting);
+    const py::gil_scoped_release release;
+    return ScoreIF(work.Bands(), settings, work.Settings().IFMHz());
+}
+
+py::array ScanArray(TWorkingSet work, const TSweepRequest& request) {
+    const TScanSettings settings =
+        SweepSettings(work, request, SweepRangeAround(work.Settings().IFKHz));
+    std::vector<TRankEntry> entries;
+    {
+        const py::gil_scoped_release release;
+        const TRanking ranking = ScanIFRangeParallel(work.Bands(), settings, request.Jobs);
+        entries.assign(ranking.Entries().begin(), ranking.Entries().end());
+    }
+    py::array_t<TRankRecord> records(static_cast<py::ssize_t>(entries.size()));
+    TRankRecord* record = records.mutable_data();
+    for (const TRankEntry& entry : entries)
+        *record++ = {entry.FirstIF, entry.LastIF, entry.Quality};
+    return records;
+}
+
+TPyLandscape LandscapeArrays(TWorkingSet work, const TSweepRequest& request) {
+    const TScanSettings settings =
+        SweepSettings(work, request, LandscapeRangeAround(work.Settings().IFKHz));
+    TLandscape landscape = ComputeInterruptibly(work, settings, request.Jobs);
+    py::array_t<std::int64_t> ifKHz(static_cast<py::ssize_t>(landscape.Count()));
+    std::int64_t* value = ifKHz.mutable_data();
+    for (std::int64_t i = 0; i < landscape.Count(); ++i)
+        value[i] = landscape.FirstIF + i;
+    return {ifKHz, Handed(std::move(landscape.Quality), py::dtype::of<double>()),
+            Handed(std::move(landscape.Feasible), py::dtype::of<bool>())};
+}
+
+py::array ZonesArray(TWorkingSet work, const TSweepRequest& request, double maxQuality,
+                     bool anyFeasibility) {
+    const TScanSettings settings =
+        SweepSettings(work, request, LandscapeRangeAround(work.Settings().IFKHz));
+    const TLandscape landscape = ComputeInterruptibly(work, settings, request.Jobs);
+    std::vector<TZone> zones;
+    {
+        const py::gil_scoped_release release;
+        zones = LandscapeZones(landscape, maxQuality, anyFeasibility);
+    }
+    py::array_t<TZoneRecord> records(static_cast<py::ssize_t>(zones.size()));
+    TZoneRecord* record = records.mutable_data();
+    for (const TZone& zone : zones)
+        *record++ = {zone.FirstIF, zone.LastIF, zone.Width()};
+    return records;
+}
+
+} // namespace tarnwick::python

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "BandPlan.h"
+#include "QualityScore.h"
+#include "SpurReport.h"
+
+#include <pybind11/pybind11.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tarnwick::python {
+
+namespace py = pybind11;
+
+// Python values read as the command line reads its options; a bad one fails (TError, so
+// ValueError) with the command line's message.
+
+// A whole number of kHz within the 32-bit range ("'<n>' is not a valid integer value").
+std::int32_t WholeNumber(const py::int_& value);
+
+// A finite number ("'<x>' is not a valid floating point value").
+double FiniteNumber(double value);
+
+// A highest order, MinOrder..MaxOrder; name is the property's, for the message.
+std::int32_t Order(const char* name, const py::int_& value);
+
+// A band's scheme, 1..3 (trLOminusRF, trRFminusLO, trRFplusLO).
+std::int32_t Scheme(const py::int_& value);
+
+// A band name the map files can hold again (at most MaxBandNameLength characters).
+std::string BandName(const std::string& name);
+
+// Threads of a sweep, 1..MaxJobs.
+std::int32_t Jobs(const py::int_& value);
+
+// "percent", "khz" or None (no unit) and back.
+std::int32_t GapMode(const py::object& unit);
+py::object GapUnitName(std::int32_t gapMode);
+
+// "both", "rx" or "tx" and back.
+TSpurView View(const std::string& word);
+std::string ViewName(TSpurView view);
+
+// "order", "count" or "level".
+TWeighting Weighting(const std::string& word);
+
+// "frequency", "order" or "level".
+TReportSort ReportSort(const std::string& word);
+
+// UTF-8 text as a Python string; a byte that is not part of a well-formed character becomes
+// U+FFFD, as in the command line's JSON.
+py::str Text(const std::string& utf8);
+
+} // namespace tarnwick::python

@@ -1,0 +1,100 @@
+"""Failures are Python exceptions with the command line's messages: OSError only for what the
+system refuses, ValueError for bad values and bad file contents, never a crash."""
+
+import os
+import stat
+
+import pytest
+
+import tarnwick
+
+
+@pytest.mark.parametrize("name", ["fractional-if.ifm", "bad-gap.ifm", "bad-selected.ifm",
+                                  "long-name.ifm", "bad-mixer.ifm"])
+def test_bad_map_contents_are_value_errors_with_the_cli_message(maps, cli, name):
+    path = os.path.join(maps, name)
+    with pytest.raises(ValueError) as raised:
+        tarnwick.Plan.load(path)
+    assert str(raised.value) == cli.failure("report", path)
+
+
+def test_missing_map_is_file_not_found_with_the_cli_message(maps, cli):
+    path = os.path.join(maps, "no-such-map.ifm")
+    with pytest.raises(FileNotFoundError) as raised:
+        tarnwick.Plan.load(path)
+    assert str(raised.value) == cli.failure("report", path)
+    assert raised.value.errno == 2
+
+
+@pytest.mark.skipif(os.geteuid() == 0, reason="root reads every file")
+def test_unreadable_map_is_permission_error(tmp_path):
+    path = tmp_path / "locked.ifm"
+    tarnwick.Plan.builtin().save(path)
+    path.chmod(0)
+    with pytest.raises(PermissionError):
+        tarnwick.Plan.load(path)
+
+
+def test_failed_write_is_os_error(tmp_path):
+    with pytest.raises(OSError) as raised:
+        tarnwick.Plan.builtin().save(tmp_path / "no-such-folder" / "plan.ifm")
+    assert not isinstance(raised.value, ValueError)
+    assert str(raised.value).startswith("Unable to write to ")
+
+
+def test_bad_mixer_table_file_is_value_error_with_the_cli_message(maps, cli):
+    path = os.path.join(maps, "bad-table.csv")
+    with pytest.raises(ValueError) as raised:
+        tarnwick.Plan.builtin().read_mixer_table(path)
+    assert str(raised.value) == cli.failure("report", "--mixer", path)
+
+
+def test_missing_mixer_table_file_is_file_not_found(tmp_path):
+    with pytest.raises(FileNotFoundError):
+        tarnwick.Plan.builtin().read_mixer_table(tmp_path / "none.csv")
+
+
+@pytest.mark.parametrize("call, message", [
+    (lambda p: p.landscape(2000, 1000), "Invalid IF range"),
+    (lambda p: p.scan(0, 1000), "Invalid IF range"),
+    (lambda p: p.zones(1, 20_000_000), "10000000"),
+    (lambda p: p.score("level"), "needs a mixer spur table"),
+    (lambda p: p.report(sort="level"), "needs a mixer spur table"),
+    (lambda p: p.score("loudness"), "'loudness' is not one of order, count, level"),
+    (lambda p: p.scan(jobs=0), "jobs"),
+    (lambda p: setattr(p, "if_khz", 2**40), "'1099511627776' is not a valid integer value"),
+    (lambda p: setattr(p, "rx_order", 51), "rx_order"),
+    (lambda p: setattr(p, "gap_unit", "mm"), "gap_unit"),
+    (lambda p: setattr(p, "view", "all"), "view"),
+    (lambda p: setattr(p.bands[0], "name", "x" * 256), "longer than 255 characters"),
+    (lambda p: setattr(p.bands[0], "scheme", 4), "scheme"),
+    (lambda p: p.zones(1000, 2000, max_quality=float("nan")), "not a valid floating point"),
+])
+def test_bad_values_are_value_errors(call, message):
+    plan = tarnwick.Plan.builtin()
+    before = (plan.if_khz, plan.rx_order, plan.gap_unit, plan.view, repr(plan.bands))
+    with pytest.raises(ValueError, match=message):
+        call(plan)
+    assert (plan.if_khz, plan.rx_order, plan.gap_unit, plan.view, repr(plan.bands)) == before
+
+
+def test_a_band_past_the_end_is_an_index_error():
+    plan = tarnwick.Plan.builtin()
+    last = plan.bands[-1]
+    del plan.bands[-1]
+    with pytest.raises(IndexError):
+        last.name
+    with pytest.raises(IndexError):
+        plan.bands[len(plan.bands)]
+
+
+def test_mixer_values_are_checked(maps):
+    plan = tarnwick.Plan.load(os.path.join(maps, "mixer.ifm"))
+    with pytest.raises(ValueError):
+        plan.mixer.floor = float("inf")
+    with pytest.raises(ValueError):
+        plan.mixer.table = [[0.0] * 27]
+    with pytest.raises(ValueError):
+        plan.mixer.table = [1.0, 2.0]
+    with pytest.raises(ValueError):
+        plan.mixer.table = [[-1.0]]

@@ -1,0 +1,96 @@
+"""The plan's settings, bands and mixer table read and change the working set."""
+
+import os
+import threading
+
+import numpy as np
+
+import tarnwick
+
+
+def test_builtin_plan_settings_and_bands():
+    plan = tarnwick.Plan.builtin()
+    assert (plan.if_khz, plan.rx_order, plan.tx_order, plan.gap, plan.gap_unit, plan.view) == \
+        (8867, 15, 7, 3, "percent", "both")
+    assert [band.name for band in plan.bands][:2] == ["160", "80"]
+    assert plan.mixer is None
+    assert plan.map_file == ""
+
+
+def test_band_edits_change_the_results():
+    plan = tarnwick.Plan.builtin()
+    before = len(plan.spurs())
+    for band in plan.bands:
+        band.selected = False
+    assert len(plan.spurs()) == 0
+    band = plan.bands.append("6m", 50000, 54000, scheme=2)
+    assert (band.index, band.fmin, band.fmax, band.scheme, band.selected) == \
+        (10, 50000, 54000, 2, True)
+    assert len(plan.spurs()) > 0
+    plan.bands.clear()
+    assert len(plan.bands) == 0 and len(plan.spurs()) == 0 and before > 0
+
+
+def test_save_and_load_keep_the_plan(tmp_path, maps):
+    plan = tarnwick.Plan.load(os.path.join(maps, "mixer.ifm"))
+    plan.if_khz = 10700
+    plan.bands[1].name = "Achtzig"
+    plan.mixer.limit = -80.0
+    path = tmp_path / "saved.ifm"
+    plan.save(path)
+    again = tarnwick.Plan.load(path)
+    assert again.map_file == str(path)
+    assert again.if_khz == 10700 and again.bands[1].name == "Achtzig"
+    assert again.mixer.limit == -80.0
+    np.testing.assert_array_equal(again.mixer.table, plan.mixer.table)
+    assert again.report().tolist() == plan.report().tolist()
+
+
+def test_mixer_table_as_an_array(maps):
+    plan = tarnwick.Plan.builtin()
+    plan.read_mixer_table(os.path.join(maps, "published.csv"))
+    table = plan.mixer.table
+    assert table.ndim == 2 and np.isnan(table).any()
+    assert "Level" in plan.spurs().dtype.names
+    plan.mixer.table = table
+    np.testing.assert_array_equal(plan.mixer.table, table)
+    plan.mixer = None
+    assert plan.mixer is None and "Level" not in plan.spurs().dtype.names
+
+
+def test_copy_is_independent():
+    plan = tarnwick.Plan.builtin()
+    other = plan.copy()
+    other.if_khz = 10700
+    other.bands[0].selected = False
+    assert plan.if_khz == 8867 and plan.bands[0].selected
+
+
+def test_long_computations_let_other_threads_run():
+    # The main thread sees the worker inside the computation at several of its own steps,
+    # which it could not if the computation held the interpreter.
+    plan = tarnwick.Plan.builtin()
+    inside = threading.Event()
+    done = threading.Event()
+    seen = 0
+
+    def work():
+        inside.set()
+        plan.landscape(1000, 2_000_000)
+        done.set()
+
+    worker = threading.Thread(target=work)
+    worker.start()
+    inside.wait()
+    while not done.is_set():
+        if worker.is_alive() and not done.is_set():
+            seen += 1
+        threading.Event().wait(0.001)
+    worker.join()
+    assert seen >= 3
+
+
+def test_pandas_style_records():
+    spurs = tarnwick.Plan.builtin().spurs()
+    assert spurs["FreqLo"].dtype == np.float64
+    assert (np.diff(spurs["FreqLo"]) >= 0).all()

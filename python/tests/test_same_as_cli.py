@@ -1,0 +1,127 @@
+"""The package computes what tarnwick-cli computes, record for record, on a table of plans."""
+
+import math
+import os
+from dataclasses import dataclass, field
+
+import numpy as np
+import pytest
+
+import tarnwick
+
+
+@dataclass
+class Case:
+    name: str
+    map: str = ""  # a file of the command line tests' maps; empty: the built-in plan
+    settings: dict = field(default_factory=dict)  # the plan's properties ...
+    options: list = field(default_factory=list)  # ... and the same as command line options
+    weight: str = "order"
+
+
+CASES = [
+    Case("worked example"),
+    Case("orders 2", settings={"rx_order": 2, "tx_order": 2},
+         options=["--rx-order", "2", "--tx-order", "2"]),
+    Case("receive only", settings={"view": "rx"}, options=["--view", "rx"]),
+    Case("transmit only counted", settings={"view": "tx"}, options=["--view", "tx"],
+         weight="count"),
+    Case("IF and gap in kHz", settings={"if_khz": 10700, "gap": 50, "gap_unit": "khz"},
+         options=["--if", "10700", "--gap", "50", "--gap-unit", "khz"]),
+    Case("map with other settings", map="other-settings.ifm"),
+    Case("map with a mixer table", map="mixer.ifm"),
+    Case("mixer table, level weighting", map="mixer.ifm", weight="level"),
+    Case("two bands", map="two-bands.ifm"),
+    Case("microwave", map="microwave.ifm"),
+]
+
+
+@pytest.fixture(params=CASES, ids=[case.name for case in CASES])
+def case(request, maps):
+    case = request.param
+    if case.map:
+        plan = tarnwick.Plan.load(os.path.join(maps, case.map))
+        args = [os.path.join(maps, case.map)]
+    else:
+        plan = tarnwick.Plan.builtin()
+        args = []
+    for name, value in case.settings.items():
+        setattr(plan, name, value)
+    return plan, args + case.options, case.weight
+
+
+def weight_options(weight):
+    return ["--weight", weight]
+
+
+def test_spurs(case, cli):
+    plan, args, _ = case
+    expected = cli.json("spurs", *args)
+    spurs = plan.spurs()
+    assert len(spurs) == len(expected)
+    if expected:
+        assert list(spurs.dtype.names) == list(expected[0].keys())
+    for record, entry in zip(spurs.tolist(), expected):
+        assert record == tuple(entry.values())
+
+
+def test_report(case, cli):
+    plan, args, _ = case
+    expected = cli.json("report", *args)
+    rows = plan.report()
+    assert len(rows) == len(expected)
+    for row, entry in zip(rows.tolist(), expected):
+        assert row == tuple(entry.values())
+        assert list(rows.dtype.names) == list(entry.keys())
+
+
+@pytest.mark.parametrize("show_all, sort", [(True, "frequency"), (False, "order")])
+def test_report_options(case, cli, show_all, sort):
+    plan, args, _ = case
+    options = ["--sort", sort] + (["--show-all"] if show_all else [])
+    expected = [tuple(entry.values()) for entry in cli.json("report", *args, *options)]
+    assert plan.report(show_all=show_all, sort=sort).tolist() == expected
+
+
+def test_score(case, cli):
+    plan, args, weight = case
+    expected = float(cli.text("score", *args, *weight_options(weight)))
+    assert plan.score(weight) == expected
+
+
+def test_scan(case, cli):
+    plan, args, weight = case
+    lines = cli.text("scan", *args, *weight_options(weight)).splitlines()
+    expected = [(int(a), int(b), float(q)) for a, b, q in (line.split("\t") for line in lines)]
+    assert plan.scan(weight=weight).tolist() == expected
+    assert plan.scan(weight=weight, jobs=2).tolist() == expected
+
+
+def test_landscape(case, cli):
+    plan, args, weight = case
+    expected = cli.json("landscape", *args, *weight_options(weight))
+    landscape = plan.landscape(weight=weight, jobs=2)
+    assert landscape.if_khz.tolist() == [entry["IF"] for entry in expected]
+    assert landscape.quality.tolist() == [entry["Quality"] for entry in expected]
+    assert landscape.feasible.tolist() == [entry["Feasible"] for entry in expected]
+
+
+def test_zones(case, cli):
+    plan, args, weight = case
+    options = ["--from", "1000", "--to", "30000", "--max-quality", "0.5"]
+    expected = [tuple(entry.values()) for entry in
+                cli.json("zones", *args, *weight_options(weight), *options)]
+    zones = plan.zones(1000, 30000, max_quality=0.5, weight=weight)
+    assert zones.tolist() == expected
+    assert list(zones.dtype.names) == ["FirstIF", "LastIF", "Width"]
+
+
+def test_landscape_arrays_are_numpy_without_a_copy_per_if(cli):
+    landscape = tarnwick.Plan.builtin().landscape(1000, 60000)
+    assert len(landscape) == 59001
+    assert landscape.if_khz.dtype == np.int64
+    assert landscape.quality.dtype == np.float64
+    assert landscape.feasible.dtype == np.bool_
+    # The scores are the computation's own buffer, handed over whole.
+    assert landscape.quality.flags["OWNDATA"] is False
+    assert not math.isnan(landscape.quality.sum())
