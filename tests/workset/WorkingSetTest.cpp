@@ -67,6 +67,7 @@ TEST(WorkingSet, AFailedBandChangeChangesNothing) {
     EXPECT_THROW(work.EditBand(10, "x", 1, 2), TError);
     EXPECT_THROW(work.DeleteBand(10), TError);
     EXPECT_THROW(work.SetTransform(99, trRFplusLO), TError);
+    EXPECT_THROW(work.SetSelected(10, false), TError);
     EXPECT_THROW(work.Restore(work.PlanState(), 9, 2, {}), TError);
     EXPECT_EQ(work.Bands(), before);
     EXPECT_EQ(work.Revision(), revision);
