@@ -24,7 +24,7 @@ struct TBadFreqInfo {
     std::int32_t Order = 0;
     std::int32_t Shade = 0; // 2 * colour group, + 1 for transmit rows
     bool PlusAdded = false;
-    double Level = 0;      // dBc, with a mixer table only
+    double Level = 0;        // dBc, with a mixer table only
     std::string LevelText{}; // Level with one decimal ("Level" column); empty without a table
 
     bool operator==(const TBadFreqInfo&) const = default;

@@ -197,14 +197,14 @@ TEST_P(RejectedRangeTest, ShowsTheMessageKeepsTheListAndRestoresTheButton) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ranges, RejectedRangeTest,
-    ::testing::Values(
-        RejectedCase{"StartZero", "0", "9000", "Invalid IF range"},
-        RejectedCase{"StopZero", "8000", "0", "Invalid IF range"},
-        RejectedCase{"StopBelowStart", "9000", "8999", "Invalid IF range"},
-        RejectedCase{"StartNotAnInteger", "abc", "9000", "'abc' is not a valid integer value"},
-        RejectedCase{"StopEmpty", "8000", "", "'' is not a valid integer value"},
-        RejectedCase{"StartBeyond32Bits", "2147483648", "9000",
-                     "'2147483648' is not a valid integer value"}),
+    ::testing::Values(RejectedCase{"StartZero", "0", "9000", "Invalid IF range"},
+                      RejectedCase{"StopZero", "8000", "0", "Invalid IF range"},
+                      RejectedCase{"StopBelowStart", "9000", "8999", "Invalid IF range"},
+                      RejectedCase{"StartNotAnInteger", "abc", "9000",
+                                   "'abc' is not a valid integer value"},
+                      RejectedCase{"StopEmpty", "8000", "", "'' is not a valid integer value"},
+                      RejectedCase{"StartBeyond32Bits", "2147483648", "9000",
+                                   "'2147483648' is not a valid integer value"}),
     [](const ::testing::TestParamInfo<RejectedCase>& info) {
         return std::string(info.param.name);
     });
