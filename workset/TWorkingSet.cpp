@@ -20,6 +20,13 @@ std::optional<std::int32_t> WholeNumber(const std::string& text, std::string& fa
     }
 }
 
+// The settings with one of them changed.
+TWorkSettings With(TWorkSettings settings, std::int32_t TWorkSettings::*setting,
+                   std::int32_t value) {
+    settings.*setting = value;
+    return settings;
+}
+
 } // namespace
 
 TWeighting TWorkingSet::Weighting() const {
@@ -39,33 +46,23 @@ void TWorkingSet::SetSettings(const TWorkSettings& settings) {
 }
 
 void TWorkingSet::SetIF(std::int32_t ifKHz) {
-    TWorkSettings settings = State.Settings;
-    settings.IFKHz = ifKHz;
-    SetSettings(settings);
+    SetSettings(With(State.Settings, &TWorkSettings::IFKHz, ifKHz));
 }
 
 void TWorkingSet::SetMaxOrderRX(std::int32_t order) {
-    TWorkSettings settings = State.Settings;
-    settings.MaxOrderRX = order;
-    SetSettings(settings);
+    SetSettings(With(State.Settings, &TWorkSettings::MaxOrderRX, order));
 }
 
 void TWorkingSet::SetMaxOrderTX(std::int32_t order) {
-    TWorkSettings settings = State.Settings;
-    settings.MaxOrderTX = order;
-    SetSettings(settings);
+    SetSettings(With(State.Settings, &TWorkSettings::MaxOrderTX, order));
 }
 
 void TWorkingSet::SetGapMode(std::int32_t gapMode) {
-    TWorkSettings settings = State.Settings;
-    settings.GapMode = gapMode;
-    SetSettings(settings);
+    SetSettings(With(State.Settings, &TWorkSettings::GapMode, gapMode));
 }
 
 void TWorkingSet::SetGap(std::int32_t gap) {
-    TWorkSettings settings = State.Settings;
-    settings.Gap = gap;
-    SetSettings(settings);
+    SetSettings(With(State.Settings, &TWorkSettings::Gap, gap));
 }
 
 void TWorkingSet::SetMixer(std::optional<TMixer> mixer) {
