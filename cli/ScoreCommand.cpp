@@ -17,8 +17,8 @@ struct TScoreOptions {
 
 void WriteScore(const TScoreOptions& options, std::ostream& out) {
     TWorkingSet work = WorkingSetOf(options.Common);
-    const TScanSettings settings = ScoreSettings(work, options.Weight);
-    out << RoundTrip(ScoreIF(work.Bands(), settings, work.Settings().IFMHz())) << '\n';
+    ScoreSettings(work, options.Weight); // the working set takes the weighting asked for
+    out << RoundTrip(work.Score()) << '\n';
 }
 
 } // namespace

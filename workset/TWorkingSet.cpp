@@ -226,6 +226,10 @@ TScanSettings TWorkingSet::ScoreSettings() const {
     return settings;
 }
 
+double TWorkingSet::Score() const {
+    return ScoreIF(PlanBands, ScoreSettings(), State.Settings.IFMHz());
+}
+
 void TWorkingSet::PlanChanged() {
     UpdateBandLimits(PlanBands, State.Settings.IFKHz, State.Settings.Gap, State.Settings.GapMode);
     ++PlanRevision;

@@ -97,6 +97,8 @@ class TWorkingSet {
     const TBadFreqInfos& Report() const;
     // What a score of the plan weighs: the orders, view, weighting and table (no IF range).
     TScanSettings ScoreSettings() const;
+    // The quality score of the IF with those settings (ScoreIF; lower is cleaner).
+    double Score() const;
 
   private:
     // After a change of the bands or of what limits them.

@@ -186,9 +186,9 @@ py::array ReportArray(TWorkingSet work, bool showAll, TReportSort sort) {
 }
 
 double PlanScore(TWorkingSet work, TWeighting weighting) {
-    const TScanSettings settings = WeighedSettings(work, weighting);
+    WeighedSettings(work, weighting); // the working set takes the weighting asked for
     const py::gil_scoped_release release;
-    return ScoreIF(work.Bands(), settings, work.Settings().IFMHz());
+    return work.Score();
 }
 
 py::array ScanArray(TWorkingSet work, const TSweepRequest& request) {

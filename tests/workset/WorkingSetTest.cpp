@@ -147,6 +147,16 @@ TEST(WorkingSet, LevelWeightingNeedsATable) {
     EXPECT_TRUE(work.ScoreSettings().WeightByLevel);
 }
 
+TEST(WorkingSet, ScoresTheIFAsTheSweepDoes) {
+    TWorkingSet work = BuiltInWorkingSet();
+    work.SetWeighting(TWeighting::wtCount);
+    EXPECT_EQ(work.Score(),
+              EvaluateIF(WorkedExamplePlan(), 15, WorkedExampleIF, 7, true, true, false));
+    work.SetMixer(PublishedMixer());
+    work.SetWeighting(TWeighting::wtLevel);
+    EXPECT_EQ(work.Score(), ScoreIF(work.Bands(), work.ScoreSettings(), WorkedExampleIF));
+}
+
 TEST(WorkingSet, MapHoldsWhatALoadTook) {
     TWorkingSet work = BuiltInWorkingSet();
     work.SetIF(10700);
