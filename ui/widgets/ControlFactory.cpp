@@ -2,6 +2,7 @@
 
 #include "TEdit.h"
 #include "TUpDown.h"
+#include "WorkSettings.h"
 
 #include <QLabel>
 #include <QRadioButton>
@@ -23,7 +24,7 @@ TEdit* MakeEdit(QWidget* parent, const char* text, const QRect& place) {
 }
 
 TUpDown* MakeUpDown(QWidget* parent, TEdit* associate, int position, const QRect& place) {
-    auto* upDown = new TUpDown(associate, 2, 50, parent);
+    auto* upDown = new TUpDown(associate, MinOrder, MaxOrder, parent);
     upDown->SetPosition(position);
     upDown->setGeometry(place);
     return upDown;

@@ -17,7 +17,7 @@ class TUpDown;
 // A caption sized to its text with its top left at place.
 QLabel* MakeLabel(QWidget* parent, const char* text, QPoint place);
 TEdit* MakeEdit(QWidget* parent, const char* text, const QRect& place);
-// Order arrows on associate, limited to 2..50.
+// Order arrows on associate, limited to MinOrder..MaxOrder (2..50).
 TUpDown* MakeUpDown(QWidget* parent, TEdit* associate, int position, const QRect& place);
 // Sized to its caption with its top left at place.
 QRadioButton* MakeRadioButton(QWidget* parent, const char* text, QPoint place);
