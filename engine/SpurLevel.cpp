@@ -7,9 +7,7 @@
 
 namespace tarnwick {
 
-namespace {
-
-double Level(const TMixer& mixer, std::int32_t m, std::int32_t n, double drive) {
+double LevelAtDrive(const TMixer& mixer, std::int32_t m, std::int32_t n, double drive) {
     const std::int32_t sig = std::abs(m);
     const std::optional<double> rejection = mixer.Table.Rejection(sig, std::abs(n));
     if (!rejection)
@@ -20,14 +18,12 @@ double Level(const TMixer& mixer, std::int32_t m, std::int32_t n, double drive) 
     return -*rejection + shift;
 }
 
-} // namespace
-
 double ReceiveLevel(const TMixer& mixer, std::int32_t m, std::int32_t n) {
-    return Level(mixer, m, n, mixer.Prx());
+    return LevelAtDrive(mixer, m, n, mixer.Prx());
 }
 
 double TransmitLevel(const TMixer& mixer, std::int32_t m, std::int32_t n) {
-    return Level(mixer, m, n, mixer.Ptx());
+    return LevelAtDrive(mixer, m, n, mixer.Ptx());
 }
 
 double EntryLevel(const TMixer& mixer, std::int32_t m, std::int32_t n, bool isRX, bool isTX) {

@@ -15,6 +15,9 @@ namespace tarnwick {
 //   transmit: L = -R(m, n) + (m - 1) * (Ptx - Pref)   (m the IF harmonic)
 // and L = Floor (no drive term) when the cell is not given or lies beyond the table.
 
+// Level of the pair (m, n) at the given signal drive (dBm) by that rule; signs are ignored.
+double LevelAtDrive(const TMixer& mixer, std::int32_t m, std::int32_t n, double drive);
+
 // Level of the pair (m, n) as a receive spur; signs of m and n are ignored.
 double ReceiveLevel(const TMixer& mixer, std::int32_t m, std::int32_t n);
 

@@ -45,8 +45,8 @@ bool ReceiveCandidate(std::int32_t transform, std::int32_t m, std::int32_t n, do
     return true;
 }
 
-bool TransmitRange(const TBand& band, std::int32_t m, std::int32_t n, double ifMHz, double& lo,
-                   double& hi) {
+bool TransmitProductRange(const TBand& band, std::int32_t m, std::int32_t n, double ifMHz,
+                          double& lo, double& hi) {
     const Extended f = Ext(ifMHz);
     const Extended e1 = KHzToMHz(band.FMin);
     const Extended e2 = KHzToMHz(band.FMax);
@@ -78,12 +78,19 @@ bool TransmitRange(const TBand& band, std::int32_t m, std::int32_t n, double ifM
         lo = 0;
     if (hi < 0)
         hi = 0;
-    if (hi <= 0)
+    return hi > 0;
+}
+
+bool MeetsGuardRange(const TBand& band, double lo, double hi) {
+    return !(KHzToMHz(band.GuardMax) < lo || KHzToMHz(band.GuardMin) > hi);
+}
+
+bool TransmitRange(const TBand& band, std::int32_t m, std::int32_t n, double ifMHz, double& lo,
+                   double& hi) {
+    if (!TransmitProductRange(band, m, n, ifMHz, lo, hi) || !MeetsGuardRange(band, lo, hi))
         return false;
     const Extended guardMin = KHzToMHz(band.GuardMin);
     const Extended guardMax = KHzToMHz(band.GuardMax);
-    if (guardMax < lo || guardMin > hi)
-        return false;
     if (lo < guardMin)
         lo = StoreDouble(guardMin);
     if (hi > guardMax)

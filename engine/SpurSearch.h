@@ -12,9 +12,9 @@ inline constexpr std::int32_t MaxHarmonic = 25;
 
 // One receive spur or transmit product. Frequencies are MHz.
 struct TSpur {
-    std::int32_t Band = 0;   // index in the band plan
-    double FreqLo = 0;       // receive: tuned RF; transmit: lower end of the listed range
-    double FreqHi = 0;       // transmit: upper end; receive: 0
+    std::int32_t Band = 0;    // index in the band plan
+    double FreqLo = 0;        // receive: tuned RF; transmit: lower end of the listed range
+    double FreqHi = 0;        // transmit: upper end; receive: 0
     std::int32_t HarmSig = 0; // m: harmonic of the RF (receive) or the IF (transmit)
     std::int32_t HarmLO = 0;  // n: harmonic of the LO
     std::int32_t Order = 0;   // |m| + |n|
@@ -35,9 +35,18 @@ void AddSpur(TSpurs& spurs, std::int32_t band, std::int32_t harmSig, std::int32_
 bool ReceiveCandidate(std::int32_t transform, std::int32_t m, std::int32_t n, double ifMHz,
                       double& rfMHz);
 
-// Range lo..hi (MHz) of the transmit product m*IF + n*LO as the LO sweeps the band, clipped to
-// the band's guard range; false when the pair is the wanted conversion, the scheme is unknown
-// or the range misses the guard range.
+// Range lo..hi (MHz) of the transmit product m*IF + n*LO as the LO sweeps the band, wherever it
+// falls: the ends sorted, a negative end raised to 0. False when the pair is the wanted
+// conversion, the scheme is unknown or the whole range lies at or below 0.
+bool TransmitProductRange(const TBand& band, std::int32_t m, std::int32_t n, double ifMHz,
+                          double& lo, double& hi);
+
+// Whether the range [lo, hi] (MHz) meets the band's guard range, ends inclusive, compared at
+// extended precision as the searches compare.
+bool MeetsGuardRange(const TBand& band, double lo, double hi);
+
+// The same range clipped to the band's guard range; false when the pair is the wanted
+// conversion, the scheme is unknown or the range misses the guard range.
 bool TransmitRange(const TBand& band, std::int32_t m, std::int32_t n, double ifMHz, double& lo,
                    double& hi);
 

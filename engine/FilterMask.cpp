@@ -1,0 +1,79 @@
+#include "FilterMask.h"
+
+#include "FilterPoles.h"
+
+#include <algorithm>
+#include <queue>
+#include <utility>
+
+namespace tarnwick {
+
+namespace {
+
+struct TRange {
+    double Lo;
+    double Hi;
+    double Required;
+};
+
+std::vector<TRange> MaskEntries(const TFilterRequirements& requirements, const TBand& band,
+                                std::int32_t index, bool rx) {
+    const TPassband passband = PassbandOf(band).value_or(GuardRangeOf(band));
+    std::vector<TRange> ranges;
+    for (const TResponse& r : requirements.Entries) {
+        const double required = r.Required.value_or(0);
+        if (r.Band == index && r.IsRX == rx && required > 0 && !passband.Meets(r.FreqLo, r.FreqHi))
+            ranges.push_back({r.FreqLo, r.FreqHi, required});
+    }
+    std::sort(ranges.begin(), ranges.end(),
+              [](const TRange& a, const TRange& b) { return a.Lo < b.Lo; });
+    return ranges;
+}
+
+void Append(TMask& mask, TMaskInterval interval) {
+    if (!mask.empty() && mask.back().Hi == interval.Lo && mask.back().Required == interval.Required)
+        mask.back().Hi = interval.Hi;
+    else
+        mask.push_back(interval);
+}
+
+} // namespace
+
+TMask BandMask(const TFilterRequirements& requirements, const TBands& bands, std::int32_t band,
+               bool rx) {
+    const std::vector<TRange> ranges =
+        MaskEntries(requirements, bands.at(static_cast<std::size_t>(band)), band, rx);
+    std::vector<double> points;
+    for (const TRange& r : ranges) {
+        points.push_back(r.Lo);
+        points.push_back(r.Hi);
+    }
+    std::sort(points.begin(), points.end());
+    points.erase(std::unique(points.begin(), points.end()), points.end());
+
+    // Sweeps the points upwards with the covering entries in a heap by requirement; an entry
+    // that ended below the point is dropped when it comes to the top.
+    std::priority_queue<std::pair<double, double>> active; // (required, hi)
+    std::size_t next = 0;
+    TMask mask;
+    double before = 0; // the requirement just below the point
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const double p = points[i];
+        for (; next < ranges.size() && ranges[next].Lo == p; ++next)
+            active.push({ranges[next].Required, ranges[next].Hi});
+        while (!active.empty() && active.top().second < p)
+            active.pop();
+        const double at = active.empty() ? 0 : active.top().first;
+        while (!active.empty() && active.top().second <= p)
+            active.pop();
+        const double after = active.empty() || i + 1 == points.size() ? 0 : active.top().first;
+        if (at > before && at > after)
+            Append(mask, {p, p, at});
+        if (after > 0)
+            Append(mask, {p, points[i + 1], after});
+        before = after;
+    }
+    return mask;
+}
+
+} // namespace tarnwick

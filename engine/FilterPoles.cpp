@@ -1,0 +1,70 @@
+#include "FilterPoles.h"
+
+#include "Extended.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarnwick {
+
+std::optional<TPassband> PassbandOf(const TBand& band) {
+    if (0 < band.GuardMin && band.GuardMin < band.GuardMax)
+        return GuardRangeOf(band);
+    const std::int32_t lo = std::min(band.FMin, band.FMax);
+    const std::int32_t hi = std::max(band.FMin, band.FMax);
+    if (0 < lo && lo < hi)
+        return TPassband{KHzToMHz(lo), KHzToMHz(hi)};
+    return std::nullopt;
+}
+
+TPassband GuardRangeOf(const TBand& band) {
+    return {KHzToMHz(band.GuardMin), KHzToMHz(band.GuardMax)};
+}
+
+double EdgeDistance(const TPassband& passband, double f) {
+    // |f^2 - P1 P2| / (f B): the same quantity without the square root's rounding.
+    const Extended p1 = passband.P1;
+    const Extended p2 = passband.P2;
+    const Extended fe = Ext(f);
+    return StoreDouble(std::fabs(fe * fe - p1 * p2) / (fe * (p2 - p1)));
+}
+
+double ButterworthLoss(double x, std::int64_t poles) {
+    const double n = static_cast<double>(poles);
+    if (x <= 1)
+        return 10 * std::log10(1 + std::pow(x, 2 * n));
+    return 20 * n * std::log10(x) + 10 * std::log10(1 + std::pow(x, -2 * n));
+}
+
+std::optional<std::int64_t> PolesFor(double required, double x) {
+    if (ButterworthLoss(x, 1) >= required)
+        return 1;
+    if (x <= 1)
+        return std::nullopt;
+    // x^(2N) >= 10^(A/10) - 1, solved for N, then stepped to the least N the loss itself accepts.
+    const double excess = required / 10 + std::log10(-std::expm1(-required / 10 * std::log(10.0)));
+    const double estimate = std::ceil(excess / (2 * std::log10(x)));
+    if (!(estimate < 1e18))
+        return std::nullopt;
+    // Beyond 2^50 poles the loss no longer tells N from N + 1; the estimate is the answer.
+    if (estimate > 0x1p50)
+        return static_cast<std::int64_t>(estimate);
+    std::int64_t poles = std::max<std::int64_t>(2, static_cast<std::int64_t>(estimate));
+    while (ButterworthLoss(x, poles) < required)
+        ++poles;
+    while (poles > 2 && ButterworthLoss(x, poles - 1) >= required)
+        --poles;
+    return poles;
+}
+
+TEntryPoles EntryPoles(double required, double lo, double hi, const TPassband& passband) {
+    if (!(required > 0))
+        return {0, false};
+    if (passband.Meets(lo, hi))
+        return {std::nullopt, true};
+    const double nearest = hi < passband.P1 ? hi : lo;
+    const std::optional<std::int64_t> poles = PolesFor(required, EdgeDistance(passband, nearest));
+    return {poles, !poles};
+}
+
+} // namespace tarnwick

@@ -1,0 +1,68 @@
+#include "FilterPoles.h"
+#include "FilterRequirements.h"
+#include "RequirementRule.h"
+#include "ResponseSearch.h"
+#include "TextConvert.h"
+
+#include <algorithm>
+
+// The weighting scores every IF of a sweep, so it visits the entries without listing or sorting
+// them, and stops a side as soon as it counts in full; the figures are FindFilterRequirements'.
+
+namespace tarnwick {
+
+namespace {
+
+constexpr std::int64_t FullCount = 100;
+
+// Counts one entry into the side's running figure; false once the side counts in full.
+bool CountEntry(const TNeed& need, double lo, double hi, const TPassband& passband,
+                std::int64_t& count) {
+    if (!need.Listed || !(need.Required > 0))
+        return true;
+    const TEntryPoles poles = EntryPoles(need.Required, lo, hi, passband);
+    count = poles.InBand ? FullCount : std::max(count, std::min(*poles.Poles, FullCount));
+    return count < FullCount;
+}
+
+} // namespace
+
+double FilterPolesScore(const TBands& bands, const TRequirementSettings& settings) {
+    if (!settings.Mixer)
+        throw TError(PolesNeedTable);
+    const std::int64_t sides = std::int64_t{settings.ListRX} + std::int64_t{settings.ListTX};
+    std::int64_t total = 0;
+    if (!(settings.IFMHz > 0)) {
+        for (const TBand& band : bands)
+            total += HasResponses(band) ? sides * FullCount : 0;
+        return static_cast<double>(total);
+    }
+    const TRequirementRule rule(*settings.Mixer, settings.Targets);
+    for (const TBand& band : bands) {
+        if (!HasResponses(band))
+            continue;
+        const std::optional<TPassband> passband = PassbandOf(band);
+        if (!passband)
+            continue;
+        if (settings.ListRX) {
+            std::int64_t count = 0;
+            ForEachReceiveResponse(
+                band, settings.IFMHz, settings.MaxOrderRX,
+                [&](std::int32_t m, std::int32_t n, std::int32_t, double lo, double hi) {
+                    return CountEntry(rule.Receive(m, n), lo, hi, *passband, count);
+                });
+            total += count;
+        }
+        if (settings.ListTX) {
+            std::int64_t count = 0;
+            ForEachEmission(band, settings.IFMHz, settings.MaxOrderTX,
+                            [&](std::int32_t m, std::int32_t n, double lo, double hi) {
+                                return CountEntry(rule.Transmit(m, n), lo, hi, *passband, count);
+                            });
+            total += count;
+        }
+    }
+    return static_cast<double>(total);
+}
+
+} // namespace tarnwick

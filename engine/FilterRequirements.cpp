@@ -1,0 +1,138 @@
+#include "FilterRequirements.h"
+
+#include "FilterPoles.h"
+#include "RequirementRule.h"
+#include "ResponseKind.h"
+#include "ResponseSearch.h"
+#include "TextConvert.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace tarnwick {
+
+std::int64_t TSidePoles::Counted() const {
+    if (InBand)
+        return 100;
+    return Poles ? std::min<std::int64_t>(*Poles, 100) : 0;
+}
+
+namespace {
+
+// Fills the level, requirement and poles of an entry; false when the table's limit leaves it out.
+bool ApplyNeed(TResponse& r, const TNeed& need, const std::optional<TPassband>& passband) {
+    if (!need.Listed)
+        return false;
+    r.Level = need.Level;
+    r.Required = need.Required;
+    if (passband) {
+        const TEntryPoles poles = EntryPoles(need.Required, r.FreqLo, r.FreqHi, *passband);
+        r.Poles = poles.Poles;
+        r.PolesInBand = poles.InBand;
+    }
+    return true;
+}
+
+// The side's figure from its entries: "in band" when some entry needs rejection no filter can
+// give (the one needing most sets it), else the most poles (the entry needing most dB among
+// those sets it).
+TSidePoles SidePoles(const std::vector<TResponse>& entries, std::size_t first, bool rx) {
+    TSidePoles side;
+    side.Poles = 0;
+    double worstRequired = 0;
+    for (std::size_t i = first; i < entries.size(); ++i) {
+        const TResponse& r = entries[i];
+        if (r.IsRX != rx)
+            continue;
+        const double required = r.Required.value_or(0);
+        if (r.PolesInBand) {
+            if (!side.InBand || required > worstRequired) {
+                side.InBand = true;
+                side.Worst = i;
+                worstRequired = required;
+            }
+        } else if (!side.InBand && r.Poles && *r.Poles > 0 &&
+                   (*r.Poles > *side.Poles ||
+                    (*r.Poles == *side.Poles && required > worstRequired))) {
+            side.Poles = r.Poles;
+            side.Worst = i;
+            worstRequired = required;
+        }
+    }
+    if (side.InBand)
+        side.Poles.reset();
+    return side;
+}
+
+void SortBandEntries(std::vector<TResponse>& entries, std::size_t first) {
+    std::sort(entries.begin() + static_cast<std::ptrdiff_t>(first), entries.end(),
+              [](const TResponse& a, const TResponse& b) {
+                  return std::tuple(!a.IsRX, a.FreqLo, a.HarmSig, a.HarmLO, a.Sign) <
+                         std::tuple(!b.IsRX, b.FreqLo, b.HarmSig, b.HarmLO, b.Sign);
+              });
+}
+
+} // namespace
+
+TFilterRequirements FindFilterRequirements(const TBands& bands,
+                                           const TRequirementSettings& settings) {
+    if (!(settings.IFMHz > 0))
+        throw TError(RequirementsNeedIF);
+    std::optional<TRequirementRule> rule;
+    if (settings.Mixer)
+        rule.emplace(*settings.Mixer, settings.Targets);
+    TFilterRequirements result;
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        const TBand& band = bands[i];
+        if (!HasResponses(band))
+            continue;
+        const auto index = static_cast<std::int32_t>(i);
+        const std::optional<TPassband> passband = PassbandOf(band);
+        const std::size_t first = result.Entries.size();
+        const auto add = [&](TResponse r, const TNeed* need) {
+            r.Band = index;
+            r.Order = std::abs(r.HarmSig) + std::abs(r.HarmLO);
+            r.InBand = MeetsGuardRange(band, r.FreqLo, r.FreqHi);
+            if (!need || ApplyNeed(r, *need, passband))
+                result.Entries.push_back(r);
+            return true;
+        };
+        if (settings.ListRX)
+            ForEachReceiveResponse(
+                band, settings.IFMHz, settings.MaxOrderRX,
+                [&](std::int32_t m, std::int32_t n, std::int32_t k, double lo, double hi) {
+                    TResponse r;
+                    r.FreqLo = lo;
+                    r.FreqHi = hi;
+                    r.HarmSig = m;
+                    r.HarmLO = n;
+                    r.Sign = k;
+                    r.Kind = ReceiveKind(band.Transform, m, n, k);
+                    return add(r, rule ? &rule->Receive(m, n) : nullptr);
+                });
+        if (settings.ListTX)
+            ForEachEmission(band, settings.IFMHz, settings.MaxOrderTX,
+                            [&](std::int32_t m, std::int32_t n, double lo, double hi) {
+                                TResponse r;
+                                r.IsRX = false;
+                                r.FreqLo = lo;
+                                r.FreqHi = hi;
+                                r.HarmSig = m;
+                                r.HarmLO = n;
+                                r.Kind = EmissionKind(band.Transform, m, n);
+                                return add(r, rule ? &rule->Transmit(m, n) : nullptr);
+                            });
+        SortBandEntries(result.Entries, first);
+        TBandFilterNeeds needs{index, {}, {}};
+        if (rule && passband) {
+            if (settings.ListRX)
+                needs.Rx = SidePoles(result.Entries, first, true);
+            if (settings.ListTX)
+                needs.Tx = SidePoles(result.Entries, first, false);
+        }
+        result.Bands.push_back(needs);
+    }
+    return result;
+}
+
+} // namespace tarnwick
