@@ -353,9 +353,10 @@ void ScoreLandscapeBlock(const TBands& bands, const TScanSettings& settings, std
                          std::span<double> quality) {
     if (quality.empty())
         return;
-    // Levels and limits are scored IF by IF; only the plain scores take the shared pass. A table
-    // without a limit leaves the order and count scores as they are.
-    if (settings.WeightByLevel || (settings.Mixer && settings.Mixer->Limit)) {
+    // Levels, poles and limits are scored IF by IF; only the plain scores take the shared pass. A
+    // table without a limit leaves the order and count scores as they are.
+    if (settings.WeightByLevel || settings.WeightByPoles ||
+        (settings.Mixer && settings.Mixer->Limit)) {
         for (std::size_t i = 0; i < quality.size(); ++i)
             quality[i] =
                 ScoreIF(bands, settings, (firstIF + static_cast<std::int64_t>(i)) / 1000.0);

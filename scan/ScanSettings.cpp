@@ -1,5 +1,6 @@
 #include "ScanSettings.h"
 
+#include "FilterRequirements.h"
 #include "TextConvert.h"
 
 #include <algorithm>
@@ -22,6 +23,16 @@ std::pair<std::int32_t, std::int32_t> SweepRangeAround(std::int32_t ifKHz) {
 }
 
 double ScoreIF(const TBands& bands, const TScanSettings& settings, double ifMHz) {
+    if (settings.WeightByPoles) {
+        TRequirementSettings poles{ifMHz,
+                                   settings.MaxOrderRX,
+                                   settings.MaxOrderTX,
+                                   settings.CheckRX,
+                                   settings.CheckTX,
+                                   settings.Mixer ? &*settings.Mixer : nullptr,
+                                   settings.Targets};
+        return FilterPolesScore(bands, poles);
+    }
     if (!settings.Mixer && !settings.WeightByLevel)
         return EvaluateIF(bands, settings.MaxOrderRX, ifMHz, settings.MaxOrderTX, settings.CheckRX,
                           settings.CheckTX, settings.WeightByOrder);

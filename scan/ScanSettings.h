@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BandPlan.h"
+#include "FilterTargets.h"
 #include "MixerTable.h"
 #include "QualityScore.h"
 #include "Ranking.h"
@@ -31,9 +32,13 @@ struct TScanSettings {
     bool CheckTX = true;
     bool WeightByOrder = true;
     bool WeightByLevel = false; // the spurs' total power; needs Mixer, overrides WeightByOrder
+    bool WeightByPoles = false; // the filter poles the bands need; needs Mixer, overrides both
     std::optional<TMixer> Mixer = {}; // levels and limit; none: no mixer table
+    TTargets Targets = {};            // what the filters must achieve (poles weighting)
 
     TWeighting Weighting() const {
+        if (WeightByPoles)
+            return TWeighting::wtPoles;
         if (WeightByLevel)
             return TWeighting::wtLevel;
         return WeightByOrder ? TWeighting::wtOrder : TWeighting::wtCount;
@@ -45,7 +50,7 @@ struct TScanSettings {
 
 // The score of one IF (MHz) with these orders, view and weighting. Without a mixer table and
 // level weighting this is exactly EvaluateIF; with a table its limit applies (QualityScore.h).
-// Fails (TError) for level weighting without a table.
+// Fails (TError) for level or poles weighting without a table.
 double ScoreIF(const TBands& bands, const TScanSettings& settings, double ifMHz);
 
 // The join rule of the ranking for these settings' weighting.

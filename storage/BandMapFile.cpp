@@ -2,6 +2,7 @@
 
 #include "FileError.h"
 #include "MixerSection.h"
+#include "TargetsSection.h"
 #include "TextConvert.h"
 #include "TextFile.h"
 
@@ -59,6 +60,7 @@ TBandMap ReadBandsMap(const TIniFile& ini) {
         band.Transform = ReadInteger(ini, section, "Transform", "0");
     }
     map.Mixer = ReadMixerSection(ini);
+    map.Targets = ReadTargetsSection(ini);
     return map;
 }
 
@@ -88,6 +90,7 @@ void WriteBandsMap(TIniFile& ini, const TBandMap& map) {
         WriteInteger(ini, section, "Transform", band.Transform);
     }
     WriteMixerSection(ini, map.Mixer);
+    WriteTargetsSection(ini, map.Targets);
 }
 
 TBandMap ReadExistingBandsMap(const std::string& fileName) {

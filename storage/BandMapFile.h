@@ -2,6 +2,7 @@
 
 #include "BandPlan.h"
 #include "BuiltInPlan.h"
+#include "FilterTargets.h"
 #include "IniFile.h"
 #include "MixerTable.h"
 
@@ -16,6 +17,7 @@ struct TBandMap {
     TMapSettings Settings;
     TBands Bands;                  // stored fields only; guard ranges 0, not feasible
     std::optional<TMixer> Mixer{}; // the "[Mixer]" section; none: no table
+    TTargets Targets{};            // the "[Targets]" section; the defaults without it
 
     bool operator==(const TBandMap&) const = default;
 };
@@ -28,7 +30,8 @@ inline constexpr std::int32_t MaxMapBands = 100000;
 // "'<text>' is not a valid integer value", "'<text>' is not a valid boolean value" or
 // "Range check error" (a negative Count, or one too large to be a real plan), with "Band name in
 // section Band_<n> is longer than 255 characters" (MaxBandNameLength), with
-// "[Mixer] <key>: <problem>" for a bad value of the mixer table (MixerSection.h), and with
+// "[Mixer] <key>: <problem>" for a bad value of the mixer table (MixerSection.h) or
+// "[Targets] <key>: <problem>" for a bad target (TargetsSection.h), and with
 // "Cannot open file \"<name>\". <reason>" (TFileError) when the file exists but cannot be read,
 // is no regular file or is too large (ReadFileText).
 TBandMap ReadBandsMap(const std::string& fileName);
@@ -38,10 +41,10 @@ TBandMap ReadBandsMap(const std::string& fileName);
 // "Cannot open file \"<name>\". No such file or directory".
 TBandMap ReadExistingBandsMap(const std::string& fileName);
 
-// Writes the settings, bands and mixer table (the "[Mixer]" section only with a table; an old
-// one is removed without) into the file, keeping everything else it holds. The new
-// content replaces the old file in one step; on failure (TFileError "Unable to write to <name>")
-// the previous file is left as it was.
+// Writes the settings, bands, mixer table and targets (the "[Mixer]" section only with a table,
+// "[Targets]" only when one differs from its default; an old one is removed otherwise) into the
+// file, keeping everything else it holds. The new content replaces the old file in one step; on
+// failure (TFileError "Unable to write to <name>") the previous file is left as it was.
 void WriteBandsMap(const std::string& fileName, const TBandMap& map);
 
 // The same for a file already read: the settings and the first Count band sections; fails for a

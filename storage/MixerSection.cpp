@@ -1,6 +1,7 @@
 #include "MixerSection.h"
 
 #include "NumberFormat.h"
+#include "SectionError.h"
 #include "TextConvert.h"
 
 #include <string>
@@ -16,16 +17,11 @@ std::string RowKey(std::int32_t m) {
 }
 
 [[noreturn]] void Fail(const std::string& key, const std::string& problem) {
-    throw TError("[" + std::string(MixerSection) + "] " + key + ": " + problem);
+    FailInSection(MixerSection, key, problem);
 }
 
-// The conversion's result, or its failure with the key named.
 template <typename Convert> auto Checked(const std::string& key, Convert convert) {
-    try {
-        return convert();
-    } catch (const TError& e) {
-        Fail(key, e.what());
-    }
+    return CheckedInSection(MixerSection, key, convert);
 }
 
 // Reads the keys of the section, naming the key and its text in every failure.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FilterTargets.h"
 #include "MixerTable.h"
 #include "WorkSettings.h"
 
@@ -13,6 +14,7 @@ namespace tarnwick {
 struct TPlanState {
     TWorkSettings Settings;
     std::optional<TMixer> Mixer;
+    TTargets Targets;        // what the filters must achieve
     std::string MapFileName; // UTF-8, as the user named it; empty for the built-in plan
 
     bool operator==(const TPlanState&) const = default;

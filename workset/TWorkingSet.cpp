@@ -1,6 +1,7 @@
 #include "TWorkingSet.h"
 
 #include "MoveBand.h"
+#include "NumberFormat.h"
 #include "PlanChange.h"
 
 #include <utility>
@@ -30,8 +31,9 @@ TWorkSettings With(TWorkSettings settings, std::int32_t TWorkSettings::*setting,
 } // namespace
 
 TWeighting TWorkingSet::Weighting() const {
-    return ScoreWeighting == TWeighting::wtLevel && !State.Mixer ? TWeighting::wtOrder
-                                                                 : ScoreWeighting;
+    const bool needsTable =
+        ScoreWeighting == TWeighting::wtLevel || ScoreWeighting == TWeighting::wtPoles;
+    return needsTable && !State.Mixer ? TWeighting::wtOrder : ScoreWeighting;
 }
 
 void TWorkingSet::SetSettings(const TWorkSettings& settings) {
@@ -72,6 +74,15 @@ void TWorkingSet::SetMixer(std::optional<TMixer> mixer) {
     PlanChanged();
 }
 
+void TWorkingSet::SetTargets(const TTargets& targets) {
+    for (const double target : {targets.Rejection, targets.EmissionLimit, targets.WantedLevel})
+        CheckedMixerLevel(target, RoundTrip(target));
+    if (targets == State.Targets)
+        return;
+    State.Targets = targets;
+    CurrentRequirements.reset();
+}
+
 void TWorkingSet::SetMapFileName(std::string fileName) {
     State.MapFileName = std::move(fileName);
 }
@@ -81,6 +92,7 @@ void TWorkingSet::SetView(TSpurView view) {
         return;
     SpurView = view;
     Current.reset();
+    CurrentRequirements.reset();
     ResultsChanged();
 }
 
@@ -175,7 +187,7 @@ void TWorkingSet::Load(TBandMap map, std::string fileName) {
     settings.MaxOrderTX = OrderInRange(map.Settings.MaxOrderTX);
     settings.GapMode = GapModeInRange(map.Settings.GapMode);
     settings.Gap = WholeNumber(map.Settings.Gap, fault).value_or(settings.Gap);
-    State = {settings, std::move(map.Mixer), std::move(fileName)};
+    State = {settings, std::move(map.Mixer), map.Targets, std::move(fileName)};
     PlanBands = std::move(map.Bands);
     PlanChanged();
     if (!fault.empty())
@@ -186,13 +198,13 @@ void TWorkingSet::UseBuiltInPlan() {
     const TWorkSettings defaults;
     TWorkSettings settings = defaults;
     settings.MaxOrderTX = State.Settings.MaxOrderTX;
-    State = {settings, std::nullopt, {}};
+    State = {settings, std::nullopt, {}, {}};
     PlanBands = BuiltInPlan();
     PlanChanged();
 }
 
 TBandMap TWorkingSet::Map() const {
-    TBandMap map{MapSettingsOf(State.Settings), PlanBands, State.Mixer};
+    TBandMap map{MapSettingsOf(State.Settings), PlanBands, State.Mixer, State.Targets};
     return map;
 }
 
@@ -213,6 +225,16 @@ const TBadFreqInfos& TWorkingSet::Report() const {
     return *CurrentReport;
 }
 
+TRequirementsJob TWorkingSet::RequirementsJob() const {
+    return {PlanBands, State.Settings, SpurView, State.Mixer, State.Targets};
+}
+
+std::shared_ptr<const TFilterRequirements> TWorkingSet::Requirements() const {
+    if (!CurrentRequirements)
+        CurrentRequirements = std::make_shared<const TFilterRequirements>(RequirementsJob()());
+    return CurrentRequirements;
+}
+
 TScanSettings TWorkingSet::ScoreSettings() const {
     TScanSettings settings;
     settings.MaxOrderRX = State.Settings.MaxOrderRX;
@@ -222,7 +244,9 @@ TScanSettings TWorkingSet::ScoreSettings() const {
     const TWeighting weighting = Weighting();
     settings.WeightByOrder = weighting == TWeighting::wtOrder;
     settings.WeightByLevel = weighting == TWeighting::wtLevel;
+    settings.WeightByPoles = weighting == TWeighting::wtPoles;
     settings.Mixer = State.Mixer;
+    settings.Targets = State.Targets;
     return settings;
 }
 
@@ -234,6 +258,7 @@ void TWorkingSet::PlanChanged() {
     UpdateBandLimits(PlanBands, State.Settings.IFKHz, State.Settings.Gap, State.Settings.GapMode);
     ++PlanRevision;
     Current.reset();
+    CurrentRequirements.reset();
     ResultsChanged();
 }
 

@@ -6,6 +6,7 @@
 #include "MixerTable.h"
 #include "PlanState.h"
 #include "QualityScore.h"
+#include "RequirementsJob.h"
 #include "ScanSettings.h"
 #include "SpurReport.h"
 #include "TextConvert.h"
@@ -36,10 +37,12 @@ class TWorkingSet {
     // The table for the engine's routines, null without one.
     const TMixer* MixerInUse() const { return State.Mixer ? &*State.Mixer : nullptr; }
     const std::string& MapFileName() const { return State.MapFileName; }
+    const TTargets& Targets() const { return State.Targets; }
     // What an undo step keeps besides the bands.
     const TPlanState& PlanState() const { return State; }
     TSpurView View() const { return SpurView; }
-    // The weighting asked for; level weighting only while there is a table, else by order.
+    // The weighting asked for; level and poles weighting only while there is a table, else by
+    // order.
     TWeighting Weighting() const;
     bool ShowAll() const { return ReportShowAll; }
     TReportSort Sort() const { return ReportSort; }
@@ -58,6 +61,9 @@ class TWorkingSet {
     void SetGap(std::int32_t gap);
 
     void SetMixer(std::optional<TMixer> mixer);
+    // Each target within MinMixerLevel..MaxMixerLevel, else TError "'<value>' is not in
+    // -300..300".
+    void SetTargets(const TTargets& targets);
     void SetMapFileName(std::string fileName);
     void SetView(TSpurView view);
     void SetWeighting(TWeighting weighting);
@@ -95,6 +101,12 @@ class TWorkingSet {
     std::shared_ptr<const TCalculation> Calculation() const;
     // The report rows of that calculation with the report's options, built on first use.
     const TBadFreqInfos& Report() const;
+    // What the filter requirements of the state of the moment are worked out from, held by value
+    // so that they can be worked out on another thread.
+    TRequirementsJob RequirementsJob() const;
+    // The filter requirements of the state of the moment, worked out on first use. Fails
+    // (TError RequirementsNeedIF) at an IF of 0 or below.
+    std::shared_ptr<const TFilterRequirements> Requirements() const;
     // What a score of the plan weighs: the orders, view, weighting and table (no IF range).
     TScanSettings ScoreSettings() const;
     // The quality score of the IF with those settings (ScoreIF; lower is cleaner).
@@ -119,6 +131,7 @@ class TWorkingSet {
     // Results of the state of the moment, built when first asked for.
     mutable std::shared_ptr<const TCalculation> Current;
     mutable std::optional<TBadFreqInfos> CurrentReport;
+    mutable std::shared_ptr<const TFilterRequirements> CurrentRequirements;
 };
 
 } // namespace tarnwick

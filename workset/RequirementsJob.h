@@ -1,0 +1,25 @@
+#pragma once
+
+#include "BandPlan.h"
+#include "FilterRequirements.h"
+#include "MixerTable.h"
+#include "WorkSettings.h"
+
+#include <optional>
+
+namespace tarnwick {
+
+// The filter requirements of one state of the working set, with everything they are worked out
+// from held by value: a window can run it on another thread while the plan changes.
+struct TRequirementsJob {
+    TBands Bands; // limited for the settings' IF and gap
+    TWorkSettings Settings;
+    TSpurView View = TSpurView::svBoth;
+    std::optional<TMixer> Mixer;
+    TTargets Targets;
+
+    // FindFilterRequirements for this state; fails (TError) at an IF of 0 or below.
+    TFilterRequirements operator()() const;
+};
+
+} // namespace tarnwick
