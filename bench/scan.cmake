@@ -1,6 +1,7 @@
 tarnwick_bench(scan_bench
     SOURCES
         scan/HeapPeak.cpp
+        scan/FilterPolesBench.cpp
         scan/LandscapeBench.cpp
         scan/LevelScoreBench.cpp
         scan/QualityScoreBench.cpp

@@ -135,4 +135,13 @@ void AddMixerOptions(CLI::App& command, TCommonOptions& options) {
         ->check(MixerLevel() | CLI::IsMember({"off"}));
 }
 
+void AddTargetOptions(CLI::App& command, TCommonOptions& options) {
+    AddLevel(command, "--target", "DB", options.Rejection,
+             "spurious response rejection the receiver must reach (default 70)");
+    AddLevel(command, "--emission-limit", "DBC", options.EmissionLimit,
+             "level no emission of the transmitter may exceed (default -60)");
+    AddLevel(command, "--wanted-level", "DBM", options.WantedLevel,
+             "wanted signal's level at the mixer at which the rejection applies (default -90)");
+}
+
 } // namespace tarnwick

@@ -28,6 +28,11 @@ struct TCommonOptions {
     std::optional<double> TxLevel;
     std::optional<double> Floor;
     std::optional<std::optional<double>> Limit; // a number, or none for "off"
+
+    // What the filters must achieve; each overrides the map's.
+    std::optional<double> Rejection;     // dB
+    std::optional<double> EmissionLimit; // dBc
+    std::optional<double> WantedLevel;   // dBm at the mixer
 };
 
 // Whole numbers are read as the window reads its boxes: decimal only, so that "010" is ten and
@@ -47,5 +52,8 @@ void AddCommonOptions(CLI::App& command, TCommonOptions& options);
 
 // The mixer table's options alone (part of AddCommonOptions).
 void AddMixerOptions(CLI::App& command, TCommonOptions& options);
+
+// --target, --emission-limit and --wanted-level: the filter requirements' targets.
+void AddTargetOptions(CLI::App& command, TCommonOptions& options);
 
 } // namespace tarnwick

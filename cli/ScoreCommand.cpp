@@ -31,6 +31,7 @@ void AddScoreCommand(CLI::App& app, TCommandAction& action) {
                  "or as --weight says");
     AddCommonOptions(*command, options->Common);
     AddWeightOptions(*command, options->Weight);
+    AddTargetOptions(*command, options->Common);
     command->callback([options, &action] {
         action = [options](std::ostream& out) { WriteScore(*options, out); };
     });

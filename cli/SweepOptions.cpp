@@ -8,6 +8,7 @@ namespace tarnwick {
 void AddSweepOptions(CLI::App& command, TSweepOptions& options, const std::string& jobsHelp) {
     AddCommonOptions(command, options.Common);
     AddWeightOptions(command, options.Weight);
+    AddTargetOptions(command, options.Common);
     command.add_option("--from", options.From, "first IF in kHz (default IF - 500)")
         ->type_name("KHZ")
         ->transform(DecimalInteger());

@@ -47,6 +47,13 @@ std::optional<TMixer> PrepareMixer(const TCommonOptions& options, std::optional<
     return mixer;
 }
 
+TTargets TargetsOf(const TCommonOptions& options, TTargets targets) {
+    targets.Rejection = options.Rejection.value_or(targets.Rejection);
+    targets.EmissionLimit = options.EmissionLimit.value_or(targets.EmissionLimit);
+    targets.WantedLevel = options.WantedLevel.value_or(targets.WantedLevel);
+    return targets;
+}
+
 } // namespace
 
 TWorkingSet WorkingSetOf(const TCommonOptions& options) {
@@ -67,6 +74,7 @@ TWorkingSet WorkingSetOf(const TCommonOptions& options) {
     work.Load(std::move(map), options.MapFile);
     work.SetMixer(PrepareMixer(options, work.Mixer()));
     work.SetView(options.View);
+    work.SetTargets(TargetsOf(options, work.Targets()));
     return work;
 }
 

@@ -1,7 +1,8 @@
 // Loads arbitrary bytes as a band map into a working set and, when it loads, runs its calculation
 // (bands limited for the IF and gap, spur search, the mixer table's limit) into every writer: the
 // spur list with its levels, the report and its export, the landscape's CSV text around the IF in
-// every weighting. No output may hold a number that is not finite.
+// every weighting, and the filter requirements with their masks. No output may hold a number that
+// is not finite.
 #include "BandMapFile.h"
 #include "Landscape.h"
 #include "LandscapeDataFile.h"
@@ -76,8 +77,8 @@ void WriteReports(TWorkingSet& work) {
 
 void WriteLandscapes(TWorkingSet& work) {
     for (const TWeighting weighting :
-         {TWeighting::wtOrder, TWeighting::wtCount, TWeighting::wtLevel}) {
-        if (weighting == TWeighting::wtLevel && !work.Mixer())
+         {TWeighting::wtOrder, TWeighting::wtCount, TWeighting::wtLevel, TWeighting::wtPoles}) {
+        if (weighting != TWeighting::wtOrder && weighting != TWeighting::wtCount && !work.Mixer())
             continue;
         work.SetWeighting(weighting);
         TScanSettings settings = work.ScoreSettings();
@@ -88,6 +89,30 @@ void WriteLandscapes(TWorkingSet& work) {
         for (const double quality : landscape.Quality)
             CheckFinite(quality);
         CheckText(LandscapeDataText(landscape.FirstIF, landscape.Quality, landscape.Feasible));
+    }
+}
+
+void WriteRequirements(const TWorkingSet& work) {
+    const auto requirements = work.Requirements();
+    for (const TResponse& r : requirements->Entries) {
+        CheckFinite(r.FreqLo);
+        CheckFinite(r.FreqHi);
+        for (const std::optional<double>& value : {r.Level, r.Required})
+            if (value)
+                CheckFinite(*value);
+        if (r.Poles && *r.Poles < 0)
+            std::abort();
+    }
+    for (const TBandFilterNeeds& band : requirements->Bands) {
+        for (const bool rx : {true, false}) {
+            for (const TMaskInterval& m : work.Mask(band.Band, rx)) {
+                CheckFinite(m.Lo);
+                CheckFinite(m.Hi);
+                CheckFinite(m.Required);
+                if (m.Lo > m.Hi || !(m.Required > 0))
+                    std::abort();
+            }
+        }
     }
 }
 
@@ -112,5 +137,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     WriteSpurs(work.Calculation()->Spurs, work.Mixer());
     WriteReports(work);
     WriteLandscapes(work);
+    WriteRequirements(work);
     return 0;
 }

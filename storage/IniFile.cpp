@@ -103,11 +103,18 @@ bool TIniFile::SectionExists(std::string_view section) const {
 
 void TIniFile::EraseSection(std::string_view section) {
     const std::string name = Lower(Trim(section));
-    std::erase_if(Sections, [&name](const TSection& s) {
+    const auto named = [&name](const TSection& s) {
         std::string header;
         SectionName(Trim(s.Header), header);
         return Lower(header) == name;
-    });
+    };
+    const bool wasLast = !Sections.empty() && named(Sections.back());
+    std::erase_if(Sections, named);
+    // The blank line that set a last section apart goes with it, so that writing a section and
+    // taking it away again leaves the file as it was.
+    std::vector<std::string>& previous = Sections.empty() ? LeadingLines : Sections.back().Lines;
+    if (wasLast && !previous.empty() && IsBlankLine(previous.back()))
+        previous.pop_back();
     SectionIndex.clear();
     for (std::size_t i = 0; i < Sections.size(); ++i) {
         std::string header;

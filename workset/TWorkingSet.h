@@ -3,6 +3,7 @@
 #include "BandMapFile.h"
 #include "BandPlan.h"
 #include "Calculation.h"
+#include "FilterMask.h"
 #include "MixerTable.h"
 #include "PlanState.h"
 #include "QualityScore.h"
@@ -107,6 +108,9 @@ class TWorkingSet {
     // The filter requirements of the state of the moment, worked out on first use. Fails
     // (TError RequirementsNeedIF) at an IF of 0 or below.
     std::shared_ptr<const TFilterRequirements> Requirements() const;
+    // The mask of a band's receive (rx) or transmit side from those requirements. Fails (TError)
+    // for a band outside the plan and for one that is not selected or not feasible.
+    TMask Mask(std::int64_t band, bool rx) const;
     // What a score of the plan weighs: the orders, view, weighting and table (no IF range).
     TScanSettings ScoreSettings() const;
     // The quality score of the IF with those settings (ScoreIF; lower is cleaner).

@@ -2,6 +2,7 @@
 
 #include "BandPlan.h"
 #include "BuiltInPlan.h"
+#include "MixerTable.h"
 
 #include <cmath>
 #include <cstdint>
@@ -14,6 +15,17 @@ inline TBands StartPlan() {
     TBands bands = BuiltInPlan();
     UpdateBandLimits(bands, 8867, 3, gmPercent);
     return bands;
+}
+
+// A full 6 x 6 table in the makers' style: rejection growing with both harmonics.
+inline TMixer SixBySixMixer() {
+    TMixer mixer;
+    mixer.Table = TMixerTable(6, 6);
+    for (std::int32_t m = 0; m < 6; ++m)
+        for (std::int32_t n = 0; n < 6; ++n)
+            mixer.Table.SetRejection(m, n, m == 1 && n == 1 ? 0.0 : 20.0 + 9 * m + 6 * n);
+    mixer.RxLevel = -10;
+    return mixer;
 }
 
 // The IF that every band of HundredBands can be used with, kHz.

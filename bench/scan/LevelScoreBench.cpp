@@ -7,17 +7,6 @@
 namespace tarnwick::bench {
 namespace {
 
-// A full 6 x 6 table in the makers' style: rejection growing with both harmonics.
-TMixer SixBySixMixer() {
-    TMixer mixer;
-    mixer.Table = TMixerTable(6, 6);
-    for (std::int32_t m = 0; m < 6; ++m)
-        for (std::int32_t n = 0; n < 6; ++n)
-            mixer.Table.SetRejection(m, n, m == 1 && n == 1 ? 0.0 : 20.0 + 9 * m + 6 * n);
-    mixer.RxLevel = -10;
-    return mixer;
-}
-
 void LevelSweepStartPlan(benchmark::State& state) {
     const TBands bands = StartPlan();
     TScanSettings settings;

@@ -1,5 +1,6 @@
 #include "PyBindings.h"
 #include "PyErrors.h"
+#include "PyRequirements.h"
 #include "PyResults.h"
 
 PYBIND11_MODULE(_tarnwick, module) {
@@ -7,6 +8,7 @@ PYBIND11_MODULE(_tarnwick, module) {
     module.doc() = "Receive spurs, transmit products and IF scores of a band plan.";
     RegisterErrors();
     RegisterResultTypes();
+    RegisterRequirementTypes();
     BindLandscape(module);
     BindBands(module);
     BindMixer(module);

@@ -2,6 +2,7 @@
 #include "MixerTableFile.h"
 #include "PyBindings.h"
 #include "PyParts.h"
+#include "PyRequirements.h"
 #include "PyResults.h"
 #include "PyValues.h"
 
@@ -68,6 +69,19 @@ void SettingProperty(py::class_<TPyPlan, TPlanHandle>& type, const char* name,
         doc);
 }
 
+// A target property: read from the working set, set through a changed copy of its targets.
+void TargetProperty(py::class_<TPyPlan, TPlanHandle>& type, const char* name,
+                    double TTargets::*member, const char* doc) {
+    type.def_property(
+        name, [member](const TPyPlan& self) { return self.Work.Targets().*member; },
+        [member](TPyPlan& self, double value) {
+            TTargets targets = self.Work.Targets();
+            targets.*member = value;
+            self.Work.SetTargets(targets);
+        },
+        doc);
+}
+
 std::int32_t AnyWholeNumber(const char*, const py::int_& value) {
     return WholeNumber(value);
 }
@@ -75,7 +89,8 @@ std::int32_t AnyWholeNumber(const char*, const py::int_& value) {
 constexpr const char* SweepArguments =
     "from_khz, to_khz: the range in whole kHz, both included (default IF - 500 .. IF + 500 "
     "kHz); weight: 'order' (the sum of 1/order, default), 'count' (occupied receive kHz and "
-    "transmit runs) or 'level' (the spurs' total power, needs a mixer spur table); jobs: threads "
+    "transmit runs), 'level' (the spurs' total power) or 'poles' (the filter poles the bands "
+    "need, see filters()); the last two need a mixer spur table; jobs: threads "
     "1..256, the result is the same for any number.";
 
 } // namespace
@@ -118,6 +133,15 @@ void BindPlan(py::module_& module) {
                     "Highest transmit order, 2..50.");
     SettingProperty(type, "gap", &TWorkSettings::Gap, &AnyWholeNumber,
                     "Guard gap around each band, whole percent or kHz as gap_unit says.");
+    TargetProperty(type, "rejection_target", &TTargets::Rejection,
+                   "Spurious response rejection the receiver must reach, dB (default 70), "
+                   "-300..300.");
+    TargetProperty(type, "emission_limit", &TTargets::EmissionLimit,
+                   "Level no emission of the transmitter may exceed, dBc (default -60), "
+                   "-300..300.");
+    TargetProperty(type, "wanted_level", &TTargets::WantedLevel,
+                   "The wanted signal's level at the mixer at which the rejection applies, dBm "
+                   "(default -90), -300..300.");
     type.def_property(
             "gap_unit",
             [](const TPyPlan& self) { return GapUnitName(self.Work.Settings().GapMode); },
@@ -179,8 +203,36 @@ void BindPlan(py::module_& module) {
             },
             py::arg("weight") = "order",
             "The quality score at the plan's IF, lower is cleaner. weight: 'order' (the sum of "
-            "1/order over occupied receive kHz and transmit runs), 'count' or 'level' (the "
-            "spurs' total power, sum of 10^(L/10) over their levels L in dBc).")
+            "1/order over occupied receive kHz and transmit runs), 'count', 'level' (the "
+            "spurs' total power, sum of 10^(L/10) over their levels L in dBc) or 'poles' (the "
+            "sum over the bands of the poles their filters need, each side capped at 100, \"in "
+            "band\" 100).")
+        .def(
+            "responses", [](const TPyPlan& self) { return ResponsesArray(self.Work); },
+            "Every input the receiver answers and every product the transmitter emits as each "
+            "selected, feasible band is tuned over its edges: a structured array with the fields "
+            "Band, Side ('RX' or 'TX'), FreqLo, FreqHi (MHz), HarmSig, HarmLO, Sign (k of m*f + "
+            "n*LO = k*IF, 0 for TX), Order, Kind ('image', 'half-IF', 'IF', 'LO', 'LO harmonic' "
+            "or ''), InBand (meets the guard range), and with a mixer spur table Level (dBc), "
+            "Required (dB of filter rejection) and Poles (Butterworth poles that give it); Level "
+            "and Required are NaN and Poles -1 where there is no figure, PolesInBand True where "
+            "no filter can. Needs an IF above 0.")
+        .def(
+            "filters", [](const TPyPlan& self) { return FiltersArray(self.Work); },
+            "The poles each selected, feasible band's preselector (Rx) and output filter (Tx) "
+            "need: a structured array with the fields Band, RxPoles, RxInBand, TxPoles, "
+            "TxInBand, RxWorst, TxWorst (the product that sets the figure); poles -1 without a "
+            "figure or where InBand.")
+        .def(
+            "mask",
+            [](const TPyPlan& self, const py::int_& band, const std::string& side) {
+                return MaskArray(self.Work, WholeNumber(band), side);
+            },
+            py::arg("band"), py::arg("side") = "rx",
+            "The rejection the band's filter must give outside its passband: a structured array "
+            "with the fields FreqLo, FreqHi (MHz) and Required (dB), ascending. band: its index "
+            "in the plan; side: 'rx' (the preselector) or 'tx' (the output filter). Needs a "
+            "mixer spur table.")
         .def(
             "scan",
             [](const TPyPlan& self, const std::optional<py::int_>& from,

@@ -93,7 +93,12 @@ TWeighting Weighting(const std::string& word) {
     return Choice<TWeighting>("weight", word,
                               {{"order", TWeighting::wtOrder},
                                {"count", TWeighting::wtCount},
-                               {"level", TWeighting::wtLevel}});
+                               {"level", TWeighting::wtLevel},
+                               {"poles", TWeighting::wtPoles}});
+}
+
+bool IsReceiveSide(const std::string& word) {
+    return Choice<bool>("side", word, {{"rx", true}, {"tx", false}});
 }
 
 TReportSort ReportSort(const std::string& word) {

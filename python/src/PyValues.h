@@ -46,6 +46,9 @@ std::string ViewName(TSpurView view);
 // "order", "count" or "level".
 TWeighting Weighting(const std::string& word);
 
+// "rx" (true) or "tx" (false), else TError naming the word.
+bool IsReceiveSide(const std::string& word);
+
 // "frequency", "order" or "level".
 TReportSort ReportSort(const std::string& word);
 

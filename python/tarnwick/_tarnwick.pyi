@@ -5,7 +5,7 @@ import numpy as np
 import numpy.typing as npt
 
 _Path = Union[str, os.PathLike[str]]
-_Weight = Literal["order", "count", "level"]
+_Weight = Literal["order", "count", "level", "poles"]
 
 class Landscape:
     """The score of every whole-kHz IF of a range, with whether the plan works there."""
@@ -96,6 +96,12 @@ class Plan:
     """Guard gap around each band, whole percent or kHz as gap_unit says."""
     gap_unit: Optional[Literal["percent", "khz"]]
     view: Literal["both", "rx", "tx"]
+    rejection_target: float
+    """Spurious response rejection the receiver must reach, dB (default 70)."""
+    emission_limit: float
+    """Level no emission of the transmitter may exceed, dBc (default -60)."""
+    wanted_level: float
+    """The wanted signal's level at the mixer at which the rejection applies, dBm (default -90)."""
     @property
     def bands(self) -> BandList: ...
     mixer: Optional[Mixer]
@@ -108,6 +114,15 @@ class Plan:
         self, show_all: bool = False, sort: Literal["frequency", "order", "level"] = "frequency"
     ) -> np.ndarray:
         """The 'Spur Details' rows as texts."""
+    def responses(self) -> np.ndarray:
+        """Every receive response and transmit emission of the selected, feasible bands: Band,
+        Side, FreqLo, FreqHi (MHz), HarmSig, HarmLO, Sign, Order, Kind, InBand, Level (dBc),
+        Required (dB), Poles (-1: none), PolesInBand."""
+    def filters(self) -> np.ndarray:
+        """The poles each band's filters need: Band, RxPoles, RxInBand, TxPoles, TxInBand,
+        RxWorst, TxWorst."""
+    def mask(self, band: int, side: Literal["rx", "tx"] = "rx") -> np.ndarray:
+        """The rejection a band's filter must give: FreqLo, FreqHi (MHz), Required (dB)."""
     def score(self, weight: _Weight = "order") -> float:
         """The quality score at the plan's IF, lower is cleaner."""
     def scan(

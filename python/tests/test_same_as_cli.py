@@ -31,6 +31,8 @@ CASES = [
     Case("map with other settings", map="other-settings.ifm"),
     Case("map with a mixer table", map="mixer.ifm"),
     Case("mixer table, level weighting", map="mixer.ifm", weight="level"),
+    Case("mixer table, filter poles", map="mixer.ifm", weight="poles"),
+    Case("filter poles with targets", map="targets.ifm", weight="poles"),
     Case("two bands", map="two-bands.ifm"),
     Case("microwave", map="microwave.ifm"),
 ]
@@ -114,6 +116,64 @@ def test_zones(case, cli):
     zones = plan.zones(1000, 30000, max_quality=0.5, weight=weight)
     assert zones.tolist() == expected
     assert list(zones.dtype.names) == ["FirstIF", "LastIF", "Width"]
+
+
+def test_responses(case, cli):
+    plan, args, _ = case
+    expected = cli.json("responses", *args)
+    responses = plan.responses()
+    assert list(responses.dtype.names) == list(expected[0].keys())
+    assert len(responses) == len(expected)
+    for record, entry in zip(responses.tolist(), expected):
+        as_cli = dict(zip(responses.dtype.names, record))
+        for name in ("Level", "Required"):
+            as_cli[name] = None if math.isnan(as_cli[name]) else as_cli[name]
+        as_cli["Poles"] = None if as_cli["Poles"] < 0 else as_cli["Poles"]
+        assert as_cli == entry
+
+
+def test_filters(case, cli):
+    plan, args, _ = case
+    lines = [line.split("\t") for line in cli.text("filters", *args).splitlines()]
+
+    def poles(count, in_band):
+        return "in band" if in_band else "" if count < 0 else str(count)
+
+    assert [[str(r["Band"]), poles(r["RxPoles"], r["RxInBand"]),
+             poles(r["TxPoles"], r["TxInBand"]), r["RxWorst"], r["TxWorst"]]
+            for r in plan.filters()] == lines
+
+
+def test_mask_is_the_command_lines(maps, cli):
+    plan = tarnwick.Plan.load(os.path.join(maps, "mixer.ifm"))
+    for side in ("rx", "tx"):
+        lines = cli.text("mask", os.path.join(maps, "mixer.ifm"), "--band", "2", "--side", side)
+        expected = [tuple(float(v) for v in line.split("\t")) for line in lines.splitlines()]
+        assert plan.mask(2, side).tolist() == expected
+
+
+def test_targets_are_checked_and_saved(tmp_path):
+    plan = tarnwick.Plan.builtin()
+    assert (plan.rejection_target, plan.emission_limit, plan.wanted_level) == (70, -60, -90)
+    with pytest.raises(ValueError, match="is not in -300..300"):
+        plan.wanted_level = 1e6
+    assert plan.wanted_level == -90
+    plan.rejection_target = 80.5
+    plan.save(tmp_path / "t.ifm")
+    assert tarnwick.Plan.load(tmp_path / "t.ifm").rejection_target == 80.5
+
+
+def test_filter_results_need_what_they_need():
+    plan = tarnwick.Plan.builtin()
+    with pytest.raises(ValueError, match="weight 'poles' needs a mixer spur table"):
+        plan.score("poles")
+    with pytest.raises(ValueError, match="mask needs a mixer spur table"):
+        plan.mask(2)
+    plan.if_khz = 0
+    with pytest.raises(ValueError, match="need an IF above 0 kHz"):
+        plan.responses()
+    with pytest.raises(ValueError, match="side: 'both' is not one of rx, tx"):
+        plan.mask(2, "both")
 
 
 def test_landscape_arrays_are_numpy_without_a_copy_per_if(cli):

@@ -19,6 +19,11 @@ TBandMap MapOf(TMapSettings settings, TBands bands) {
     return {std::move(settings), bands};
 }
 
+TBandMap WithTargets(TBandMap map, TTargets targets) {
+    map.Targets = targets;
+    return map;
+}
+
 TBandMap FromText(const std::string& text) {
     return ReadBandsMap(TIniFile("map.ifm", text));
 }
@@ -74,7 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
         TRoundTripCase{"UncheckedValues",
                        MapOf({"88a67", 99, -3, -1, ""},
                              {Band("", false, Lowest, Highest, 0), Band("Band_7", true, 5, -5, 7),
-                              Band("B\xC3\xA4nd \xE2\x82\xAC=1 [x]", true, 0, 0, trRFplusLO)})}),
+                              Band("B\xC3\xA4nd \xE2\x82\xAC=1 [x]", true, 0, 0, trRFplusLO)})},
+        TRoundTripCase{"Targets",
+                       WithTargets(MapOf(DefaultSettings, BuiltInPlan()), {80.25, -50, -300})},
+        TRoundTripCase{"OneTargetMoved",
+                       WithTargets(MapOf(DefaultSettings, {}), {70, -60, -89.9})}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(ReadBandsMap, MissingFileGivesDefaultsAndNoBands) {
@@ -254,8 +263,37 @@ INSTANTIATE_TEST_SUITE_P(
         TFailureCase{"SelectedEmpty", "[Main]\nCount=1\n[Band_1]\nSelected=\n",
                      "'' is not a valid boolean value"},
         TFailureCase{"LaterBand", "[Main]\nCount=3\n[Band_3]\nFMin=x\n",
-                     "'x' is not a valid integer value"}),
+                     "'x' is not a valid integer value"},
+        TFailureCase{"TargetNotANumber", "[Main]\n[Targets]\nRejection=lots\n",
+                     "[Targets] Rejection: 'lots' is not a valid floating point value"},
+        TFailureCase{"TargetEmpty", "[Main]\n[Targets]\nEmissionLimit=\n",
+                     "[Targets] EmissionLimit: '' is not a valid floating point value"},
+        TFailureCase{"TargetOutOfRange", "[Main]\n[Targets]\nWantedLevel=1e300\n",
+                     "[Targets] WantedLevel: '1e300' is not in -300..300"}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(ReadBandsMap, TargetsMissingOrPartlyGivenKeepTheirDefaults) {
+    EXPECT_EQ(FromText("[Main]\n").Targets, TTargets{});
+    EXPECT_EQ(FromText("[Main]\n[Targets]\nEmissionLimit=-40.5\n").Targets,
+              (TTargets{70, -40.5, -90}));
+}
+
+// A map that does not use the targets is written as it always was: no section, and an old one
+// at the defaults goes.
+TEST(WriteBandsMap, TargetsAtTheirDefaultsWriteNoSection) {
+    const TTempFolder folder;
+    const std::string path = folder.Path("map.ifm");
+    const TBandMap plain = MapOf(DefaultSettings, BuiltInPlan());
+    WriteBandsMap(path, plain);
+    const std::string before = ReadBytes(path);
+    EXPECT_EQ(before.find("[Targets]"), std::string::npos);
+    WriteBandsMap(path, WithTargets(plain, {75, -60, -90}));
+    EXPECT_NE(ReadBytes(path).find("[Targets]\r\nRejection=75\r\nEmissionLimit=-60\r\n"
+                                   "WantedLevel=-90\r\n"),
+              std::string::npos);
+    WriteBandsMap(path, plain);
+    EXPECT_EQ(ReadBytes(path), before);
+}
 
 TEST(WriteBandsMap, FewerBandsOverMoreLeaveTheOldSectionsButLoadFewer) {
     const TTempFolder folder;

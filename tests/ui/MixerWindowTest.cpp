@@ -370,6 +370,30 @@ TEST_F(MixerWindowTest, ScanLevelWeightingOnlyWithATable) {
     EXPECT_TRUE(Scan()->RadioButton4->isChecked());
 }
 
+// Filter poles rank the IFs by the filters the bands need: whole counts, the best first, the
+// working set's own score at its IF.
+TEST_F(MixerWindowTest, ScanFilterPolesWeightingOnlyWithATable) {
+    Open();
+    EXPECT_FALSE(Scan()->RadioButton7->isEnabled());
+    EXPECT_FALSE(Scan()->RadioButton7->isVisible());
+
+    SetTable(SmallMixer());
+    EXPECT_TRUE(Scan()->RadioButton7->isVisible());
+    EXPECT_GT(Scan()->RadioButton7->geometry().left(), Scan()->RadioButton6->geometry().right());
+    QTest::mouseClick(Scan()->RadioButton7, Qt::LeftButton);
+    ASSERT_EQ(Scan()->Weighting(), TWeighting::wtPoles);
+    SetRange("8867", "8867");
+    ClickButton1();
+    EXPECT_TRUE(Dialogs.Errors.isEmpty()) << Dialogs.Errors.join('\n').toStdString();
+    TWorkingSet work = Form->WorkingSet();
+    work.SetWeighting(TWeighting::wtPoles);
+    EXPECT_EQ(Column(0), QStringList{QString::number(work.Score())});
+
+    SetTable(std::nullopt);
+    EXPECT_FALSE(Scan()->RadioButton7->isEnabled());
+    EXPECT_TRUE(Scan()->RadioButton4->isChecked());
+}
+
 TEST_F(MixerWindowTest, MapSaveKeepsTheTableAndLoadBringsItBack) {
     TMixer mixer = SmallMixer();
     mixer.RefLevel = -7;

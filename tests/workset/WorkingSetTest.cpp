@@ -137,14 +137,53 @@ TEST(WorkingSet, RevisionFollowsThePlanAndItsTableButNotTheView) {
     EXPECT_GT(work.Revision(), afterIF);
 }
 
-TEST(WorkingSet, LevelWeightingNeedsATable) {
+class TableWeighting : public ::testing::TestWithParam<TWeighting> {};
+
+TEST_P(TableWeighting, NeedsATable) {
     TWorkingSet work = BuiltInWorkingSet();
-    work.SetWeighting(TWeighting::wtLevel);
+    work.SetWeighting(GetParam());
     EXPECT_EQ(work.Weighting(), TWeighting::wtOrder);
-    EXPECT_FALSE(work.ScoreSettings().WeightByLevel);
+    EXPECT_EQ(work.ScoreSettings().Weighting(), TWeighting::wtOrder);
     work.SetMixer(PublishedMixer());
-    EXPECT_EQ(work.Weighting(), TWeighting::wtLevel);
-    EXPECT_TRUE(work.ScoreSettings().WeightByLevel);
+    EXPECT_EQ(work.Weighting(), GetParam());
+    EXPECT_EQ(work.ScoreSettings().Weighting(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelAndPoles, TableWeighting,
+                         ::testing::Values(TWeighting::wtLevel, TWeighting::wtPoles));
+
+TEST(WorkingSet, TargetsAreCheckedKeptWithTheMapAndChangeTheRequirements) {
+    TWorkingSet work = BuiltInWorkingSet();
+    work.SetMixer(PublishedMixer());
+    const auto before = work.Requirements();
+    EXPECT_EQ(work.Requirements(), before) << "worked out once per change";
+    const std::uint64_t revision = work.Revision();
+    EXPECT_THROW(work.SetTargets({70, -60, 301}), TError);
+    EXPECT_EQ(work.Targets(), TTargets{});
+    work.SetTargets({90, -70, -40});
+    EXPECT_EQ(work.Revision(), revision) << "the targets do not change the spur list";
+    const auto after = work.Requirements();
+    EXPECT_NE(after, before);
+    EXPECT_NE(after->Entries, before->Entries);
+    EXPECT_EQ(work.ScoreSettings().Targets, (TTargets{90, -70, -40}));
+
+    TWorkingSet loaded;
+    loaded.Load(work.Map(), "t.ifm");
+    EXPECT_EQ(loaded.Targets(), (TTargets{90, -70, -40}));
+    EXPECT_EQ(loaded.Requirements()->Entries, after->Entries);
+    loaded.UseBuiltInPlan();
+    EXPECT_EQ(loaded.Targets(), TTargets{});
+}
+
+TEST(WorkingSet, PolesScoreIsTheSumOfTheRequirementsBandFigures) {
+    TWorkingSet work = BuiltInWorkingSet();
+    work.SetMixer(PublishedMixer());
+    work.SetWeighting(TWeighting::wtPoles);
+    double sum = 0;
+    for (const TBandFilterNeeds& b : work.Requirements()->Bands)
+        sum += static_cast<double>(b.Rx.Counted() + b.Tx.Counted());
+    EXPECT_EQ(work.Score(), sum);
+    EXPECT_GT(sum, 0);
 }
 
 TEST(WorkingSet, ScoresTheIFAsTheSweepDoes) {

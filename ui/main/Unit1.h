@@ -218,6 +218,7 @@ class TForm1 : public QWidget, public TScanHost {
     TScanSeed ScanSeed() const override;
     const TBands& ScanPlan() const override;
     const std::optional<TMixer>& ScanMixer() const override;
+    const TTargets& ScanTargets() const override;
     std::uint64_t PlanRevision() const override;
     void UseIF(std::int32_t ifKHz) override;
     // The Scan IF window's ranking, marked on the landscape.

@@ -56,7 +56,7 @@ void TForm1::ShowMixerChoices() {
         SortComboBox->removeItem(SortByLevel);
     }
     if (Form3)
-        Form3->EnableLevelWeighting(hasTable);
+        Form3->EnableTableWeightings(hasTable);
 }
 
 TReportSort TForm1::ChosenSort() const {

@@ -51,6 +51,10 @@ const std::optional<TMixer>& TForm1::ScanMixer() const {
     return Work.Mixer();
 }
 
+const TTargets& TForm1::ScanTargets() const {
+    return Work.Targets();
+}
+
 std::uint64_t TForm1::PlanRevision() const {
     return Work.Revision();
 }

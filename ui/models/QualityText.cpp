@@ -9,6 +9,7 @@ QString QualityText(double quality, TWeighting weighting, char separator) {
     case TWeighting::wtLevel:
         return QString::fromStdString(LevelQualityText(quality, separator));
     case TWeighting::wtCount:
+    case TWeighting::wtPoles:
         return QString::fromStdString(FormatFixed(quality, 0, separator));
     default:
         return QString::fromStdString(FormatFixed(quality, 3, separator));

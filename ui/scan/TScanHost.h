@@ -28,6 +28,8 @@ class TScanHost {
     virtual const TBands& ScanPlan() const = 0;
     // The mixer spur table a sweep weighs levels with; none without a table.
     virtual const std::optional<TMixer>& ScanMixer() const = 0;
+    // What the bands' filters must achieve, for the poles weighting.
+    virtual const TTargets& ScanTargets() const = 0;
     // Changes whenever the plan or its table changes (TWorkingSet::Revision).
     virtual std::uint64_t PlanRevision() const = 0;
     // Makes ifKHz the IF in use, as if the user had typed it.

@@ -70,7 +70,8 @@ QString FreqText(const TRankEntry& entry, char separator) {
 // Places of the Weight by buttons Order and Count in window terms, as laid out without Level.
 constexpr QRect OrderPlace(80, 128, 49, 17);
 constexpr QRect CountPlace(135, 128, 49, 17);
-// With Level the three sit close together right of the caption, each as wide as it needs.
+// With Level and Filter poles the four sit close together right of the caption, each as wide as
+// it needs.
 constexpr int WeightButtonGap = 2;
 
 // A radio button's circle, the space after it and its caption, without further margins.
@@ -167,22 +168,25 @@ void TForm3::CreateWeightByStrip() {
     RadioButton4 = MakeRadioButton(Panel1, "Order", inStrip(OrderPlace));
     RadioButton5 = MakeRadioButton(Panel1, "Count", inStrip(CountPlace));
     RadioButton6 = MakeRadioButton(Panel1, "Level", inStrip(CountPlace));
-    MakeRadioGroup(Panel1, {RadioButton4, RadioButton5, RadioButton6});
+    RadioButton7 = MakeRadioButton(Panel1, "Filter poles", inStrip(CountPlace));
+    MakeRadioGroup(Panel1, {RadioButton4, RadioButton5, RadioButton6, RadioButton7});
     RadioButton4->setChecked(true);
-    for (QRadioButton* button : {RadioButton4, RadioButton5, RadioButton6}) {
+    for (QRadioButton* button : {RadioButton4, RadioButton5, RadioButton6, RadioButton7}) {
         connect(button, &QRadioButton::toggled, this, [this](bool checked) {
             if (checked)
                 emit WeightingChanged();
         });
     }
-    EnableLevelWeighting(Host.ScanMixer().has_value());
+    EnableTableWeightings(Host.ScanMixer().has_value());
 }
 
-void TForm3::EnableLevelWeighting(bool enable) {
-    if (!enable && RadioButton6->isChecked())
-        RadioButton4->setChecked(true);
-    RadioButton6->setEnabled(enable);
-    RadioButton6->setVisible(enable);
+void TForm3::EnableTableWeightings(bool enable) {
+    for (QRadioButton* button : {RadioButton6, RadioButton7}) {
+        if (!enable && button->isChecked())
+            RadioButton4->setChecked(true);
+        button->setEnabled(enable);
+        button->setVisible(enable);
+    }
     if (!enable) {
         RadioButton4->setGeometry(OrderPlace.translated(-PanelPlace));
         RadioButton5->setGeometry(CountPlace.translated(-PanelPlace));
@@ -190,7 +194,7 @@ void TForm3::EnableLevelWeighting(bool enable) {
         return;
     }
     int left = Label6->geometry().right() + 1 + WeightButtonGap;
-    for (QRadioButton* button : {RadioButton4, RadioButton5, RadioButton6}) {
+    for (QRadioButton* button : {RadioButton4, RadioButton5, RadioButton6, RadioButton7}) {
         const int width = CaptionedWidth(*button);
         button->setGeometry(left, 0, width, OrderPlace.height());
         left += width + WeightButtonGap;
@@ -249,6 +253,8 @@ void TForm3::Seed() {
 }
 
 TWeighting TForm3::Weighting() const {
+    if (RadioButton7->isChecked())
+        return TWeighting::wtPoles;
     if (RadioButton6->isChecked())
         return TWeighting::wtLevel;
     return RadioButton5->isChecked() ? TWeighting::wtCount : TWeighting::wtOrder;
@@ -264,7 +270,9 @@ TScanSettings TForm3::ReadSettings() const {
     settings.CheckTX = RadioButton1->isChecked() || RadioButton3->isChecked();
     settings.WeightByOrder = Weighting() == TWeighting::wtOrder;
     settings.WeightByLevel = Weighting() == TWeighting::wtLevel;
+    settings.WeightByPoles = Weighting() == TWeighting::wtPoles;
     settings.Mixer = Host.ScanMixer();
+    settings.Targets = Host.ScanTargets();
     return settings;
 }
 

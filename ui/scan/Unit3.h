@@ -55,6 +55,7 @@ class TForm3 : public QWidget {
     QRadioButton* RadioButton4 = nullptr; // weight by order
     QRadioButton* RadioButton5 = nullptr; // count
     QRadioButton* RadioButton6 = nullptr; // level: only while the main window has a table
+    QRadioButton* RadioButton7 = nullptr; // filter poles: only while it has a table
     // Under the ranking when the plan changed while it was swept.
     QLabel* PlanChangedLabel = nullptr;
 
@@ -72,9 +73,10 @@ class TForm3 : public QWidget {
     void ShowRanking(const TRanking& ranking, TWeighting weighting);
     void ShowRanking(const TRanking& ranking, bool weightByOrder);
 
-    // Offers the level weighting or takes it away (then weighting by order); without it the
-    // Weight by strip is exactly Order and Count.
-    void EnableLevelWeighting(bool enable);
+    // Offers the weightings that need a mixer spur table (Level and Filter poles) or takes them
+    // away (then weighting by order); without them the Weight by strip is exactly Order and
+    // Count.
+    void EnableTableWeightings(bool enable);
     // The Weight by choice of the moment.
     TWeighting Weighting() const;
 

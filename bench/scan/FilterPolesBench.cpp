@@ -1,0 +1,52 @@
+// The filter requirements of the built-in plan at orders 15 and 7, and the poles weighting over
+// the window's default sweep (1,001 IFs).
+#include "BenchPlans.h"
+#include "FilterMask.h"
+#include "FilterRequirements.h"
+#include "ParallelScan.h"
+
+#include <benchmark/benchmark.h>
+
+namespace tarnwick::bench {
+namespace {
+
+// Every response and emission, the band figures, and both masks of every band.
+void RequirementsStartPlan(benchmark::State& state) {
+    const TBands bands = StartPlan();
+    const TMixer mixer = SixBySixMixer();
+    TRequirementSettings settings;
+    settings.IFMHz = 8.867;
+    settings.Mixer = &mixer;
+    std::size_t entries = 0;
+    for (auto _ : state) {
+        const TFilterRequirements found = FindFilterRequirements(bands, settings);
+        for (const TBandFilterNeeds& band : found.Bands)
+            for (const bool rx : {true, false})
+                benchmark::DoNotOptimize(BandMask(found, bands, band.Band, rx));
+        entries = found.Entries.size();
+    }
+    state.counters["entries"] = static_cast<double>(entries);
+}
+BENCHMARK(RequirementsStartPlan)->Unit(benchmark::kMillisecond);
+
+void PolesSweepStartPlan(benchmark::State& state) {
+    const TBands bands = StartPlan();
+    TScanSettings settings;
+    settings.StartIF = 8367;
+    settings.StopIF = 9367;
+    settings.WeightByPoles = true;
+    settings.Mixer = SixBySixMixer();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            ScanIFRangeParallel(bands, settings, static_cast<std::int32_t>(state.range(0))));
+    state.SetItemsProcessed(state.iterations() * settings.IFCount());
+}
+BENCHMARK(PolesSweepStartPlan)
+    ->ArgNames({"jobs"})
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+} // namespace
+} // namespace tarnwick::bench

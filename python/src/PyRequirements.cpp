@@ -1,0 +1,110 @@
+#include "PyRequirements.h"
+
+#include "PyValues.h"
+#include "TextConvert.h"
+
+#include <pybind11/stl.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace tarnwick::python {
+
+namespace {
+
+struct TMaskRecord {
+    double FreqLo;
+    double FreqHi;
+    double Required;
+};
+
+constexpr double Missing = std::numeric_limits<double>::quiet_NaN();
+
+std::shared_ptr<const TFilterRequirements> RequirementsOf(const TWorkingSet& work) {
+    const py::gil_scoped_release release;
+    return work.Requirements();
+}
+
+std::int64_t CountOf(const std::optional<std::int64_t>& poles) {
+    return poles.value_or(-1);
+}
+
+// A structured array from a list of tuples and its fields.
+py::array Records(const py::list& rows, const py::list& fields) {
+    return py::module_::import("numpy").attr("array")(rows, py::dtype::from_args(fields));
+}
+
+py::list Fields(std::initializer_list<std::pair<const char*, const char*>> fields) {
+    py::list list;
+    for (const auto& [name, type] : fields)
+        list.append(py::make_tuple(name, type));
+    return list;
+}
+
+} // namespace
+
+void RegisterRequirementTypes() {
+    PYBIND11_NUMPY_DTYPE(TMaskRecord, FreqLo, FreqHi, Required);
+}
+
+py::array ResponsesArray(const TWorkingSet& work) {
+    const std::shared_ptr<const TFilterRequirements> requirements = RequirementsOf(work);
+    py::list rows;
+    for (const TResponse& r : requirements->Entries)
+        rows.append(py::make_tuple(r.Band, r.IsRX ? "RX" : "TX", r.FreqLo, r.FreqHi, r.HarmSig,
+                                   r.HarmLO, r.Sign, r.Order, KindText(r.Kind), r.InBand,
+                                   r.Level.value_or(Missing), r.Required.value_or(Missing),
+                                   CountOf(r.Poles), r.PolesInBand));
+    return Records(rows, Fields({{"Band", "i4"},
+                                 {"Side", "U2"},
+                                 {"FreqLo", "f8"},
+                                 {"FreqHi", "f8"},
+                                 {"HarmSig", "i4"},
+                                 {"HarmLO", "i4"},
+                                 {"Sign", "i4"},
+                                 {"Order", "i4"},
+                                 {"Kind", "U11"},
+                                 {"InBand", "?"},
+                                 {"Level", "f8"},
+                                 {"Required", "f8"},
+                                 {"Poles", "i8"},
+                                 {"PolesInBand", "?"}}));
+}
+
+py::array FiltersArray(const TWorkingSet& work) {
+    const std::shared_ptr<const TFilterRequirements> requirements = RequirementsOf(work);
+    const auto worst = [&](const TSidePoles& side) {
+        return Text(side.Worst ? ResponseProduct(requirements->Entries[*side.Worst]) : "");
+    };
+    py::list rows;
+    for (const TBandFilterNeeds& b : requirements->Bands)
+        rows.append(py::make_tuple(b.Band, CountOf(b.Rx.Poles), b.Rx.InBand, CountOf(b.Tx.Poles),
+                                   b.Tx.InBand, worst(b.Rx), worst(b.Tx)));
+    return Records(rows, Fields({{"Band", "i4"},
+                                 {"RxPoles", "i8"},
+                                 {"RxInBand", "?"},
+                                 {"TxPoles", "i8"},
+                                 {"TxInBand", "?"},
+                                 {"RxWorst", "U40"},
+                                 {"TxWorst", "U40"}}));
+}
+
+py::array MaskArray(const TWorkingSet& work, std::int64_t band, const std::string& side) {
+    const bool rx = IsReceiveSide(side);
+    if (!work.Mixer())
+        throw TError("mask needs a mixer spur table: read_mixer_table(path) or a map with a "
+                     "[Mixer] section");
+    TMask mask;
+    {
+        const py::gil_scoped_release release;
+        mask = work.Mask(band, rx);
+    }
+    py::array_t<TMaskRecord> records(static_cast<py::ssize_t>(mask.size()));
+    TMaskRecord* record = records.mutable_data();
+    for (const TMaskInterval& m : mask)
+        *record++ = {m.Lo, m.Hi, m.Required};
+    return records;
+}
+
+} // namespace tarnwick::python

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "TWorkingSet.h"
+
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+
+#include <cstdint>
+#include <string>
+
+namespace tarnwick::python {
+
+namespace py = pybind11;
+
+// The filter requirements of a plan as structured arrays, computed through the working set as
+// the command line's responses, filters and mask compute them. A count that is not there (no
+// mixer table, no passband, or "in band") is -1 and a level or requirement NaN.
+
+// Makes the record types known to NumPy; once, when the module is imported.
+void RegisterRequirementTypes();
+
+// Band Side FreqLo FreqHi HarmSig HarmLO Sign Order Kind InBand Level Required Poles PolesInBand.
+py::array ResponsesArray(const TWorkingSet& work);
+
+// Band RxPoles RxInBand TxPoles TxInBand RxWorst TxWorst.
+py::array FiltersArray(const TWorkingSet& work);
+
+// FreqLo FreqHi Required of the band's receive ("rx") or transmit ("tx") side.
+py::array MaskArray(const TWorkingSet& work, std::int64_t band, const std::string& side);
+
+} // namespace tarnwick::python
