@@ -19,11 +19,19 @@ struct TRange {
 std::vector<TRange> MaskEntries(const TFilterRequirements& requirements, const TBand& band,
                                 std::int32_t index, bool rx) {
     const TPassband passband = PassbandOf(band).value_or(GuardRangeOf(band));
+    // The entries are ordered by band, then receive before transmit.
+    const std::pair side(index, !rx);
+    const auto key = [](const TResponse& r) { return std::pair(r.Band, !r.IsRX); };
+    const auto first =
+        std::partition_point(requirements.Entries.begin(), requirements.Entries.end(),
+                             [&](const TResponse& r) { return key(r) < side; });
+    const auto last = std::partition_point(first, requirements.Entries.end(),
+                                           [&](const TResponse& r) { return key(r) == side; });
     std::vector<TRange> ranges;
-    for (const TResponse& r : requirements.Entries) {
-        const double required = r.Required.value_or(0);
-        if (r.Band == index && r.IsRX == rx && required > 0 && !passband.Meets(r.FreqLo, r.FreqHi))
-            ranges.push_back({r.FreqLo, r.FreqHi, required});
+    for (auto r = first; r != last; ++r) {
+        const double required = r->Required.value_or(0);
+        if (required > 0 && !passband.Meets(r->FreqLo, r->FreqHi))
+            ranges.push_back({r->FreqLo, r->FreqHi, required});
     }
     std::sort(ranges.begin(), ranges.end(),
               [](const TRange& a, const TRange& b) { return a.Lo < b.Lo; });

@@ -36,34 +36,41 @@ double ButterworthLoss(double x, std::int64_t poles) {
     return 20 * n * std::log10(x) + 10 * std::log10(1 + std::pow(x, -2 * n));
 }
 
-std::optional<std::int64_t> PolesFor(double required, double x) {
-    if (ButterworthLoss(x, 1) >= required)
-        return 1;
-    if (x <= 1)
+TRejection RejectionOf(double required) {
+    // 10^(A/10) - 1 = 10^(A/10) (1 - 10^(-A/10)), kept finite for any A.
+    return {required, required / 10 + std::log10(-std::expm1(-required / 10 * std::log(10.0)))};
+}
+
+std::optional<std::int64_t> PolesFor(const TRejection& rejection, double x) {
+    const double required = rejection.Required;
+    if (x <= 1) {
+        if (ButterworthLoss(x, 1) >= required)
+            return 1;
         return std::nullopt;
+    }
     // x^(2N) >= 10^(A/10) - 1, solved for N, then stepped to the least N the loss itself accepts.
-    const double excess = required / 10 + std::log10(-std::expm1(-required / 10 * std::log(10.0)));
-    const double estimate = std::ceil(excess / (2 * std::log10(x)));
+    const double estimate = std::ceil(rejection.Excess / (2 * std::log10(x)));
     if (!(estimate < 1e18))
         return std::nullopt;
     // Beyond 2^50 poles the loss no longer tells N from N + 1; the estimate is the answer.
     if (estimate > 0x1p50)
         return static_cast<std::int64_t>(estimate);
-    std::int64_t poles = std::max<std::int64_t>(2, static_cast<std::int64_t>(estimate));
+    std::int64_t poles = std::max<std::int64_t>(1, static_cast<std::int64_t>(estimate));
     while (ButterworthLoss(x, poles) < required)
         ++poles;
-    while (poles > 2 && ButterworthLoss(x, poles - 1) >= required)
+    while (poles > 1 && ButterworthLoss(x, poles - 1) >= required)
         --poles;
     return poles;
 }
 
-TEntryPoles EntryPoles(double required, double lo, double hi, const TPassband& passband) {
-    if (!(required > 0))
+TEntryPoles EntryPoles(const TRejection& rejection, double lo, double hi,
+                       const TPassband& passband) {
+    if (!(rejection.Required > 0))
         return {0, false};
     if (passband.Meets(lo, hi))
         return {std::nullopt, true};
-    const double nearest = hi < passband.P1 ? hi : lo;
-    const std::optional<std::int64_t> poles = PolesFor(required, EdgeDistance(passband, nearest));
+    const std::optional<std::int64_t> poles =
+        PolesFor(rejection, EdgeDistance(passband, NearestEnd(lo, hi, passband)));
     return {poles, !poles};
 }
 

@@ -37,9 +37,21 @@ double EdgeDistance(const TPassband& passband, double f);
 // written so that it cannot overflow however large N or x.
 double ButterworthLoss(double x, std::int64_t poles);
 
-// The least N >= 1 whose loss at x reaches `required` dB (> 0); none when no filter can, that is
-// when x <= 1 and more than the edge's 3 dB is asked.
-std::optional<std::int64_t> PolesFor(double required, double x);
+// A required rejection (dB, > 0) with what the pole count is solved from: log10(10^(A/10) - 1),
+// worked out once for every entry that asks the same.
+struct TRejection {
+    double Required = 0;
+    double Excess = 0;
+};
+
+TRejection RejectionOf(double required);
+
+// The least N >= 1 whose loss at x reaches the required dB (> 0); none when no filter can, that
+// is when x <= 1 and more than the edge's 3 dB is asked.
+std::optional<std::int64_t> PolesFor(const TRejection& rejection, double x);
+inline std::optional<std::int64_t> PolesFor(double required, double x) {
+    return PolesFor(RejectionOf(required), x);
+}
 
 // What one response or emission asks of the filter: the poles (0 when nothing is required), or
 // none and InBand when no filter can reject it (it meets the passband, or lies on its edge).
@@ -50,6 +62,12 @@ struct TEntryPoles {
 
 // The poles a range [lo, hi] (MHz) that must be `required` dB down needs, measured at its end
 // nearest the passband.
-TEntryPoles EntryPoles(double required, double lo, double hi, const TPassband& passband);
+TEntryPoles EntryPoles(const TRejection& rejection, double lo, double hi,
+                       const TPassband& passband);
+
+// The end of the range [lo, hi] (MHz) nearest a passband it does not meet.
+inline double NearestEnd(double lo, double hi, const TPassband& passband) {
+    return hi < passband.P1 ? hi : lo;
+}
 
 } // namespace tarnwick

@@ -5,6 +5,7 @@
 #include "TextConvert.h"
 
 #include <algorithm>
+#include <cmath>
 
 // The weighting scores every IF of a sweep, so it visits the entries without listing or sorting
 // them, and stops a side as soon as it counts in full; the figures are FindFilterRequirements'.
@@ -15,13 +16,26 @@ namespace {
 
 constexpr std::int64_t FullCount = 100;
 
-// Counts one entry into the side's running figure; false once the side counts in full.
+// Only entries that need rejection can raise a side's figure.
+bool AsksRejection(const TNeed& need) {
+    return need.Listed && need.Required() > 0;
+}
+
+// Counts one entry that asks rejection into the side's running figure; false once the side
+// counts in full.
 bool CountEntry(const TNeed& need, double lo, double hi, const TPassband& passband,
                 std::int64_t& count) {
-    if (!need.Listed || !(need.Required > 0))
+    if (passband.Meets(lo, hi)) {
+        count = FullCount;
+        return false;
+    }
+    const double x = EdgeDistance(passband, NearestEnd(lo, hi, passband));
+    // An N-pole filter gives at least 20 N log10(x) dB, so the entry needs at most this many;
+    // when that cannot raise the figure its exact count is not worth working out.
+    if (x > 1 && std::ceil(need.Required() / (20 * std::log10(x))) < static_cast<double>(count))
         return true;
-    const TEntryPoles poles = EntryPoles(need.Required, lo, hi, passband);
-    count = poles.InBand ? FullCount : std::max(count, std::min(*poles.Poles, FullCount));
+    const std::optional<std::int64_t> poles = PolesFor(need.Rejection, x);
+    count = poles ? std::max(count, std::min(*poles, FullCount)) : FullCount;
     return count < FullCount;
 }
 
@@ -50,15 +64,18 @@ double FilterPolesScore(const TBands& bands, const TRequirementSettings& setting
                 band, settings.IFMHz, settings.MaxOrderRX,
                 [&](std::int32_t m, std::int32_t n, std::int32_t, double lo, double hi) {
                     return CountEntry(rule.Receive(m, n), lo, hi, *passband, count);
-                });
+                },
+                [&](std::int32_t m, std::int32_t n) { return AsksRejection(rule.Receive(m, n)); });
             total += count;
         }
         if (settings.ListTX) {
             std::int64_t count = 0;
-            ForEachEmission(band, settings.IFMHz, settings.MaxOrderTX,
-                            [&](std::int32_t m, std::int32_t n, double lo, double hi) {
-                                return CountEntry(rule.Transmit(m, n), lo, hi, *passband, count);
-                            });
+            ForEachEmission(
+                band, settings.IFMHz, settings.MaxOrderTX,
+                [&](std::int32_t m, std::int32_t n, double lo, double hi) {
+                    return CountEntry(rule.Transmit(m, n), lo, hi, *passband, count);
+                },
+                [&](std::int32_t m, std::int32_t n) { return AsksRejection(rule.Transmit(m, n)); });
             total += count;
         }
     }

@@ -24,9 +24,9 @@ bool ApplyNeed(TResponse& r, const TNeed& need, const std::optional<TPassband>& 
     if (!need.Listed)
         return false;
     r.Level = need.Level;
-    r.Required = need.Required;
+    r.Required = need.Required();
     if (passband) {
-        const TEntryPoles poles = EntryPoles(need.Required, r.FreqLo, r.FreqHi, *passband);
+        const TEntryPoles poles = EntryPoles(need.Rejection, r.FreqLo, r.FreqHi, *passband);
         r.Poles = poles.Poles;
         r.PolesInBand = poles.InBand;
     }
@@ -64,12 +64,21 @@ TSidePoles SidePoles(const std::vector<TResponse>& entries, std::size_t first, b
     return side;
 }
 
+// Sorts the entries from `first` on by their keys, moving each entry once.
 void SortBandEntries(std::vector<TResponse>& entries, std::size_t first) {
-    std::sort(entries.begin() + static_cast<std::ptrdiff_t>(first), entries.end(),
-              [](const TResponse& a, const TResponse& b) {
-                  return std::tuple(!a.IsRX, a.FreqLo, a.HarmSig, a.HarmLO, a.Sign) <
-                         std::tuple(!b.IsRX, b.FreqLo, b.HarmSig, b.HarmLO, b.Sign);
-              });
+    using TKey = std::tuple<bool, double, std::int32_t, std::int32_t, std::int32_t, std::size_t>;
+    std::vector<TKey> keys;
+    keys.reserve(entries.size() - first);
+    for (std::size_t i = first; i < entries.size(); ++i) {
+        const TResponse& r = entries[i];
+        keys.emplace_back(!r.IsRX, r.FreqLo, r.HarmSig, r.HarmLO, r.Sign, i);
+    }
+    std::sort(keys.begin(), keys.end());
+    std::vector<TResponse> sorted;
+    sorted.reserve(keys.size());
+    for (const TKey& key : keys)
+        sorted.push_back(std::move(entries[std::get<5>(key)]));
+    std::move(sorted.begin(), sorted.end(), entries.begin() + static_cast<std::ptrdiff_t>(first));
 }
 
 } // namespace

@@ -6,20 +6,29 @@
 
 namespace tarnwick {
 
-TRequirementRule::TRequirementRule(const TMixer& mixer, const TTargets& targets) {
-    for (std::int32_t m = 0; m < MaxTableSize; ++m) {
-        for (std::int32_t n = 0; n < MaxTableSize; ++n) {
-            const bool given = mixer.Table.Rejection(m, n).has_value();
-            if (m > 0) {
-                const double level = LevelAtDrive(mixer, m, n, targets.WantedLevel);
-                const double required = given ? std::max(0.0, targets.Rejection + level / m) : 0;
-                ReceiveNeeds[Cell(m, n)] = {level, required, !BelowLimit(mixer, level)};
-            }
-            const double level = TransmitLevel(mixer, m, n);
-            const double required = given ? std::max(0.0, level - targets.EmissionLimit) : 0;
-            TransmitNeeds[Cell(m, n)] = {level, required, !BelowLimit(mixer, level)};
-        }
+TNeed TRequirementRule::Need(std::int32_t m, std::int32_t n, double level, double required) const {
+    const bool given = Mixer.Table.Rejection(std::abs(m), std::abs(n)).has_value();
+    return {level, RejectionOf(given ? std::max(0.0, required) : 0), !BelowLimit(Mixer, level)};
+}
+
+const TNeed& TRequirementRule::Receive(std::int32_t m, std::int32_t n) const {
+    const std::size_t cell = Cell(m, n);
+    if (!ReceiveKnown[cell]) {
+        const double level = LevelAtDrive(Mixer, m, n, Targets.WantedLevel);
+        ReceiveNeeds[cell] = Need(m, n, level, Targets.Rejection + level / std::abs(m));
+        ReceiveKnown[cell] = true;
     }
+    return ReceiveNeeds[cell];
+}
+
+const TNeed& TRequirementRule::Transmit(std::int32_t m, std::int32_t n) const {
+    const std::size_t cell = Cell(m, n);
+    if (!TransmitKnown[cell]) {
+        const double level = TransmitLevel(Mixer, m, n);
+        TransmitNeeds[cell] = Need(m, n, level, level - Targets.EmissionLimit);
+        TransmitKnown[cell] = true;
+    }
+    return TransmitNeeds[cell];
 }
 
 } // namespace tarnwick
