@@ -18,7 +18,19 @@ std::optional<std::int64_t> DrawnPoles(const TSidePoles& side) {
 // The graph spans a decade beyond what it shows on either side.
 constexpr double SpanMargin = 10;
 
+bool SameBand(const std::optional<TPassband>& a, const std::optional<TPassband>& b) {
+    if (!a || !b)
+        return a.has_value() == b.has_value();
+    return a->P1 == b->P1 && a->P2 == b->P2;
+}
+
 } // namespace
+
+bool TFilterPicture::operator==(const TFilterPicture& other) const {
+    return SameBand(GuardRange, other.GuardRange) && SameBand(Passband, other.Passband) &&
+           RxMask == other.RxMask && TxMask == other.TxMask && RxPoles == other.RxPoles &&
+           TxPoles == other.TxPoles;
+}
 
 TFilterPicture FilterPictureOf(const TFilterRequirements& requirements, const TBands& bands,
                                std::int32_t band) {

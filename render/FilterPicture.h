@@ -25,7 +25,7 @@ struct TFilterPicture {
     std::optional<std::int64_t> RxPoles;
     std::optional<std::int64_t> TxPoles;
 
-    bool operator==(const TFilterPicture&) const = default;
+    bool operator==(const TFilterPicture& other) const;
 };
 
 // The picture of band `band` (its index in the plan) of the requirements worked out for these

@@ -62,8 +62,10 @@ TFilterPlot::TFilterPlot(QWidget* parent) : QCustomPlot(parent) {
     xAxis->setLabel(QStringLiteral("Frequency, MHz"));
     yAxis->setLabel(QStringLiteral("Required rejection, dB"));
 
+    // Under the grid lines, so that they run on across the guard range.
+    addLayer(QStringLiteral("guard"), layer(QStringLiteral("grid")), limBelow);
     Guard = new QCPItemRect(this);
-    Guard->setLayer(QStringLiteral("grid"));
+    Guard->setLayer(QStringLiteral("guard"));
     Guard->setPen(Qt::NoPen);
     Guard->setBrush(FilterGuardColor);
     Guard->topLeft->setTypeY(QCPItemPosition::ptAxisRectRatio);

@@ -13,6 +13,7 @@
 #include "TVirtualListView.h"
 #include "TextConvert.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFutureWatcher>
 #include <QHBoxLayout>
@@ -47,12 +48,14 @@ double ReadTarget(const TEdit* box) {
     return CheckedMixerLevel(*value, text);
 }
 
+// "RX filter: 5 poles (RF-LO=IF)": the figure and the entry that sets it.
 QString SideText(const char* side, const TSidePoles& poles, const std::vector<TResponse>& entries) {
-    QString figure = QStringLiteral("none");
+    QString figure = QStringLiteral("no figure");
     if (poles.InBand)
         figure = QStringLiteral("in band");
     else if (poles.Poles)
-        figure = QStringLiteral("%1 poles").arg(*poles.Poles);
+        figure = *poles.Poles > 0 ? QStringLiteral("%1 poles").arg(*poles.Poles)
+                                  : QStringLiteral("none needed");
     if (poles.Worst)
         figure += QStringLiteral(" (%1)").arg(
             QString::fromStdString(ResponseProduct(entries.at(*poles.Worst))));
@@ -297,9 +300,9 @@ void TFiltersPage::ShowNote() {
         text = Failure;
     if (text.isEmpty() && Shown && !ShownWithTable)
         text = QString::fromLatin1(NeedsTable);
-    QPalette palette = Note->palette();
-    palette.setColor(QPalette::WindowText,
-                     fault ? QColor(0xC0, 0, 0) : palette.color(QPalette::Text));
+    QPalette palette = QApplication::palette(Note);
+    if (fault)
+        palette.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
     Note->setPalette(palette);
     Note->setText(text);
     Note->setVisible(!text.isEmpty());
