@@ -27,8 +27,8 @@ enum class TShownPage { Report, Landscape, Filters };
 TMixer SixBySixMixer() {
     TMixer mixer;
     mixer.Table = TMixerTable(6, 6);
-    for (int m = 0; m <= 6; ++m) {
-        for (int n = 0; n <= 6; ++n)
+    for (int m = 0; m < 6; ++m) {
+        for (int n = 0; n < 6; ++n)
             mixer.Table.SetRejection(m, n, m == 1 && n == 1 ? 0.0 : 20.0 + 9 * m + 6 * n);
     }
     return mixer;
