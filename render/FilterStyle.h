@@ -5,7 +5,8 @@
 namespace tarnwick {
 
 // Colours of the filter graph, shared by the window and its images: receive in blue, transmit
-// in red, each filter's response a dashed line of its side's colour.
+// in red, each filter's response a dashed (receive) or dotted (transmit) line of its side's
+// colour.
 inline const QColor FilterGuardColor(214, 236, 214); // the guard range
 inline const QColor FilterRxColor(0, 70, 160);
 inline const QColor FilterTxColor(190, 30, 30);

@@ -19,9 +19,9 @@ QCPCurve* MakeMask(QCustomPlot* plot, const QColor& colour, const QString& name)
     return curve;
 }
 
-QCPGraph* MakeFilter(QCustomPlot* plot, const QColor& colour) {
+QCPGraph* MakeFilter(QCustomPlot* plot, const QColor& colour, Qt::PenStyle style) {
     QCPGraph* graph = plot->addGraph();
-    graph->setPen(QPen(colour, 1, Qt::DashLine));
+    graph->setPen(QPen(colour, 1, style));
     graph->setAdaptiveSampling(false);
     return graph;
 }
@@ -72,8 +72,9 @@ TFilterPlot::TFilterPlot(QWidget* parent) : QCustomPlot(parent) {
     Guard->bottomRight->setTypeY(QCPItemPosition::ptAxisRectRatio);
     Guard->setVisible(false);
 
-    RxFilter = MakeFilter(this, FilterRxColor);
-    TxFilter = MakeFilter(this, FilterTxColor);
+    // Dashes and dots: where both filters need the same poles, both lines still show.
+    RxFilter = MakeFilter(this, FilterRxColor, Qt::DashLine);
+    TxFilter = MakeFilter(this, FilterTxColor, Qt::DotLine);
     RxMask = MakeMask(this, FilterRxColor, QStringLiteral("RX mask"));
     TxMask = MakeMask(this, FilterTxColor, QStringLiteral("TX mask"));
     legend->setVisible(true);
