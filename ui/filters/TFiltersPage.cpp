@@ -27,6 +27,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace tarnwick {
 
@@ -242,19 +244,32 @@ void TFiltersPage::FollowListBand(int band) {
         ShowBand();
 }
 
-// Every band of the plan; those without requirements (not selected or not feasible) greyed.
+// Every band of the plan; those without requirements (not selected or not feasible) greyed. The
+// items are replaced only when they change: typing an IF mostly leaves them as they are.
 void TFiltersPage::FillBandBox() {
-    Placing = true;
-    BandBox->clear();
-    auto* items = qobject_cast<QStandardItemModel*>(BandBox->model());
+    std::vector<std::pair<QString, bool>> wanted;
     for (std::size_t i = 0; i < ShownBands.size(); ++i) {
-        BandBox->addItem(QString::fromStdString(ShownBands[i].Name), static_cast<int>(i));
         const bool listed =
             Shown && std::any_of(Shown->Bands.begin(), Shown->Bands.end(),
                                  [&](const TBandFilterNeeds& needs) {
                                      return needs.Band == static_cast<std::int32_t>(i);
                                  });
-        items->item(static_cast<int>(i))->setEnabled(listed);
+        wanted.emplace_back(QString::fromStdString(ShownBands[i].Name), listed);
+    }
+    auto* items = qobject_cast<QStandardItemModel*>(BandBox->model());
+    const bool same =
+        items->rowCount() == static_cast<int>(wanted.size()) &&
+        std::all_of(wanted.begin(), wanted.end(), [&, row = 0](const auto& item) mutable {
+            const QStandardItem* shown = items->item(row++);
+            return shown->text() == item.first && shown->isEnabled() == item.second;
+        });
+    if (same)
+        return;
+    Placing = true;
+    BandBox->clear();
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        BandBox->addItem(wanted[i].first, static_cast<int>(i));
+        items->item(static_cast<int>(i))->setEnabled(wanted[i].second);
     }
     Placing = false;
 }
