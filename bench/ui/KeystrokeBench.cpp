@@ -2,6 +2,7 @@
 // guard ranges, the band list's columns, the search, the report list's rows and its repaint.
 #include "BenchPlans.h"
 #include "TEdit.h"
+#include "TFiltersPage.h"
 #include "TLandscapePage.h"
 #include "TReportModel.h"
 #include "TextConvert.h"
@@ -18,11 +19,26 @@
 namespace tarnwick {
 namespace {
 
+// The result page in front while typing.
+enum class TShownPage { Report, Landscape, Filters };
+
+// A table that gives every response and emission a level, so that the Filters page works out
+// requirements and poles too.
+TMixer SixBySixMixer() {
+    TMixer mixer;
+    mixer.Table = TMixerTable(6, 6);
+    for (int m = 0; m < 6; ++m) {
+        for (int n = 0; n < 6; ++n)
+            mixer.Table.SetRejection(m, n, m == 1 && n == 1 ? 0.0 : 20.0 + 9 * m + 6 * n);
+    }
+    return mixer;
+}
+
 // Types the IF's last digit over and over, alternating between two digits so that every
-// keystroke changes the text. With the landscape page showing, each keystroke also starts the
-// page's background computation, which the first repaint does not wait for.
+// keystroke changes the text. With the landscape or the Filters page showing, each keystroke
+// also starts the page's background computation, which the first repaint does not wait for.
 void TypeIFDigit(benchmark::State& state, const TBands* plan, const char* ifText, int maxRX,
-                 int maxTX, bool landscape = false) {
+                 int maxTX, TShownPage page = TShownPage::Report) {
     EnsureApplication();
     const QTemporaryDir folder;
     TNoDialogs dialogs;
@@ -32,9 +48,13 @@ void TypeIFDigit(benchmark::State& state, const TBands* plan, const char* ifText
         state.SkipWithError("the window was not shown");
         return;
     }
-    if (landscape)
+    if (page == TShownPage::Landscape)
         form.PageControl1->setCurrentWidget(form.TabSheet3);
+    if (page == TShownPage::Filters)
+        form.PageControl1->setCurrentWidget(form.TabSheet4);
     form.ChangeWorkingSet({}, [&](TWorkingSet& work) {
+        if (page == TShownPage::Filters)
+            work.SetMixer(SixBySixMixer());
         if (plan)
             work.SetBands(*plan);
         work.SetIF(StrToInt(ifText));
@@ -52,6 +72,7 @@ void TypeIFDigit(benchmark::State& state, const TBands* plan, const char* ifText
         other = !other;
     }
     form.Landscape->Cancel();
+    form.Filters->Cancel();
     if (!dialogs.Error.isEmpty())
         state.SkipWithError(dialogs.Error.toStdString().c_str());
     state.counters["spurs"] = static_cast<double>(form.Results()->Spurs.size());
@@ -64,11 +85,16 @@ void BM_BuiltInPlan_Orders15And7(benchmark::State& state) {
 BENCHMARK(BM_BuiltInPlan_Orders15And7)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_BuiltInPlan_Orders15And7_LandscapeShowing(benchmark::State& state) {
-    TypeIFDigit(state, nullptr, "8860", 15, 7, true);
+    TypeIFDigit(state, nullptr, "8860", 15, 7, TShownPage::Landscape);
 }
 BENCHMARK(BM_BuiltInPlan_Orders15And7_LandscapeShowing)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+void BM_BuiltInPlan_Orders15And7_FiltersShowing(benchmark::State& state) {
+    TypeIFDigit(state, nullptr, "8860", 15, 7, TShownPage::Filters);
+}
+BENCHMARK(BM_BuiltInPlan_Orders15And7_FiltersShowing)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_HundredBands_Orders50And50(benchmark::State& state) {
     static const TBands plan = HundredBands();

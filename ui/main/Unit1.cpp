@@ -127,6 +127,7 @@ TForm1::TForm1(TDialogs& dialogs, const TDefaultMapPlace& mapPlace, QWidget* par
     CreateUndo();
     CreateBandChartView();
     CreateLandscapePage();
+    CreateFiltersPage();
     RunGuarded(Dialogs, this, [this] { FormCreate(); });
     Form3 = new TForm3(Dialogs, *this, *this);
     FollowScanWeighting();

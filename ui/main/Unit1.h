@@ -42,6 +42,7 @@ class TBandListModel;
 class TChartListModel;
 class TDialogs;
 class TEdit;
+class TFiltersPage;
 class TForm3;
 class TLandscapePage;
 class TReportModel;
@@ -110,6 +111,8 @@ class TForm1 : public QWidget, public TScanHost {
     TVirtualListView* ListView3 = nullptr; // band chart
     QWidget* TabSheet3 = nullptr;          // "IF Landscape", the page itself
     TLandscapePage* Landscape = nullptr;
+    QWidget* TabSheet4 = nullptr; // "Filters", the page itself
+    TFiltersPage* Filters = nullptr;
 
     QMenu* PopupMenu1 = nullptr; // band list
     QAction* Undo1 = nullptr;    // also on the window: Ctrl+Z
@@ -138,6 +141,9 @@ class TForm1 : public QWidget, public TScanHost {
     QMenu* PopupMenu4 = nullptr; // IF landscape
     QAction* Savelandscapeimage1 = nullptr;
     QAction* Savelandscapedata1 = nullptr;
+    QMenu* PopupMenu5 = nullptr; // filters
+    QAction* Savefiltergraph1 = nullptr;
+    QAction* Savefiltertable1 = nullptr;
 
     TFileDialog OpenDialog1;
     TFileDialog SaveDialog1;
@@ -145,6 +151,8 @@ class TForm1 : public QWidget, public TScanHost {
     TFileDialog SaveDialog3; // chart image
     TFileDialog SaveDialog4; // landscape image
     TFileDialog SaveDialog5; // landscape data
+    TFileDialog SaveDialog6; // filter graph image
+    TFileDialog SaveDialog7; // filter table
 
     TBandListModel* BandListModel = nullptr;   // the rows of ListView1
     TReportModel* ReportModel = nullptr;       // the rows of ListView2
@@ -197,6 +205,8 @@ class TForm1 : public QWidget, public TScanHost {
     void MixerTable1Click();
     void Savelandscapeimage1Click();
     void Savelandscapedata1Click();
+    void Savefiltergraph1Click();
+    void Savefiltertable1Click();
 
   public:
     void LoadBandsMap(const QString& fileName);
@@ -205,6 +215,8 @@ class TForm1 : public QWidget, public TScanHost {
     void FillBandChart();
     // Recomputes the landscape page in the background for the settings of the moment.
     void FillLandscape();
+    // Works out the filter requirements of the moment in the background for the Filters page.
+    void FillFilters();
     // Draws a chart row over the list's own painting of its "Spurs" cell.
     void ListView3AdvancedCustomDrawSubItem(QPainter& painter, int row);
     // The tip for the pointer (viewport coordinates) resting on a row of the chart.
@@ -263,6 +275,8 @@ class TForm1 : public QWidget, public TScanHost {
     void CreateLandscapePage();
     void FollowScanWeighting();
     void ShowPopupMenu4(const QPoint& global);
+    void CreateFiltersPage();
+    void ShowPopupMenu5(const QPoint& global);
 
     // Typing in the settings boxes (Unit1Typing.cpp).
     void CreateSettingsStatus();
@@ -282,6 +296,9 @@ class TForm1 : public QWidget, public TScanHost {
     void PushCommand(const QString& text, TPlanChange change, int typingBox = -1);
     // A settings control changed: the settings pass, recorded as a step of typing in the box.
     void SettingsTyped(int typingBox);
+    // A target box of the Filters page holds a new number: the targets, recorded as a step of
+    // typing in the box (box: its TFiltersPage::TTargetBox).
+    void TargetsTyped(int box, const TTargets& targets);
     void ApplyStep(const TPlanState& state, std::size_t first, std::size_t count,
                    const TBands& bands);
     void StepFailed(const QString& message);

@@ -111,8 +111,10 @@ void TForm1::Button1Click() {
         FillSpurReport();
     else if (PageControl1->currentWidget() == TabSheet2)
         FillBandChart();
-    else
+    else if (PageControl1->currentWidget() == TabSheet3)
         FillLandscape();
+    else
+        FillFilters();
 }
 
 void TForm1::FillSpurReport() {

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "TEdit.h"
+#include "TFiltersPage.h"
 #include "TPlanCommand.h"
 #include "TUpDown.h"
 #include "TVirtualListView.h"
@@ -16,7 +17,16 @@ namespace tarnwick {
 namespace {
 
 // Typing runs merge only within one box.
-enum TTypingBox { tbIFFreq, tbMaxOrderRX, tbMaxOrderTX, tbGap, tbGapMode };
+enum TTypingBox {
+    tbIFFreq,
+    tbMaxOrderRX,
+    tbMaxOrderTX,
+    tbGap,
+    tbGapMode,
+    tbRejection,
+    tbEmissionLimit,
+    tbWantedLevel
+};
 
 // Enough to step back through a long session; each step keeps only what it changed, but a
 // load keeps both plans.
@@ -32,6 +42,12 @@ const char* StepText(int typingBox) {
         return "Max TX order";
     case tbGapMode:
         return "Gap unit";
+    case tbRejection:
+        return "Spurious response rejection";
+    case tbEmissionLimit:
+        return "Emission limit";
+    case tbWantedLevel:
+        return "Wanted level";
     default:
         return "Band Gap";
     }
@@ -84,6 +100,7 @@ void TForm1::ShowSettings() {
     // An index the box does not have leaves it without a selection.
     ComboBox1->setCurrentIndex(settings.GapMode);
     Edit3->setText(QString::number(settings.Gap));
+    Filters->ShowTargets(Work.Targets());
 }
 
 void TForm1::RecordStep(const QString& text, TStepName naming,
@@ -145,6 +162,17 @@ void TForm1::SettingsTyped(int typingBox) {
     const bool unit = typingBox == tbGapMode;
     PushCommand(QString::fromLatin1(StepText(typingBox)),
                 TPlanChange{before, Work.PlanState(), 0, {}, {}}, unit ? -1 : typingBox);
+}
+
+void TForm1::TargetsTyped(int box, const TTargets& targets) {
+    const TPlanState before = Work.PlanState();
+    Work.SetTargets(targets);
+    if (Work.PlanState() == before)
+        return;
+    const int typingBox = tbRejection + box;
+    PushCommand(QString::fromLatin1(StepText(typingBox)),
+                TPlanChange{before, Work.PlanState(), 0, {}, {}}, typingBox);
+    AutoRecalc();
 }
 
 void TForm1::ApplyStep(const TPlanState& state, std::size_t first, std::size_t count,

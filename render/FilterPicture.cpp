@@ -1,0 +1,105 @@
+#include "FilterPicture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace tarnwick {
+
+namespace {
+
+// A band's filter figure of one side, as the graph draws it.
+std::optional<std::int64_t> DrawnPoles(const TSidePoles& side) {
+    if (side.InBand || !side.Poles || *side.Poles <= 0)
+        return std::nullopt;
+    return side.Poles;
+}
+
+// The graph spans a decade beyond what it shows on either side.
+constexpr double SpanMargin = 10;
+
+bool SameBand(const std::optional<TPassband>& a, const std::optional<TPassband>& b) {
+    if (!a || !b)
+        return a.has_value() == b.has_value();
+    return a->P1 == b->P1 && a->P2 == b->P2;
+}
+
+} // namespace
+
+bool TFilterPicture::operator==(const TFilterPicture& other) const {
+    return SameBand(GuardRange, other.GuardRange) && SameBand(Passband, other.Passband) &&
+           RxMask == other.RxMask && TxMask == other.TxMask && RxPoles == other.RxPoles &&
+           TxPoles == other.TxPoles;
+}
+
+TFilterPicture FilterPictureOf(const TFilterRequirements& requirements, const TBands& bands,
+                               std::int32_t band) {
+    TFilterPicture picture;
+    const TBand& shown = bands.at(static_cast<std::size_t>(band));
+    const TPassband guard = GuardRangeOf(shown);
+    if (guard.P1 > 0 && guard.P1 < guard.P2)
+        picture.GuardRange = guard;
+    picture.Passband = PassbandOf(shown);
+    picture.RxMask = BandMask(requirements, bands, band, true);
+    picture.TxMask = BandMask(requirements, bands, band, false);
+    for (const TBandFilterNeeds& needs : requirements.Bands) {
+        if (needs.Band == band && picture.Passband) {
+            picture.RxPoles = DrawnPoles(needs.Rx);
+            picture.TxPoles = DrawnPoles(needs.Tx);
+        }
+    }
+    return picture;
+}
+
+TCurvePoints MaskSteps(const TMask& mask) {
+    TCurvePoints points;
+    const auto add = [&](double mhz, double db) {
+        points.MHz.push_back(std::max(mhz, LowestGraphMHz));
+        points.Db.push_back(db);
+    };
+    for (std::size_t i = 0; i < mask.size(); ++i) {
+        const TMaskInterval& stretch = mask[i];
+        if (i == 0 || mask[i - 1].Hi != stretch.Lo)
+            add(stretch.Lo, 0);
+        add(stretch.Lo, stretch.Required);
+        add(stretch.Hi, stretch.Required);
+        if (i + 1 == mask.size() || mask[i + 1].Lo != stretch.Hi)
+            add(stretch.Hi, 0);
+    }
+    return points;
+}
+
+TCurvePoints ButterworthCurve(const TPassband& passband, std::int64_t poles, double lo, double hi,
+                              int count) {
+    TCurvePoints points;
+    const double first = std::log(lo);
+    const double step = (std::log(hi) - first) / (count - 1);
+    for (int i = 0; i < count; ++i) {
+        const double mhz = std::exp(first + step * i);
+        points.MHz.push_back(mhz);
+        points.Db.push_back(ButterworthLoss(EdgeDistance(passband, mhz), poles));
+    }
+    return points;
+}
+
+std::optional<std::pair<double, double>> PictureSpan(const TFilterPicture& picture) {
+    double lo = std::numeric_limits<double>::infinity();
+    double hi = -lo;
+    const auto take = [&](double from, double to) {
+        lo = std::min(lo, std::max(from, LowestGraphMHz));
+        hi = std::max(hi, std::max(to, LowestGraphMHz));
+    };
+    for (const TMask* mask : {&picture.RxMask, &picture.TxMask}) {
+        if (!mask->empty())
+            take(mask->front().Lo, mask->back().Hi);
+    }
+    for (const auto& band : {picture.GuardRange, picture.Passband}) {
+        if (band)
+            take(static_cast<double>(band->P1), static_cast<double>(band->P2));
+    }
+    if (lo > hi)
+        return std::nullopt;
+    return std::pair{std::max(lo / SpanMargin, LowestGraphMHz), hi * SpanMargin};
+}
+
+} // namespace tarnwick

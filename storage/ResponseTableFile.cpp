@@ -1,0 +1,46 @@
+#include "ResponseTableFile.h"
+
+#include "AtomicFile.h"
+#include "NumberFormat.h"
+#include "TextConvert.h"
+
+namespace tarnwick {
+
+namespace {
+
+std::string Optional(const std::optional<double>& value) {
+    return value ? RoundTrip(*value) : std::string();
+}
+
+std::string PolesText(const TResponse& entry) {
+    if (entry.PolesInBand)
+        return "in band";
+    return entry.Poles ? std::to_string(*entry.Poles) : std::string();
+}
+
+} // namespace
+
+std::string ResponseTableText(std::span<const TResponse* const> entries) {
+    std::string text =
+        "Side,Kind,Product,FreqLo_MHz,FreqHi_MHz,Order,Level_dBc,Required_dB,Poles,InBand\n";
+    for (const TResponse* entry : entries) {
+        text += entry->IsRX ? "RX," : "TX,";
+        text += KindText(entry->Kind);
+        text += ',' + ResponseProduct(*entry);
+        text += ',' + RoundTrip(entry->FreqLo);
+        text += ',' + RoundTrip(entry->FreqHi);
+        text += ',' + std::to_string(entry->Order);
+        text += ',' + Optional(entry->Level);
+        text += ',' + Optional(entry->Required);
+        text += ',' + PolesText(*entry);
+        text += entry->InBand ? ",1\n" : ",0\n";
+    }
+    return text;
+}
+
+void SaveResponseTable(const std::string& fileName, std::span<const TResponse* const> entries) {
+    if (const std::error_code error = WriteFileAtomically(fileName, ResponseTableText(entries)))
+        throw TError("Cannot create file \"" + fileName + "\". " + error.message());
+}
+
+} // namespace tarnwick

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "FilterRequirements.h"
+
+#include <span>
+#include <string>
+
+namespace tarnwick {
+
+// The responses and emissions as CSV text: the header
+// "Side,Kind,Product,FreqLo_MHz,FreqHi_MHz,Order,Level_dBc,Required_dB,Poles,InBand", then one
+// line per entry in the order given: RX or TX, the kind ("" for none), the product, the range
+// (MHz), the order, the level and requirement (empty without a table), the poles (empty without
+// a figure, "in band" where no filter can) and 1 or 0. Numbers are the shortest text that reads
+// back as the same double, with a point; lines end in LF.
+std::string ResponseTableText(std::span<const TResponse* const> entries);
+
+// Writes that text to the file, replacing any old file in one step; on failure (TError "Cannot
+// create file \"<name>\". <the system's reason>") the previous file is left as it was.
+void SaveResponseTable(const std::string& fileName, std::span<const TResponse* const> entries);
+
+} // namespace tarnwick

@@ -1,0 +1,290 @@
+// The "Filters" page of the main window: the band's entries, the targets, background results
+// that are never older than the settings, the note without a table, and the saves.
+#include "FilterPicture.h"
+#include "MainWindowFixture.h"
+#include "NumberFormat.h"
+#include "PublishedTable.h"
+#include "TFilterPlot.h"
+#include "TFiltersPage.h"
+#include "TResponseListModel.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QStandardItemModel>
+#include <QToolTip>
+#include <QUndoStack>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarnwick::testing {
+namespace {
+
+class FiltersPageTest : public MainWindowTest {
+  protected:
+    TFiltersPage* Page() const { return Form->Filters; }
+    const TFilterRequirements& Expected() const { return *Form->WorkingSet().Requirements(); }
+
+    void ShowPage() {
+        Form->PageControl1->setCurrentWidget(Form->TabSheet4);
+        WaitForResult();
+    }
+
+    void WaitForResult() {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Page()->Busy(); }, 20000));
+        Page()->Plot->replot();
+    }
+
+    // The entries of a band in the requirements' own order.
+    static std::vector<TResponse> EntriesOf(const TFilterRequirements& requirements,
+                                            std::int32_t band) {
+        std::vector<TResponse> entries;
+        for (const TResponse& entry : requirements.Entries) {
+            if (entry.Band == band)
+                entries.push_back(entry);
+        }
+        return entries;
+    }
+
+    std::vector<TResponse> ListedEntries() const {
+        std::vector<TResponse> entries;
+        for (const TResponse* entry : Page()->Rows->Entries())
+            entries.push_back(*entry);
+        return entries;
+    }
+
+    // The page shows exactly what the working set works out for the state of the moment.
+    void ExpectCurrent() {
+        ASSERT_TRUE(Page()->Requirements());
+        const TFilterRequirements& expected = Expected();
+        EXPECT_EQ(Page()->Requirements()->Entries, expected.Entries);
+        EXPECT_EQ(Page()->Requirements()->Bands, expected.Bands);
+        ASSERT_GE(Page()->Band(), 0);
+        EXPECT_EQ(ListedEntries(), EntriesOf(expected, Page()->Band()));
+        EXPECT_EQ(Page()->Plot->Picture(), FilterPictureOf(expected, Plan(), Page()->Band()));
+    }
+
+    // The second band that has requirements, as a band list row.
+    std::int32_t SecondBand() const { return Expected().Bands.at(1).Band; }
+};
+
+TEST_F(FiltersPageTest, ShowsTheEntriesOfTheBandSelectedInTheListAndGreysTheOthers) {
+    EXPECT_EQ(Form->PageControl1->tabText(3), "Filters");
+    const std::int32_t band = SecondBand();
+    ClickRow(band);
+    ShowPage();
+    ExpectCurrent();
+    EXPECT_EQ(Page()->Band(), band);
+    EXPECT_EQ(Page()->BandBox->currentText(), QString::fromStdString(Plan()[band].Name));
+    EXPECT_FALSE(ListedEntries().empty());
+
+    const auto* items = qobject_cast<QStandardItemModel*>(Page()->BandBox->model());
+    ASSERT_EQ(items->rowCount(), static_cast<int>(Plan().size()));
+    for (std::size_t i = 0; i < Plan().size(); ++i) {
+        const bool listed = Plan()[i].Selected && Plan()[i].Feasible;
+        EXPECT_EQ(items->item(static_cast<int>(i))->isEnabled(), listed) << i;
+    }
+
+    // The chooser shows another band at once, from the same result.
+    const std::int32_t first = Expected().Bands.front().Band;
+    Page()->BandBox->setCurrentIndex(first);
+    emit Page()->BandBox->activated(first);
+    EXPECT_EQ(Page()->Band(), first);
+    EXPECT_EQ(ListedEntries(), EntriesOf(Expected(), first));
+}
+
+TEST_F(FiltersPageTest, WithoutATableListsTheEntriesWithoutLevelsAndSaysWhatTheyNeed) {
+    ShowPage();
+    ExpectCurrent();
+    EXPECT_TRUE(Page()->Note->isVisibleTo(Page()));
+    EXPECT_EQ(Page()->Note->text(), "Levels, requirements and poles need a mixer spur table: "
+                                    "right-click the band list, \"Mixer spur table ...\"");
+    for (int row = 0; row < Page()->Rows->rowCount(); ++row) {
+        for (int column :
+             {TResponseListModel::Level, TResponseListModel::Required, TResponseListModel::Poles})
+            EXPECT_EQ(Page()->List->model()->index(row, column).data().toString(), "") << row;
+    }
+    EXPECT_TRUE(Page()->Plot->Picture().RxMask.empty());
+
+    Form->SetMixer(PublishedMixer());
+    Form->AutoRecalc();
+    WaitForResult();
+    ExpectCurrent();
+    EXPECT_FALSE(Page()->Note->isVisibleTo(Page()));
+    EXPECT_FALSE(Page()->Plot->Picture().RxMask.empty());
+}
+
+TEST_F(FiltersPageTest, ATargetTypedIsWorkedOutRecordedAsOneUndoStepAndSavedInTheMap) {
+    Form->SetMixer(PublishedMixer());
+    ShowPage();
+    const TFilterRequirements before = Expected();
+    const int steps = Form->UndoStack->count();
+
+    TypeInto(Page()->TargetEdits[TFiltersPage::tbRejection], "55");
+    WaitForResult();
+    EXPECT_EQ(Form->WorkingSet().Targets().Rejection, 55);
+    ExpectCurrent();
+    EXPECT_NE(Page()->Requirements()->Entries, before.Entries);
+    EXPECT_EQ(Form->UndoStack->count(), steps + 1); // "5" then "55": one run of typing
+    EXPECT_EQ(Form->UndoStack->undoText(), "Spurious response rejection");
+
+    Form->SaveBandsMap(PathOf("targets.ifm"));
+    QFile map(PathOf("targets.ifm"));
+    ASSERT_TRUE(map.open(QIODevice::ReadOnly));
+    const QByteArray text = map.readAll();
+    EXPECT_TRUE(text.contains("[Targets]")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Rejection=55")) << text.toStdString();
+
+    Form->Undo1->trigger();
+    WaitForResult();
+    EXPECT_EQ(Form->WorkingSet().Targets(), TTargets{});
+    EXPECT_EQ(Page()->TargetEdits[TFiltersPage::tbRejection]->text(), "70");
+    ExpectCurrent();
+    EXPECT_EQ(Page()->Requirements()->Entries, before.Entries);
+}
+
+struct TBadTarget {
+    const char* Name;
+    const char* Text;
+    const char* Fault;
+};
+
+class FiltersPageBadTargetTest : public FiltersPageTest,
+                                 public ::testing::WithParamInterface<TBadTarget> {};
+
+TEST_P(FiltersPageBadTargetTest, IsMarkedInItsBoxAndChangesNothing) {
+    ShowPage();
+    const int steps = Form->UndoStack->count();
+    TEdit* box = Page()->TargetEdits[TFiltersPage::tbEmissionLimit];
+    box->setText(GetParam().Text);
+    EXPECT_EQ(box->Fault(), GetParam().Fault);
+    EXPECT_EQ(Page()->Note->text(), GetParam().Fault);
+    EXPECT_EQ(Form->WorkingSet().Targets(), TTargets{});
+    EXPECT_EQ(Form->UndoStack->count(), steps);
+    EXPECT_FALSE(Page()->Busy());
+
+    TypeInto(box, "-50");
+    EXPECT_TRUE(box->Fault().isEmpty());
+    EXPECT_EQ(Form->WorkingSet().Targets().EmissionLimit, -50);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, FiltersPageBadTargetTest,
+    ::testing::Values(TBadTarget{"NoNumber", "abc", "'abc' is not a valid floating point value"},
+                      TBadTarget{"OutOfRange", "-400", "'-400' is not in -300..300"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// Each keystroke starts a computation and cancels the one before: only the last is drawn.
+TEST_F(FiltersPageTest, TypingFastLeavesTheResultOfTheLastSettings) {
+    Form->SetMixer(PublishedMixer());
+    ShowPage();
+    for (const char* ifText : {"9000", "10700", "455", "21400", "8999"}) {
+        TypeInto(Form->Edit1, ifText);
+    }
+    TypeInto(Page()->TargetEdits[TFiltersPage::tbWantedLevel], "-80");
+    WaitForResult();
+    ExpectCurrent();
+    EXPECT_EQ(Form->WorkingSet().Settings().IFKHz, 8999);
+}
+
+TEST_F(FiltersPageTest, AtAnIFOfZeroSaysSoAndShowsNothing) {
+    ShowPage();
+    TypeInto(Form->Edit1, "0");
+    WaitForResult();
+    EXPECT_EQ(Page()->Note->text(), RequirementsNeedIF);
+    EXPECT_FALSE(Page()->Requirements());
+    EXPECT_EQ(Page()->Band(), -1);
+    EXPECT_EQ(Page()->Rows->rowCount(), 0);
+    EXPECT_FALSE(Page()->Plot->HasPicture());
+    EXPECT_FALSE(Page()->Plot->isEnabled());
+
+    TypeInto(Form->Edit1, "8867");
+    WaitForResult();
+    ExpectCurrent();
+    EXPECT_TRUE(Page()->Plot->isEnabled());
+}
+
+TEST_F(FiltersPageTest, TheTipNamesTheEntriesThatSetTheMaskAndTheHeaderSorts) {
+    Form->SetMixer(PublishedMixer());
+    ShowPage();
+    const TMask& mask = Page()->Plot->Picture().RxMask;
+    ASSERT_FALSE(mask.empty());
+    const TMaskInterval highest = *std::max_element(
+        mask.begin(), mask.end(),
+        [](const TMaskInterval& a, const TMaskInterval& b) { return a.Required < b.Required; });
+    const double at = std::sqrt(highest.Lo * highest.Hi);
+    TFilterPlot* plot = Page()->Plot;
+    const QPoint pos(static_cast<int>(std::lround(plot->xAxis->coordToPixel(at))),
+                     plot->axisRect()->rect().center().y());
+    QHelpEvent rest(QEvent::ToolTip, pos, plot->mapToGlobal(pos));
+    QApplication::sendEvent(plot, &rest);
+    const QString tip = QToolTip::text();
+    EXPECT_TRUE(tip.contains(QStringLiteral("RX mask %1 dB")
+                                 .arg(QString::fromStdString(FormatFixed(highest.Required, 1)))))
+        << tip.toStdString();
+    bool named = false;
+    for (const TResponse* entry : Page()->Rows->Entries()) {
+        if (entry->IsRX && entry->Required == highest.Required && entry->FreqLo <= at &&
+            entry->FreqHi >= at)
+            named = named || tip.contains(QString::fromStdString(ResponseProduct(*entry)));
+    }
+    EXPECT_TRUE(named) << tip.toStdString();
+
+    // A click on "Required" sorts by it; a second click turns the order round.
+    QHeaderView* header = Page()->List->horizontalHeader();
+    const QPoint required(header->sectionViewportPosition(TResponseListModel::Required) + 5,
+                          header->height() / 2);
+    // The rows' requirements run the way the header's indicator points.
+    const auto sortedAsShown = [&] {
+        std::vector<double> values;
+        for (const TResponse* entry : Page()->Rows->Entries())
+            values.push_back(entry->Required.value_or(0));
+        if (header->sortIndicatorOrder() == Qt::DescendingOrder)
+            std::reverse(values.begin(), values.end());
+        return values.size() > 1 && values.front() < values.back() &&
+               std::is_sorted(values.begin(), values.end());
+    };
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, required);
+    ASSERT_EQ(header->sortIndicatorSection(), TResponseListModel::Required);
+    EXPECT_TRUE(sortedAsShown());
+    const Qt::SortOrder first = header->sortIndicatorOrder();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, required);
+    EXPECT_NE(header->sortIndicatorOrder(), first);
+    EXPECT_TRUE(sortedAsShown());
+}
+
+TEST_F(FiltersPageTest, SavesTheGraphAsPngAndSvgAndTheListAsCsvThroughTheFileDialog) {
+    Form->SetMixer(PublishedMixer());
+    ShowPage();
+    Dialogs.FileNames = {PathOf("filters.png"), PathOf("filters.svg"), PathOf("filters.csv")};
+    Form->Savefiltergraph1->trigger();
+    Form->Savefiltergraph1->trigger();
+    Form->Savefiltertable1->trigger();
+    EXPECT_TRUE(Dialogs.Errors.isEmpty()) << Dialogs.Errors.join('\n').toStdString();
+    ASSERT_EQ(Dialogs.FileDialogs.size(), 3u);
+    EXPECT_EQ(Dialogs.FileDialogs[0].Title, "Save filter graph");
+    EXPECT_EQ(Dialogs.FileDialogs[2].Title, "Save filter table");
+
+    EXPECT_EQ(QImage(PathOf("filters.png")).size(), Page()->Plot->size());
+    QFile svg(PathOf("filters.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.readAll().contains("<svg"));
+
+    QFile csv(PathOf("filters.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = csv.readAll().split('\n');
+    ASSERT_EQ(lines.size(), Page()->Rows->rowCount() + 2); // header, rows, nothing after the LF
+    EXPECT_EQ(lines[0], "Side,Kind,Product,FreqLo_MHz,FreqHi_MHz,Order,Level_dBc,Required_dB,"
+                        "Poles,InBand");
+    const TResponse& first = *Page()->Rows->Entries().front();
+    EXPECT_TRUE(lines[1].startsWith(QByteArray(first.IsRX ? "RX," : "TX,") + KindText(first.Kind) +
+                                    ',' + ResponseProduct(first).c_str() + ','))
+        << lines[1].toStdString();
+}
+
+} // namespace
+} // namespace tarnwick::testing

@@ -1,0 +1,71 @@
+#include "FilterTip.h"
+
+#include "FilterPoles.h"
+#include "NumberFormat.h"
+
+#include <QStringList>
+
+#include <cmath>
+#include <vector>
+
+namespace tarnwick {
+
+namespace {
+
+QString Fixed(double value, int decimals, char separator) {
+    return QString::fromStdString(FormatFixed(value, decimals, separator));
+}
+
+QString RangeText(const TResponse& entry, char separator) {
+    if (entry.FreqLo == entry.FreqHi)
+        return Fixed(entry.FreqLo, 3, separator);
+    return Fixed(entry.FreqLo, 3, separator) + QStringLiteral(" - ") +
+           Fixed(entry.FreqHi, 3, separator);
+}
+
+// The lines of one side: its requirement there, then the entries that set it.
+QStringList SideLines(const TFilterRequirements& requirements, const TPassband& passband,
+                      std::int32_t band, bool rx, double lo, double hi, char separator) {
+    std::vector<const TResponse*> covering;
+    double highest = 0;
+    for (const TResponse& entry : requirements.Entries) {
+        const double required = entry.Required.value_or(0);
+        if (entry.Band != band || entry.IsRX != rx || !(required > 0) || entry.FreqLo > hi ||
+            entry.FreqHi < lo || passband.Meets(entry.FreqLo, entry.FreqHi))
+            continue;
+        covering.push_back(&entry);
+        highest = std::max(highest, required);
+    }
+    if (covering.empty())
+        return {};
+    QStringList lines{
+        QStringLiteral("%1 mask %2 dB")
+            .arg(rx ? QStringLiteral("RX") : QStringLiteral("TX"), Fixed(highest, 1, separator))};
+    for (const TResponse* entry : covering) {
+        if (*entry->Required != highest)
+            continue;
+        const QString kind = QString::fromLatin1(KindText(entry->Kind));
+        lines << QStringLiteral("   %1%2   %3 MHz")
+                     .arg(kind.isEmpty() ? QString() : kind + QStringLiteral("   "),
+                          QString::fromStdString(ResponseProduct(*entry)),
+                          RangeText(*entry, separator));
+    }
+    return lines;
+}
+
+} // namespace
+
+QString FilterTipText(const TFilterRequirements& requirements, const TBands& bands,
+                      std::int32_t band, double lo, double hi, char separator) {
+    const TBand& shown = bands.at(static_cast<std::size_t>(band));
+    const TPassband passband = PassbandOf(shown).value_or(GuardRangeOf(shown));
+    const QStringList rx = SideLines(requirements, passband, band, true, lo, hi, separator);
+    const QStringList tx = SideLines(requirements, passband, band, false, lo, hi, separator);
+    if (rx.isEmpty() && tx.isEmpty())
+        return {};
+    const double at = std::sqrt(lo * hi);
+    const QStringList lines{Fixed(at, 3, separator) + QStringLiteral(" MHz")};
+    return (lines + rx + tx).join(QLatin1Char('\n'));
+}
+
+} // namespace tarnwick

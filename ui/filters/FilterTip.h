@@ -1,0 +1,19 @@
+#pragma once
+
+#include "BandPlan.h"
+#include "FilterRequirements.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace tarnwick {
+
+// The tip for the pointer resting on the filter graph of band `band` over the frequencies
+// [lo, hi] (MHz) of its pixel column: for each side whose mask is above 0 dB there, the
+// rejection it asks and every entry that sets it (the entries the mask takes whose requirement
+// is the largest there). Empty where no mask is. Numbers with the separator given.
+QString FilterTipText(const TFilterRequirements& requirements, const TBands& bands,
+                      std::int32_t band, double lo, double hi, char separator);
+
+} // namespace tarnwick

@@ -1,0 +1,353 @@
+#include "TFiltersPage.h"
+
+#include "DecimalSeparator.h"
+#include "ErrorGuard.h"
+#include "FilterPicture.h"
+#include "FilterTip.h"
+#include "LocaleNumber.h"
+#include "MixerTable.h"
+#include "NumberFormat.h"
+#include "TEdit.h"
+#include "TFilterPlot.h"
+#include "TResponseListModel.h"
+#include "TVirtualListView.h"
+#include "TextConvert.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFutureWatcher>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QSplitter>
+#include <QStandardItemModel>
+#include <QToolTip>
+#include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace tarnwick {
+
+namespace {
+
+// Half the width (pixels) of the stretch of frequencies under the pointer that a tip names:
+// a spike of a single frequency is found without hitting its pixel exactly.
+constexpr int TipReach = 3;
+
+const char* const NeedsTable = "Levels, requirements and poles need a mixer spur table: "
+                               "right-click the band list, \"Mixer spur table ...\"";
+
+// The number in a target box, or the box's fault.
+double ReadTarget(const TEdit* box) {
+    const std::string text = Text(box);
+    const std::optional<double> value = ReadLocaleNumber(box->text());
+    if (!value)
+        throw TError(QuotedText(text) + " is not a valid floating point value");
+    return CheckedMixerLevel(*value, text);
+}
+
+// "RX filter: 5 poles (RF-LO=IF)": the figure and the entry that sets it.
+QString SideText(const char* side, const TSidePoles& poles, const std::vector<TResponse>& entries) {
+    QString figure = QStringLiteral("no figure");
+    if (poles.InBand)
+        figure = QStringLiteral("in band");
+    else if (poles.Poles)
+        figure = *poles.Poles > 0 ? QStringLiteral("%1 poles").arg(*poles.Poles)
+                                  : QStringLiteral("none needed");
+    if (poles.Worst)
+        figure += QStringLiteral(" (%1)").arg(
+            QString::fromStdString(ResponseProduct(entries.at(*poles.Worst))));
+    return QStringLiteral("%1 filter: %2").arg(QLatin1String(side), figure);
+}
+
+QLabel* Caption(const char* text) {
+    return new QLabel(QString::fromLatin1(text));
+}
+
+} // namespace
+
+struct TFiltersPage::TResult {
+    std::shared_ptr<const TFilterRequirements> Requirements;
+    TBands Bands;
+    bool WithTable = false;
+    QString Error;
+};
+
+TFiltersPage::TFiltersPage(QWidget* parent) : QWidget(parent) {
+    Pool.setMaxThreadCount(1);
+
+    BandBox = new QComboBox;
+    BandBox->setMinimumWidth(120);
+    BandBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    Summary = new QLabel;
+    for (TEdit*& box : TargetEdits) {
+        box = new TEdit;
+        box->setFixedWidth(50);
+    }
+    Note = new QLabel;
+    Note->setWordWrap(true);
+    Plot = new TFilterPlot;
+    QLocale numbers;
+    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+    Plot->setLocale(numbers);
+    Plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
+    Plot->axisRect()->setRangeDrag(Qt::Horizontal);
+    Plot->axisRect()->setRangeZoom(Qt::Horizontal);
+    Plot->setContextMenuPolicy(Qt::CustomContextMenu);
+    Plot->installEventFilter(this);
+    Rows = new TResponseListModel(this);
+    List = new TVirtualListView(Rows);
+    List->horizontalHeader()->setSectionsClickable(true);
+    List->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    List->horizontalHeader()->setSortIndicatorShown(true);
+    List->setSortingEnabled(true);
+    List->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    auto* bandRow = new QHBoxLayout;
+    bandRow->addWidget(Caption("Band"));
+    bandRow->addWidget(BandBox);
+    bandRow->addSpacing(8);
+    bandRow->addWidget(Summary, 1);
+    auto* targetRow = new QHBoxLayout;
+    const char* const captions[] = {"Spurious response rejection", "Emission limit",
+                                    "Wanted level"};
+    const char* const units[] = {"dB", "dBc", "dBm"};
+    for (std::size_t i = 0; i < TargetEdits.size(); ++i) {
+        targetRow->addWidget(Caption(captions[i]));
+        targetRow->addWidget(TargetEdits[i]);
+        targetRow->addWidget(Caption(units[i]));
+        targetRow->addSpacing(8);
+    }
+    targetRow->addStretch();
+    auto* split = new QSplitter(Qt::Vertical);
+    split->addWidget(Plot);
+    split->addWidget(List);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 0);
+    layout->setSpacing(3);
+    layout->addLayout(bandRow);
+    layout->addLayout(targetRow);
+    layout->addWidget(Note);
+    layout->addWidget(split, 1);
+    ShowTargets(TTargets{});
+    ShowNote();
+
+    for (std::size_t i = 0; i < TargetEdits.size(); ++i) {
+        connect(TargetEdits[i], &TEdit::Change, this,
+                [this, i] { TargetTyped(static_cast<TTargetBox>(i)); });
+    }
+    connect(BandBox, &QComboBox::activated, this, [this](int index) {
+        Wanted = BandBox->itemData(index).toInt();
+        ShowBand();
+    });
+    const auto menu = [this](QWidget* widget) {
+        return [this, widget](const QPoint& pos) {
+            if (OnContextMenu)
+                OnContextMenu(widget->mapToGlobal(pos));
+        };
+    };
+    connect(Plot, &QWidget::customContextMenuRequested, this, menu(Plot));
+    connect(List, &QWidget::customContextMenuRequested, this, menu(List->viewport()));
+}
+
+TFiltersPage::~TFiltersPage() {
+    Cancel();
+    Pool.waitForDone();
+}
+
+void TFiltersPage::ShowTargets(const TTargets& targets) {
+    Placing = true;
+    const double values[] = {targets.Rejection, targets.EmissionLimit, targets.WantedLevel};
+    for (std::size_t i = 0; i < TargetEdits.size(); ++i) {
+        TargetEdits[i]->setText(LocaleNumberText(values[i]));
+        TargetEdits[i]->SetFault({});
+    }
+    Placing = false;
+    ShowNote();
+}
+
+// Every box is checked, so that the first wrong one is named even while another is typed in.
+void TFiltersPage::TargetTyped(TTargetBox box) {
+    if (Placing)
+        return;
+    double values[3] = {};
+    bool valid = true;
+    for (std::size_t i = 0; i < TargetEdits.size(); ++i) {
+        try {
+            values[i] = ReadTarget(TargetEdits[i]);
+            TargetEdits[i]->SetFault({});
+        } catch (const TError& error) {
+            TargetEdits[i]->SetFault(QString::fromUtf8(error.what()));
+            valid = false;
+        }
+    }
+    ShowNote();
+    if (valid && OnTargetsTyped)
+        OnTargetsTyped(box, TTargets{values[0], values[1], values[2]});
+}
+
+void TFiltersPage::Compute(TRequirementsJob job) {
+    Cancel();
+    const std::uint64_t generation = ++Generation;
+    auto cancelled = std::make_shared<std::atomic<bool>>(false);
+    Running = cancelled;
+    auto result = std::make_shared<TResult>();
+    result->Bands = job.Bands;
+    result->WithTable = job.Mixer.has_value();
+    auto* watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher, generation, result] {
+        watcher->deleteLater();
+        Finished(generation, result);
+    });
+    watcher->setFuture(QtConcurrent::run(&Pool, [job = std::move(job), cancelled, result] {
+        if (*cancelled)
+            return;
+        try {
+            result->Requirements = std::make_shared<const TFilterRequirements>(job());
+        } catch (...) {
+            result->Error = CurrentErrorMessage();
+        }
+    }));
+}
+
+void TFiltersPage::Cancel() {
+    if (!Running)
+        return;
+    *Running = true;
+    Running.reset();
+    ++Generation;
+}
+
+// Only the newest computation's result is drawn; an older one was cancelled on the way.
+void TFiltersPage::Finished(std::uint64_t generation, const std::shared_ptr<TResult>& result) {
+    if (generation != Generation)
+        return;
+    Running.reset();
+    Shown = result->Requirements;
+    ShownBands = std::move(result->Bands);
+    ShownWithTable = result->WithTable;
+    Failure = result->Error;
+    FillBandBox();
+    ShowBand();
+    ShowNote();
+}
+
+void TFiltersPage::FollowListBand(int band) {
+    Wanted = band;
+    if (Shown)
+        ShowBand();
+}
+
+// Every band of the plan; those without requirements (not selected or not feasible) greyed. The
+// items are replaced only when they change: typing an IF mostly leaves them as they are.
+void TFiltersPage::FillBandBox() {
+    std::vector<std::pair<QString, bool>> wanted;
+    for (std::size_t i = 0; i < ShownBands.size(); ++i) {
+        const bool listed =
+            Shown && std::any_of(Shown->Bands.begin(), Shown->Bands.end(),
+                                 [&](const TBandFilterNeeds& needs) {
+                                     return needs.Band == static_cast<std::int32_t>(i);
+                                 });
+        wanted.emplace_back(QString::fromStdString(ShownBands[i].Name), listed);
+    }
+    auto* items = qobject_cast<QStandardItemModel*>(BandBox->model());
+    const bool same =
+        items->rowCount() == static_cast<int>(wanted.size()) &&
+        std::all_of(wanted.begin(), wanted.end(), [&, row = 0](const auto& item) mutable {
+            const QStandardItem* shown = items->item(row++);
+            return shown->text() == item.first && shown->isEnabled() == item.second;
+        });
+    if (same)
+        return;
+    Placing = true;
+    BandBox->clear();
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        BandBox->addItem(wanted[i].first, static_cast<int>(i));
+        items->item(static_cast<int>(i))->setEnabled(wanted[i].second);
+    }
+    Placing = false;
+}
+
+// The band asked for when it has requirements, else the first band that has.
+void TFiltersPage::ShowBand() {
+    ShownBand = -1;
+    const TBandFilterNeeds* needs = nullptr;
+    if (Shown && !Shown->Bands.empty()) {
+        const auto wanted =
+            std::find_if(Shown->Bands.begin(), Shown->Bands.end(),
+                         [this](const TBandFilterNeeds& band) { return band.Band == Wanted; });
+        needs = wanted != Shown->Bands.end() ? &*wanted : &Shown->Bands.front();
+    }
+    Plot->setEnabled(needs != nullptr);
+    List->setEnabled(needs != nullptr);
+    if (!needs) {
+        Plot->Clear();
+        Plot->replot(QCustomPlot::rpQueuedReplot);
+        Rows->Clear();
+        Summary->setText(Shown ? QStringLiteral("No band is selected and feasible") : QString());
+        BandBox->setCurrentIndex(-1);
+        return;
+    }
+    ShownBand = needs->Band;
+    BandBox->setCurrentIndex(ShownBand);
+    Plot->SetPicture(FilterPictureOf(*Shown, ShownBands, ShownBand));
+    Plot->replot(QCustomPlot::rpQueuedReplot);
+    Rows->SetRows(Shown, ShownBand, DecimalSeparator());
+    Summary->setText(SideText("RX", needs->Rx, Shown->Entries) + QStringLiteral("    ") +
+                     SideText("TX", needs->Tx, Shown->Entries));
+}
+
+// A wrong box first, then a failed computation, then the lack of a table.
+void TFiltersPage::ShowNote() {
+    QString text;
+    for (const TEdit* box : TargetEdits) {
+        if (text.isEmpty())
+            text = box->Fault();
+    }
+    const bool fault = !text.isEmpty();
+    if (!fault)
+        text = Failure;
+    if (text.isEmpty() && Shown && !ShownWithTable)
+        text = QString::fromLatin1(NeedsTable);
+    QPalette palette = QApplication::palette(Note);
+    if (fault)
+        palette.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
+    Note->setPalette(palette);
+    Note->setText(text);
+    Note->setVisible(!text.isEmpty());
+}
+
+bool TFiltersPage::ShowTip(const QPoint& pos, const QPoint& global) {
+    const QRect area = Plot->axisRect()->rect();
+    if (!Shown || ShownBand < 0 || !area.contains(pos))
+        return false;
+    const double lo = Plot->MHzAt(pos.x() - TipReach);
+    const double hi = Plot->MHzAt(pos.x() + TipReach);
+    const QString text = FilterTipText(*Shown, ShownBands, ShownBand, lo, hi, DecimalSeparator());
+    if (text.isEmpty())
+        return false;
+    // The tip stays while the pointer stays over the same stretch.
+    QToolTip::showText(global, text, Plot,
+                       QRect(pos.x() - TipReach, area.top(), 2 * TipReach + 1, area.height()));
+    return true;
+}
+
+bool TFiltersPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Plot && event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (!ShowTip(help->pos(), help->globalPos())) {
+            QToolTip::hideText();
+            event->ignore();
+        }
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,146 @@
+#include "TResponseListModel.h"
+
+#include "NumberFormat.h"
+
+#include <algorithm>
+#include <limits>
+#include <tuple>
+
+namespace tarnwick {
+
+namespace {
+
+constexpr double Missing = -std::numeric_limits<double>::infinity();
+
+// The value a numeric column sorts by: an empty cell first, "in band" after every count.
+double SortValue(const TResponse& entry, int column) {
+    switch (column) {
+    case TResponseListModel::Range:
+        return entry.FreqLo;
+    case TResponseListModel::Order:
+        return entry.Order;
+    case TResponseListModel::Level:
+        return entry.Level.value_or(Missing);
+    case TResponseListModel::Required:
+        return entry.Required.value_or(Missing);
+    case TResponseListModel::Poles:
+        if (entry.PolesInBand)
+            return std::numeric_limits<double>::infinity();
+        return entry.Poles ? static_cast<double>(*entry.Poles) : Missing;
+    case TResponseListModel::InBand:
+        return entry.InBand ? 1 : 0;
+    default:
+        return 0;
+    }
+}
+
+QString SortText(const TResponse& entry, int column) {
+    switch (column) {
+    case TResponseListModel::Side:
+        return entry.IsRX ? QStringLiteral("RX") : QStringLiteral("TX");
+    case TResponseListModel::Kind:
+        return QString::fromLatin1(KindText(entry.Kind));
+    default:
+        return QString::fromStdString(ResponseProduct(entry));
+    }
+}
+
+bool IsTextColumn(int column) {
+    return column == TResponseListModel::Side || column == TResponseListModel::Kind ||
+           column == TResponseListModel::Product;
+}
+
+} // namespace
+
+TResponseListModel::TResponseListModel(QObject* parent)
+    : TVirtualListModel({{QStringLiteral("Side"), 40},
+                         {QStringLiteral("Kind"), 80},
+                         {QStringLiteral("Product"), 130},
+                         {QStringLiteral("Range, MHz"), 130},
+                         {QStringLiteral("Order"), 45, Qt::AlignRight},
+                         {QStringLiteral("Level, dBc"), 70, Qt::AlignRight},
+                         {QStringLiteral("Required, dB"), 80, Qt::AlignRight},
+                         {QStringLiteral("Poles"), 55, Qt::AlignRight},
+                         {QStringLiteral("In band"), FillColumnWidth}},
+                        parent) {}
+
+void TResponseListModel::SetRows(std::shared_ptr<const TFilterRequirements> requirements,
+                                 std::int32_t band, char separator) {
+    beginResetModel();
+    Requirements = std::move(requirements);
+    Separator = separator;
+    Shown.clear();
+    for (const TResponse& entry : Requirements->Entries) {
+        if (entry.Band == band)
+            Shown.push_back(&entry);
+    }
+    ApplySort();
+    endResetModel();
+}
+
+void TResponseListModel::Clear() {
+    beginResetModel();
+    Shown.clear();
+    Requirements.reset();
+    endResetModel();
+}
+
+int TResponseListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(Shown.size());
+}
+
+void TResponseListModel::sort(int column, Qt::SortOrder order) {
+    emit layoutAboutToBeChanged();
+    SortColumn = column;
+    SortOrder = order;
+    ApplySort();
+    emit layoutChanged();
+}
+
+// Entries that tie keep the requirements' own order.
+void TResponseListModel::ApplySort() {
+    const auto natural = [](const TResponse* a, const TResponse* b) { return a < b; };
+    std::sort(Shown.begin(), Shown.end(), natural);
+    if (SortColumn < 0 || SortColumn >= columnCount())
+        return;
+    const int column = SortColumn;
+    const bool ascending = SortOrder == Qt::AscendingOrder;
+    std::stable_sort(Shown.begin(), Shown.end(), [&](const TResponse* a, const TResponse* b) {
+        if (!ascending)
+            std::swap(a, b);
+        if (IsTextColumn(column))
+            return SortText(*a, column) < SortText(*b, column);
+        return SortValue(*a, column) < SortValue(*b, column);
+    });
+}
+
+QString TResponseListModel::CellText(int row, int column) const {
+    const TResponse& entry = *Shown[static_cast<std::size_t>(row)];
+    const auto fixed = [this](double value, int decimals) {
+        return QString::fromStdString(FormatFixed(value, decimals, Separator));
+    };
+    switch (column) {
+    case Side:
+    case Kind:
+    case Product:
+        return SortText(entry, column);
+    case Range:
+        if (entry.FreqLo == entry.FreqHi)
+            return fixed(entry.FreqLo, 3);
+        return fixed(entry.FreqLo, 3) + QStringLiteral(" - ") + fixed(entry.FreqHi, 3);
+    case Order:
+        return QString::number(entry.Order);
+    case Level:
+        return entry.Level ? fixed(*entry.Level, 1) : QString();
+    case Required:
+        return entry.Required ? fixed(*entry.Required, 1) : QString();
+    case Poles:
+        if (entry.PolesInBand)
+            return QStringLiteral("in band");
+        return entry.Poles ? QString::number(*entry.Poles) : QString();
+    default:
+        return entry.InBand ? QStringLiteral("yes") : QString();
+    }
+}
+
+} // namespace tarnwick

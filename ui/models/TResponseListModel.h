@@ -1,0 +1,46 @@
+#pragma once
+
+#include "FilterRequirements.h"
+#include "TVirtualListModel.h"
+
+#include <memory>
+#include <vector>
+
+namespace tarnwick {
+
+// The responses and emissions of one band as the Filters page lists them: Side, Kind, Product,
+// Range (MHz), Order, Level, Required, Poles and In band. Sorted by any column, numbers by
+// value; column -1 is the requirements' own order (receive before transmit, then by frequency).
+// A new set of rows keeps the order chosen.
+class TResponseListModel : public TVirtualListModel {
+    Q_OBJECT
+
+  public:
+    enum TColumn { Side, Kind, Product, Range, Order, Level, Required, Poles, InBand };
+
+    explicit TResponseListModel(QObject* parent);
+
+    // The entries of `band` (its index in the plan), shown with the decimal separator given.
+    void SetRows(std::shared_ptr<const TFilterRequirements> requirements, std::int32_t band,
+                 char separator);
+    void Clear();
+    // The entries in the order shown.
+    const std::vector<const TResponse*>& Entries() const { return Shown; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    void sort(int column, Qt::SortOrder order) override;
+
+  protected:
+    QString CellText(int row, int column) const override;
+
+  private:
+    void ApplySort();
+
+    std::shared_ptr<const TFilterRequirements> Requirements; // keeps the entries alive
+    std::vector<const TResponse*> Shown;
+    char Separator = '.';
+    int SortColumn = -1;
+    Qt::SortOrder SortOrder = Qt::AscendingOrder;
+};
+
+} // namespace tarnwick
