@@ -1,7 +1,10 @@
 #pragma once
 
+#include "BandFilter.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,7 +44,8 @@ struct TBand {
     std::int32_t GuardMin = 0; // derived by UpdateBandLimits
     std::int32_t GuardMax = 0; // derived by UpdateBandLimits
     std::int32_t Transform = 0;
-    bool Feasible = false; // derived by UpdateBandLimits
+    bool Feasible = false;               // derived by UpdateBandLimits
+    std::optional<TBandFilter> Filter{}; // its preselector and output filter; none: no filter
 
     bool operator==(const TBand&) const = default;
 };

@@ -19,8 +19,10 @@ std::int64_t TSidePoles::Counted() const {
 
 namespace {
 
-// Fills the level, requirement and poles of an entry; false when the table's limit leaves it out.
-bool ApplyNeed(TResponse& r, const TNeed& need, const std::optional<TPassband>& passband) {
+// Fills the level, requirement, poles and margin of an entry; false when the table's limit leaves
+// it out.
+bool ApplyNeed(TResponse& r, const TNeed& need, const std::optional<TPassband>& passband,
+               const std::optional<TFilterRejection>& filter) {
     if (!need.Listed)
         return false;
     r.Level = need.Level;
@@ -30,7 +32,28 @@ bool ApplyNeed(TResponse& r, const TNeed& need, const std::optional<TPassband>& 
         r.Poles = poles.Poles;
         r.PolesInBand = poles.InBand;
     }
+    if (filter) {
+        const TRangeRejection rejection = filter->OverRange(r.FreqLo, r.FreqHi);
+        r.Rejection = rejection.Rejection;
+        r.Margin = rejection.Rejection - need.Required();
+        r.BeyondData = rejection.BeyondData;
+    }
     return true;
+}
+
+TFilterVerdict VerdictOf(const std::vector<TResponse>& entries, std::size_t first) {
+    TFilterVerdict verdict;
+    for (std::size_t i = first; i < entries.size(); ++i) {
+        const TResponse& r = entries[i];
+        if (!(r.Required.value_or(0) > 0) || !r.Margin)
+            continue;
+        if (!verdict.WorstMargin || *r.Margin < *verdict.WorstMargin) {
+            verdict.WorstMargin = r.Margin;
+            verdict.Worst = i;
+        }
+    }
+    verdict.Met = !verdict.WorstMargin || *verdict.WorstMargin >= 0;
+    return verdict;
 }
 
 // The side's figure from its entries: "in band" when some entry needs rejection no filter can
@@ -97,12 +120,15 @@ TFilterRequirements FindFilterRequirements(const TBands& bands,
             continue;
         const auto index = static_cast<std::int32_t>(i);
         const std::optional<TPassband> passband = PassbandOf(band);
+        std::optional<TFilterRejection> filter;
+        if (band.Filter && rule)
+            filter.emplace(*band.Filter, band.FMin, band.FMax);
         const std::size_t first = result.Entries.size();
         const auto add = [&](TResponse r, const TNeed* need) {
             r.Band = index;
             r.Order = std::abs(r.HarmSig) + std::abs(r.HarmLO);
             r.InBand = MeetsGuardRange(band, r.FreqLo, r.FreqHi);
-            if (!need || ApplyNeed(r, *need, passband))
+            if (!need || ApplyNeed(r, *need, passband, filter))
                 result.Entries.push_back(r);
             return true;
         };
@@ -132,7 +158,9 @@ TFilterRequirements FindFilterRequirements(const TBands& bands,
                                 return add(r, rule ? &rule->Transmit(m, n) : nullptr);
                             });
         SortBandEntries(result.Entries, first);
-        TBandFilterNeeds needs{index, {}, {}};
+        TBandFilterNeeds needs{index, {}, {}, {}};
+        if (filter)
+            needs.Verdict = VerdictOf(result.Entries, first);
         if (rule && passband) {
             if (settings.ListRX)
                 needs.Rx = SidePoles(result.Entries, first, true);

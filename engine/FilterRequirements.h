@@ -45,6 +45,11 @@ struct TResponse {
     // PolesInBand when no filter can.
     std::optional<std::int64_t> Poles;
     bool PolesInBand = false;
+    // With a table and a filter on the band: the filter's least rejection over the range (dB),
+    // Rejection - Required (>= 0: met), and whether the range reaches beyond a curve's data.
+    std::optional<double> Rejection;
+    std::optional<double> Margin;
+    bool BeyondData = false;
 
     bool operator==(const TResponse&) const = default;
 };
@@ -68,10 +73,22 @@ struct TSidePoles {
     bool operator==(const TSidePoles&) const = default;
 };
 
+// How a band's own filter meets its requirements: met when every entry that needs rejection has
+// a margin >= 0; the worst margin of those entries and the entry that sets it (none when no entry
+// needs rejection).
+struct TFilterVerdict {
+    bool Met = true;
+    std::optional<double> WorstMargin;
+    std::optional<std::size_t> Worst;
+
+    bool operator==(const TFilterVerdict&) const = default;
+};
+
 struct TBandFilterNeeds {
     std::int32_t Band = 0;
     TSidePoles Rx;
     TSidePoles Tx;
+    std::optional<TFilterVerdict> Verdict; // with a table and a filter on the band
 
     bool operator==(const TBandFilterNeeds&) const = default;
 };
@@ -103,6 +120,15 @@ inline constexpr const char* RequirementsNeedIF = "The filter requirements need 
 // RequirementsNeedIF) for an IF of 0 or below.
 TFilterRequirements FindFilterRequirements(const TBands& bands,
                                            const TRequirementSettings& settings);
+
+// Message of the shortfall weighting asked for without a mixer table.
+inline constexpr const char* ShortfallNeedsTable = "Shortfall weighting needs a mixer spur table";
+
+// The shortfall weighting of an IF: the sum, over the entries FindFilterRequirements lists that
+// need rejection, of max(0, Required - Rejection) dB, a band without a filter rejecting nothing.
+// 0: every requirement met by the filters at hand. Worked out by the same formulas at any IF.
+// Fails (TError ShortfallNeedsTable) without a table.
+double FilterShortfallScore(const TBands& bands, const TRequirementSettings& settings);
 
 // Message of the poles weighting asked for without a mixer table.
 inline constexpr const char* PolesNeedTable = "Filter poles weighting needs a mixer spur table";

@@ -29,9 +29,10 @@ double EvaluateIF(const TBands& bands, std::int32_t maxOrderRX, double ifMHz,
 TScoreBreakdown EvaluateIFBreakdown(const TBands& bands, std::int32_t maxOrderRX, double ifMHz,
                                     std::int32_t maxOrderTX, bool checkRX, bool checkTX,
                                     const TMixer* mixer = nullptr);
-// What a score weighs: 1/order (EvaluateIF's weighting), the plain count, the spurs' power, or the
-// filter poles the bands need (FilterRequirements.h).
-enum class TWeighting { wtOrder, wtCount, wtLevel, wtPoles };
+// What a score weighs: 1/order (EvaluateIF's weighting), the plain count, the spurs' power, the
+// filter poles the bands need, or what the bands' filters leave short of the requirements
+// (FilterRequirements.h).
+enum class TWeighting { wtOrder, wtCount, wtLevel, wtPoles, wtShortfall };
 
 // The quality score with a mixer table (or none). Without a table, wtOrder and wtCount are exactly
 // EvaluateIF above. With one, entries below the table's limit are left out of the marks as if

@@ -355,7 +355,7 @@ void ScoreLandscapeBlock(const TBands& bands, const TScanSettings& settings, std
         return;
     // Levels, poles and limits are scored IF by IF; only the plain scores take the shared pass. A
     // table without a limit leaves the order and count scores as they are.
-    if (settings.WeightByLevel || settings.WeightByPoles ||
+    if (settings.WeightByLevel || settings.WeightByPoles || settings.WeightByShortfall ||
         (settings.Mixer && settings.Mixer->Limit)) {
         for (std::size_t i = 0; i < quality.size(); ++i)
             quality[i] =

@@ -23,15 +23,16 @@ std::pair<std::int32_t, std::int32_t> SweepRangeAround(std::int32_t ifKHz) {
 }
 
 double ScoreIF(const TBands& bands, const TScanSettings& settings, double ifMHz) {
-    if (settings.WeightByPoles) {
-        TRequirementSettings poles{ifMHz,
-                                   settings.MaxOrderRX,
-                                   settings.MaxOrderTX,
-                                   settings.CheckRX,
-                                   settings.CheckTX,
-                                   settings.Mixer ? &*settings.Mixer : nullptr,
-                                   settings.Targets};
-        return FilterPolesScore(bands, poles);
+    if (settings.WeightByPoles || settings.WeightByShortfall) {
+        const TRequirementSettings requirements{ifMHz,
+                                                settings.MaxOrderRX,
+                                                settings.MaxOrderTX,
+                                                settings.CheckRX,
+                                                settings.CheckTX,
+                                                settings.Mixer ? &*settings.Mixer : nullptr,
+                                                settings.Targets};
+        return settings.WeightByShortfall ? FilterShortfallScore(bands, requirements)
+                                          : FilterPolesScore(bands, requirements);
     }
     if (!settings.Mixer && !settings.WeightByLevel)
         return EvaluateIF(bands, settings.MaxOrderRX, ifMHz, settings.MaxOrderTX, settings.CheckRX,

@@ -31,12 +31,15 @@ struct TScanSettings {
     bool CheckRX = true;
     bool CheckTX = true;
     bool WeightByOrder = true;
-    bool WeightByLevel = false; // the spurs' total power; needs Mixer, overrides WeightByOrder
-    bool WeightByPoles = false; // the filter poles the bands need; needs Mixer, overrides both
+    bool WeightByLevel = false;     // the spurs' total power; needs Mixer, overrides WeightByOrder
+    bool WeightByPoles = false;     // the filter poles the bands need; needs Mixer, overrides both
+    bool WeightByShortfall = false; // what the filters leave short; needs Mixer, overrides all
     std::optional<TMixer> Mixer = {}; // levels and limit; none: no mixer table
     TTargets Targets = {};            // what the filters must achieve (poles weighting)
 
     TWeighting Weighting() const {
+        if (WeightByShortfall)
+            return TWeighting::wtShortfall;
         if (WeightByPoles)
             return TWeighting::wtPoles;
         if (WeightByLevel)
@@ -50,7 +53,7 @@ struct TScanSettings {
 
 // The score of one IF (MHz) with these orders, view and weighting. Without a mixer table and
 // level weighting this is exactly EvaluateIF; with a table its limit applies (QualityScore.h).
-// Fails (TError) for level or poles weighting without a table.
+// Fails (TError) for level, poles or shortfall weighting without a table.
 double ScoreIF(const TBands& bands, const TScanSettings& settings, double ifMHz);
 
 // The join rule of the ranking for these settings' weighting.

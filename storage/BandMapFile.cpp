@@ -1,5 +1,6 @@
 #include "BandMapFile.h"
 
+#include "BandFilterKeys.h"
 #include "FileError.h"
 #include "MixerSection.h"
 #include "TargetsSection.h"
@@ -58,6 +59,7 @@ TBandMap ReadBandsMap(const TIniFile& ini) {
         band.FMax = ReadInteger(ini, section, "FMax", "0");
         band.Selected = StrToBool(ini.ReadString(section, "Selected", "False"));
         band.Transform = ReadInteger(ini, section, "Transform", "0");
+        band.Filter = ReadBandFilter(ini, section);
     }
     map.Mixer = ReadMixerSection(ini);
     map.Targets = ReadTargetsSection(ini);
@@ -88,6 +90,7 @@ void WriteBandsMap(TIniFile& ini, const TBandMap& map) {
         WriteInteger(ini, section, "FMax", band.FMax);
         ini.WriteString(section, "Selected", band.Selected ? "-1" : "0");
         WriteInteger(ini, section, "Transform", band.Transform);
+        WriteBandFilter(ini, section, band.Filter);
     }
     WriteMixerSection(ini, map.Mixer);
     WriteTargetsSection(ini, map.Targets);

@@ -157,6 +157,26 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
     target.Keys.push_back({std::move(lowerKey), at});
 }
 
+void TIniFile::DeleteKey(std::string_view section, std::string_view key) {
+    const auto entry = SectionIndex.find(Lower(Trim(section)));
+    if (entry == SectionIndex.end())
+        return;
+    TSection& target = Sections[entry->second];
+    const std::string lowerKey = Lower(Trim(key));
+    std::vector<std::size_t> gone;
+    for (const TKey& k : target.Keys)
+        if (k.Name == lowerKey)
+            gone.push_back(k.Line);
+    std::erase_if(target.Keys, [&lowerKey](const TKey& k) { return k.Name == lowerKey; });
+    std::sort(gone.begin(), gone.end(), std::greater<>());
+    for (const std::size_t line : gone) {
+        target.Lines.erase(target.Lines.begin() + static_cast<std::ptrdiff_t>(line));
+        for (TKey& k : target.Keys)
+            if (k.Line > line)
+                --k.Line;
+    }
+}
+
 std::string TIniFile::Text() const {
     std::string text(HasByteOrderMark ? ByteOrderMark : "");
     const auto append = [&text](const std::string& line) {

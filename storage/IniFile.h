@@ -37,6 +37,9 @@ class TIniFile {
     // break in the value is written as a blank, so a value can never add lines of its own.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
 
+    // Removes every line of that key from the first section of that name.
+    void DeleteKey(std::string_view section, std::string_view key);
+
     // True when the file holds a section of that name.
     bool SectionExists(std::string_view section) const;
 

@@ -31,8 +31,9 @@ TWorkSettings With(TWorkSettings settings, std::int32_t TWorkSettings::*setting,
 } // namespace
 
 TWeighting TWorkingSet::Weighting() const {
-    const bool needsTable =
-        ScoreWeighting == TWeighting::wtLevel || ScoreWeighting == TWeighting::wtPoles;
+    const bool needsTable = ScoreWeighting == TWeighting::wtLevel ||
+                            ScoreWeighting == TWeighting::wtPoles ||
+                            ScoreWeighting == TWeighting::wtShortfall;
     return needsTable && !State.Mixer ? TWeighting::wtOrder : ScoreWeighting;
 }
 
@@ -256,6 +257,7 @@ TScanSettings TWorkingSet::ScoreSettings() const {
     settings.WeightByOrder = weighting == TWeighting::wtOrder;
     settings.WeightByLevel = weighting == TWeighting::wtLevel;
     settings.WeightByPoles = weighting == TWeighting::wtPoles;
+    settings.WeightByShortfall = weighting == TWeighting::wtShortfall;
     settings.Mixer = State.Mixer;
     settings.Targets = State.Targets;
     return settings;

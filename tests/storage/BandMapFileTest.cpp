@@ -24,6 +24,17 @@ TBandMap WithTargets(TBandMap map, TTargets targets) {
     return map;
 }
 
+TBand Filtered(TBand band, TBandFilter filter) {
+    band.Filter = std::move(filter);
+    return band;
+}
+
+TBandFilter CurveFilter() {
+    return {std::make_shared<const TFilterCurve>(std::vector<double>{6999.5, 7100, 7300.25},
+                                                 std::vector<double>{40, 1.25, 38}),
+            "preselector 40m.s2p"};
+}
+
 TBandMap FromText(const std::string& text) {
     return ReadBandsMap(TIniFile("map.ifm", text));
 }
@@ -82,6 +93,12 @@ INSTANTIATE_TEST_SUITE_P(
                               Band("B\xC3\xA4nd \xE2\x82\xAC=1 [x]", true, 0, 0, trRFplusLO)})},
         TRoundTripCase{"Targets",
                        WithTargets(MapOf(DefaultSettings, BuiltInPlan()), {80.25, -50, -300})},
+        TRoundTripCase{"Filters",
+                       MapOf(DefaultSettings,
+                             {Filtered(Band("40", true, 7000, 7200, trLOminusRF), CurveFilter()),
+                              Filtered(Band("20", true, 14000, 14350, trRFminusLO),
+                                       {TButterworthModel{5, 13500.5, 14800}, ""}),
+                              Band("none", true, 1800, 2000, trLOminusRF)})},
         TRoundTripCase{"OneTargetMoved",
                        WithTargets(MapOf(DefaultSettings, {}), {70, -60, -89.9})}),
     [](const auto& info) { return std::string(info.param.Name); });
@@ -264,6 +281,17 @@ INSTANTIATE_TEST_SUITE_P(
                      "'' is not a valid boolean value"},
         TFailureCase{"LaterBand", "[Main]\nCount=3\n[Band_3]\nFMin=x\n",
                      "'x' is not a valid integer value"},
+        TFailureCase{"FilterCurveNoPair", "[Main]\nCount=1\n[Band_1]\nFilterCurve=7000:1;7100\n",
+                     "[Band_1] FilterCurve: '7100' is not kHz:dB"},
+        TFailureCase{"FilterCurveFalling", "[Main]\nCount=1\n[Band_1]\nFilterCurve=7100:1;7000:2\n",
+                     "[Band_1] FilterCurve: A filter curve's frequencies must rise: 7000 kHz "
+                     "follows 7100 kHz"},
+        TFailureCase{
+            "FilterModelWithoutEdges", "[Main]\nCount=1\n[Band_1]\nFilterPoles=3\n",
+            "[Band_1] FilterLo: missing; a model needs FilterPoles, FilterLo and FilterHi"},
+        TFailureCase{"FilterTooManyPoles",
+                     "[Main]\nCount=1\n[Band_1]\nFilterPoles=21\nFilterLo=1\nFilterHi=2\n",
+                     "[Band_1] FilterPoles: A Butterworth model has 1..20 poles, not 21"},
         TFailureCase{"TargetNotANumber", "[Main]\n[Targets]\nRejection=lots\n",
                      "[Targets] Rejection: 'lots' is not a valid floating point value"},
         TFailureCase{"TargetEmpty", "[Main]\n[Targets]\nEmissionLimit=\n",
@@ -280,6 +308,25 @@ TEST(ReadBandsMap, TargetsMissingOrPartlyGivenKeepTheirDefaults) {
 
 // A map that does not use the targets is written as it always was: no section, and an old one
 // at the defaults goes.
+// A map whose bands have no filter is written as it always was; a filter taken away takes its
+// keys with it.
+TEST(WriteBandsMap, FilterKeysOnlyForABandWithAFilter) {
+    const TTempFolder folder;
+    const std::string path = folder.Path("map.ifm");
+    const TBandMap plain = MapOf(DefaultSettings, {Band("40", true, 7000, 7200, trLOminusRF)});
+    WriteBandsMap(path, plain);
+    const std::string before = ReadBytes(path);
+    EXPECT_EQ(before.find("Filter"), std::string::npos);
+    TBandMap filtered = plain;
+    filtered.Bands[0].Filter = CurveFilter();
+    WriteBandsMap(path, filtered);
+    EXPECT_NE(ReadBytes(path).find("FilterCurve=6999.5:40;7100:1.25;7300.25:38\r\n"
+                                   "FilterName=preselector 40m.s2p\r\n"),
+              std::string::npos);
+    WriteBandsMap(path, plain);
+    EXPECT_EQ(ReadBytes(path), before);
+}
+
 TEST(WriteBandsMap, TargetsAtTheirDefaultsWriteNoSection) {
     const TTempFolder folder;
     const std::string path = folder.Path("map.ifm");

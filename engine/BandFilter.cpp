@@ -1,0 +1,129 @@
+#include "BandFilter.h"
+
+#include "FilterPoles.h"
+#include "NumberFormat.h"
+#include "TextConvert.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace tarnwick {
+
+TFilterCurve::TFilterCurve(std::vector<double> kHz, std::vector<double> lossDB)
+    : Frequencies(std::move(kHz)), Losses(std::move(lossDB)) {
+    if (Frequencies.size() != Losses.size())
+        throw TError("A filter curve needs a loss for every frequency");
+    if (Frequencies.size() < MinCurvePoints || Frequencies.size() > MaxCurvePoints)
+        throw TError("A filter curve holds " + std::to_string(MinCurvePoints) + ".." +
+                     std::to_string(MaxCurvePoints) + " points, not " +
+                     std::to_string(Frequencies.size()));
+    for (std::size_t i = 0; i < Frequencies.size(); ++i) {
+        if (!std::isfinite(Frequencies[i]) || !std::isfinite(Losses[i]))
+            throw TError("A filter curve's point " + std::to_string(i + 1) + " is not finite");
+        if (i > 0 && !(Frequencies[i] > Frequencies[i - 1]))
+            throw TError("A filter curve's frequencies must rise: " + RoundTrip(Frequencies[i]) +
+                         " kHz follows " + RoundTrip(Frequencies[i - 1]) + " kHz");
+    }
+    const std::size_t n = Losses.size();
+    Tree.assign(2 * n, 0);
+    std::copy(Losses.begin(), Losses.end(), Tree.begin() + static_cast<std::ptrdiff_t>(n));
+    for (std::size_t i = n - 1; i > 0; --i)
+        Tree[i] = std::min(Tree[2 * i], Tree[2 * i + 1]);
+}
+
+double TFilterCurve::LossAt(double kHz) const {
+    if (kHz <= Frequencies.front())
+        return Losses.front();
+    if (kHz >= Frequencies.back())
+        return Losses.back();
+    const auto upper = std::upper_bound(Frequencies.begin(), Frequencies.end(), kHz);
+    const auto i = static_cast<std::size_t>(upper - Frequencies.begin());
+    const double f0 = Frequencies[i - 1];
+    const double f1 = Frequencies[i];
+    return Losses[i - 1] + (Losses[i] - Losses[i - 1]) * (kHz - f0) / (f1 - f0);
+}
+
+double TFilterCurve::LeastOfPoints(std::size_t first, std::size_t last) const {
+    double least = std::numeric_limits<double>::infinity();
+    const std::size_t n = Losses.size();
+    for (std::size_t lo = first + n, hi = last + n + 1; lo < hi; lo /= 2, hi /= 2) {
+        if (lo % 2 == 1)
+            least = std::min(least, Tree[lo++]);
+        if (hi % 2 == 1)
+            least = std::min(least, Tree[--hi]);
+    }
+    return least;
+}
+
+double TFilterCurve::LeastLoss(double loKHz, double hiKHz) const {
+    double least = std::min(LossAt(loKHz), LossAt(hiKHz));
+    // The points strictly inside the range.
+    const auto first = std::upper_bound(Frequencies.begin(), Frequencies.end(), loKHz);
+    const auto last = std::lower_bound(first, Frequencies.end(), hiKHz);
+    if (first < last)
+        least = std::min(least,
+                         LeastOfPoints(static_cast<std::size_t>(first - Frequencies.begin()),
+                                       static_cast<std::size_t>(last - Frequencies.begin()) - 1));
+    return least;
+}
+
+const TFilterCurve* TBandFilter::Curve() const {
+    const auto* curve = std::get_if<std::shared_ptr<const TFilterCurve>>(&Shape);
+    return curve ? curve->get() : nullptr;
+}
+
+bool TBandFilter::operator==(const TBandFilter& other) const {
+    if (Name != other.Name)
+        return false;
+    if (Model() || other.Model())
+        return Model() && other.Model() && *Model() == *other.Model();
+    return Curve() == other.Curve() || (Curve() && other.Curve() && *Curve() == *other.Curve());
+}
+
+double ModelLoss(const TButterworthModel& model, double kHz) {
+    const TPassband passband{model.LoKHz, model.HiKHz};
+    return kHz > 0 ? ButterworthLoss(EdgeDistance(passband, kHz), model.Poles)
+                   : std::numeric_limits<double>::infinity();
+}
+
+void CheckModel(const TButterworthModel& model) {
+    if (model.Poles < MinFilterPoles || model.Poles > MaxFilterPoles)
+        throw TError("A Butterworth model has " + std::to_string(MinFilterPoles) + ".." +
+                     std::to_string(MaxFilterPoles) + " poles, not " + std::to_string(model.Poles));
+    if (!(std::isfinite(model.LoKHz) && std::isfinite(model.HiKHz) && 0 < model.LoKHz &&
+          model.LoKHz < model.HiKHz))
+        throw TError("A Butterworth model's edges must be 0 < F1 < F2 kHz, not " +
+                     RoundTrip(model.LoKHz) + " and " + RoundTrip(model.HiKHz));
+}
+
+TFilterRejection::TFilterRejection(const TBandFilter& filter, double bandLoKHz, double bandHiKHz)
+    : Filter(filter) {
+    BandLoss = LeastLoss(std::min(bandLoKHz, bandHiKHz), std::max(bandLoKHz, bandHiKHz));
+}
+
+double TFilterRejection::LossAt(double kHz) const {
+    if (const TButterworthModel* model = Filter.Model())
+        return ModelLoss(*model, kHz);
+    return Filter.Curve()->LossAt(kHz);
+}
+
+double TFilterRejection::LeastLoss(double loKHz, double hiKHz) const {
+    if (const TButterworthModel* model = Filter.Model()) {
+        // The loss falls towards the centre from either side.
+        const double centre = std::sqrt(model->LoKHz * model->HiKHz);
+        if (loKHz <= centre && centre <= hiKHz)
+            return 0;
+        return ModelLoss(*model, hiKHz < centre ? hiKHz : loKHz);
+    }
+    return Filter.Curve()->LeastLoss(loKHz, hiKHz);
+}
+
+TRangeRejection TFilterRejection::OverRange(double loMHz, double hiMHz) const {
+    const double loKHz = loMHz * 1000;
+    const double hiKHz = hiMHz * 1000;
+    const TFilterCurve* curve = Filter.Curve();
+    return {LeastLoss(loKHz, hiKHz) - BandLoss, curve && curve->BeyondData(loKHz, hiKHz)};
+}
+
+} // namespace tarnwick

@@ -1,0 +1,378 @@
+#include "FilterCurveFile.h"
+
+#include "FileError.h"
+#include "NumberFormat.h"
+#include "TextConvert.h"
+#include "TextFile.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <optional>
+#include <system_error>
+#include <vector>
+
+namespace tarnwick {
+
+namespace {
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower;
+}
+
+std::vector<std::string_view> Words(std::string_view line) {
+    std::vector<std::string_view> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && std::isspace(static_cast<unsigned char>(line[i])))
+            ++i;
+        const std::size_t start = i;
+        while (i < line.size() && !std::isspace(static_cast<unsigned char>(line[i])))
+            ++i;
+        if (i > start)
+            words.push_back(line.substr(start, i - start));
+    }
+    return words;
+}
+
+// Reads the text line by line, naming the file and line in every failure.
+class TLineReader {
+  public:
+    TLineReader(std::string_view text, const std::string& name) : Text(text), Name(name) {
+        if (Text.starts_with("\xEF\xBB\xBF"))
+            Text.remove_prefix(3);
+    }
+
+    // The next line without its end, or none at the end of the text.
+    std::optional<std::string_view> Next() {
+        if (Position >= Text.size())
+            return std::nullopt;
+        const std::size_t end = Text.find_first_of("\r\n", Position);
+        const std::string_view line = Text.substr(
+            Position, end == std::string_view::npos ? std::string_view::npos : end - Position);
+        Position = end == std::string_view::npos ? Text.size() : end + 1;
+        if (end != std::string_view::npos && Text[end] == '\r' && Position < Text.size() &&
+            Text[Position] == '\n')
+            ++Position;
+        ++Number;
+        return line;
+    }
+
+    [[noreturn]] void Fail(const std::string& problem) const {
+        throw TError(Name + ", line " + std::to_string(Number) + ": " + problem);
+    }
+
+    // A number as the files write them (StrToFloat refuses what is not finite).
+    double NumberOf(std::string_view word) const {
+        try {
+            return StrToFloat(word, '.');
+        } catch (const TError& e) {
+            Fail(e.what());
+        }
+    }
+
+    std::size_t LineNumber() const { return Number; }
+
+  private:
+    std::string_view Text;
+    const std::string& Name;
+    std::size_t Position = 0;
+    std::size_t Number = 0;
+};
+
+// The points gathered so far, checked as they come.
+class TCurveBuilder {
+  public:
+    explicit TCurveBuilder(TLineReader& reader) : Reader(reader) {}
+
+    void Add(double kHz, double lossDB) {
+        if (!Frequencies.empty() && !(kHz > Frequencies.back()))
+            Reader.Fail("frequency " + RoundTrip(kHz) + " kHz is not above the one before (" +
+                        RoundTrip(Frequencies.back()) + " kHz)");
+        if (Frequencies.size() == MaxCurvePoints)
+            Reader.Fail("more than " + std::to_string(MaxCurvePoints) + " points");
+        Frequencies.push_back(kHz);
+        Losses.push_back(lossDB);
+    }
+
+    std::size_t Count() const { return Frequencies.size(); }
+    double Last() const { return Frequencies.back(); }
+
+    TFilterCurve Curve() {
+        if (Frequencies.size() < MinCurvePoints)
+            Reader.Fail("a filter curve needs at least " + std::to_string(MinCurvePoints) +
+                        " points, the file holds " + std::to_string(Frequencies.size()));
+        return TFilterCurve(std::move(Frequencies), std::move(Losses));
+    }
+
+  private:
+    TLineReader& Reader;
+    std::vector<double> Frequencies;
+    std::vector<double> Losses;
+};
+
+enum class TFormat { fmDB, fmMA, fmRI };
+
+// What an option line says.
+struct TOptions {
+    double KHzPerUnit = 1e6; // GHz
+    TFormat Format = TFormat::fmMA;
+};
+
+TOptions ReadOptionLine(std::string_view line, const TLineReader& reader) {
+    TOptions options;
+    const std::vector<std::string_view> words = Words(line.substr(1));
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string word = Lower(words[i]);
+        if (word == "hz" || word == "khz" || word == "mhz" || word == "ghz")
+            options.KHzPerUnit = word == "hz"    ? 1e-3
+                                 : word == "khz" ? 1
+                                 : word == "mhz" ? 1e3
+                                                 : 1e6;
+        else if (word == "db")
+            options.Format = TFormat::fmDB;
+        else if (word == "ma")
+            options.Format = TFormat::fmMA;
+        else if (word == "ri")
+            options.Format = TFormat::fmRI;
+        else if (word == "y" || word == "z" || word == "h" || word == "g")
+            reader.Fail(std::string(words[i]) + " parameters are not read; the file must hold S "
+                                                "parameters");
+        else if (word == "r")
+            ++i; // the reference resistance does not change |S21|
+        else if (word != "s")
+            reader.Fail("the option line holds " + QuotedText(words[i]));
+    }
+    return options;
+}
+
+// The loss of one S21 pair in the file's format.
+double LossOf(double a, double b, TFormat format, const TLineReader& reader) {
+    const double magnitude = format == TFormat::fmDB   ? std::pow(10.0, a / 20)
+                             : format == TFormat::fmMA ? std::fabs(a)
+                                                       : std::hypot(a, b);
+    if (!(magnitude > 0) || !std::isfinite(magnitude))
+        reader.Fail("|S21| is " + RoundTrip(magnitude) + "; a filter's loss needs |S21| > 0");
+    return format == TFormat::fmDB ? -a : -20 * std::log10(magnitude);
+}
+
+// The numbers of a data line, comments removed.
+std::vector<double> Numbers(std::string_view line, const TLineReader& reader) {
+    std::vector<double> numbers;
+    for (const std::string_view word : Words(line))
+        numbers.push_back(reader.NumberOf(word));
+    return numbers;
+}
+
+std::string_view WithoutComment(std::string_view line) {
+    const std::size_t bang = line.find('!');
+    return bang == std::string_view::npos ? line : line.substr(0, bang);
+}
+
+// A record is f S11 S21 S12 S22; S21 is the second pair, or the third for 12_21.
+constexpr std::size_t RecordSize = 9;
+
+class TTouchstoneReader {
+  public:
+    explicit TTouchstoneReader(TLineReader& reader) : Reader(reader), Points(reader) {}
+
+    TFilterCurve Read() {
+        while (const std::optional<std::string_view> raw = Reader.Next()) {
+            const std::string_view line = Trimmed(WithoutComment(*raw));
+            if (line.empty())
+                continue;
+            if (line.front() == '[') {
+                if (Keyword(line))
+                    break;
+            } else if (line.front() == '#') {
+                if (!OptionsRead)
+                    Options = ReadOptionLine(line, Reader);
+                OptionsRead = true;
+            } else if (!SkippingLines()) {
+                if (!Data(line))
+                    break;
+            }
+        }
+        if (Version2 && !Ended)
+            Reader.Fail("the file ends without [End]");
+        if (Pending.size() % RecordSize != 0)
+            Reader.Fail("the last record holds " +
+                        CountText(static_cast<std::int64_t>(Pending.size()), "number") + ", not " +
+                        std::to_string(RecordSize));
+        if (Version2 && Points.Count() != Frequencies)
+            Reader.Fail("[Number of Frequencies] is " + std::to_string(Frequencies) +
+                        " but the network data holds " + std::to_string(Points.Count()));
+        return Points.Curve();
+    }
+
+  private:
+    static std::string_view Trimmed(std::string_view text) {
+        while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+            text.remove_prefix(1);
+        while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+            text.remove_suffix(1);
+        return text;
+    }
+
+    bool SkippingLines() const { return InReference || InInformation || InNoise || !InNetwork; }
+
+    // Handles a version 2 keyword line; true at [End].
+    bool Keyword(std::string_view line) {
+        const std::size_t close = line.find(']');
+        if (close == std::string_view::npos)
+            Reader.Fail(QuotedText(line) + " has no closing ]");
+        const std::string keyword = Lower(line.substr(1, close - 1));
+        const std::string_view value = Trimmed(line.substr(close + 1));
+        InReference = false;
+        if (keyword == "version") {
+            Version2 = true;
+            InNetwork = false;
+            if (Lower(value) != "2.0" && Lower(value) != "2.1")
+                Reader.Fail("Touchstone version " + QuotedText(value) + " is not read");
+        } else if (InInformation) {
+            InInformation = keyword != "end information";
+        } else if (keyword == "begin information") {
+            InInformation = true;
+        } else if (keyword == "number of ports") {
+            if (Trimmed(value) != "2")
+                Reader.Fail("the file has " + std::string(value) + " ports; a filter file has 2");
+            Ports = true;
+        } else if (keyword == "two-port data order") {
+            const std::string order = Lower(value);
+            if (order != "12_21" && order != "21_12")
+                Reader.Fail("[Two-Port Data Order] is " + QuotedText(value) +
+                            ", not 12_21 or 21_12");
+            S21First = order == "21_12";
+            OrderGiven = true;
+        } else if (keyword == "number of frequencies") {
+            const double count = Reader.NumberOf(value);
+            if (count < 1 || count > static_cast<double>(MaxCurvePoints) ||
+                count != std::floor(count))
+                Reader.Fail("[Number of Frequencies] " + QuotedText(value) + " is not in 1.." +
+                            std::to_string(MaxCurvePoints));
+            Frequencies = static_cast<std::size_t>(count);
+        } else if (keyword == "matrix format") {
+            if (Lower(value) != "full")
+                Reader.Fail("[Matrix Format] " + QuotedText(value) + " is not read; only Full");
+        } else if (keyword == "reference") {
+            InReference = true;
+        } else if (keyword == "network data") {
+            if (!Version2 || !Ports || !OrderGiven || Frequencies == 0)
+                Reader.Fail("[Network Data] before [Version], [Number of Ports] 2, "
+                            "[Two-Port Data Order] and [Number of Frequencies]");
+            InNetwork = true;
+        } else if (keyword == "noise data") {
+            InNoise = true;
+        } else if (keyword == "end") {
+            Ended = true;
+            return true;
+        } else if (keyword != "number of noise frequencies" && keyword != "mixed-mode order") {
+            Reader.Fail("[" + std::string(line.substr(1, close - 1)) + "] is not read");
+        } else if (keyword == "mixed-mode order") {
+            Reader.Fail("mixed-mode data is not read");
+        }
+        return false;
+    }
+
+    // Takes a line of network data; false where version 1 noise data begins.
+    bool Data(std::string_view line) {
+        const std::vector<double> numbers = Numbers(line, Reader);
+        if (!Version2 && Pending.size() % RecordSize == 0 && !numbers.empty() &&
+            Points.Count() > 0 && numbers.front() * Options.KHzPerUnit < Points.Last())
+            return false;
+        Pending.insert(Pending.end(), numbers.begin(), numbers.end());
+        while (Pending.size() >= RecordSize) {
+            const std::size_t s21 = S21First ? 3 : 5;
+            Points.Add(Pending[0] * Options.KHzPerUnit,
+                       LossOf(Pending[s21], Pending[s21 + 1], Options.Format, Reader));
+            Pending.erase(Pending.begin(), Pending.begin() + RecordSize);
+        }
+        return true;
+    }
+
+    TLineReader& Reader;
+    TCurveBuilder Points;
+    TOptions Options;
+    bool OptionsRead = false;
+    bool Version2 = false;
+    bool Ports = false;
+    bool OrderGiven = false;
+    bool S21First = true; // version 1 order: S11 S21 S12 S22
+    std::size_t Frequencies = 0;
+    bool InReference = false;
+    bool InInformation = false;
+    bool InNetwork = true; // version 1 data needs no keyword
+    bool InNoise = false;
+    bool Ended = false;
+    std::vector<double> Pending;
+};
+
+std::optional<double> CsvUnit(std::string_view header, char& separator) {
+    for (const char candidate : {',', '\t', ';'}) {
+        const std::size_t at = header.find(candidate);
+        if (at == std::string_view::npos)
+            continue;
+        const std::string unit = Lower(Trim(header.substr(0, at)));
+        if (Lower(Trim(header.substr(at + 1))) != "db")
+            return std::nullopt;
+        separator = candidate;
+        if (unit == "mhz")
+            return 1000.0;
+        if (unit == "khz")
+            return 1.0;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+TFilterCurve ReadCsv(TLineReader& reader, double kHzPerUnit, char separator) {
+    TCurveBuilder points(reader);
+    while (const std::optional<std::string_view> line = reader.Next()) {
+        const std::string trimmed = Trim(*line);
+        if (trimmed.empty())
+            continue;
+        const std::size_t at = trimmed.find(separator);
+        if (at == std::string::npos || trimmed.find(separator, at + 1) != std::string::npos)
+            reader.Fail(QuotedText(trimmed) + " is not a frequency and a loss");
+        const double frequency = reader.NumberOf(Trim(std::string_view(trimmed).substr(0, at)));
+        const double loss = reader.NumberOf(Trim(std::string_view(trimmed).substr(at + 1)));
+        points.Add(frequency * kHzPerUnit, loss);
+    }
+    return points.Curve();
+}
+
+} // namespace
+
+TFilterCurve ParseFilterCurve(std::string_view text, const std::string& name) {
+    TLineReader reader(text, name);
+    // A CSV file opens with its header; anything else is read as Touchstone.
+    TLineReader probe(text, name);
+    while (const std::optional<std::string_view> line = probe.Next()) {
+        const std::string first = Trim(*line);
+        if (first.empty())
+            continue;
+        char separator = ',';
+        if (const std::optional<double> unit = CsvUnit(first, separator)) {
+            for (std::size_t skipped = 0; skipped < probe.LineNumber(); ++skipped)
+                reader.Next();
+            return ReadCsv(reader, *unit, separator);
+        }
+        break;
+    }
+    return TTouchstoneReader(reader).Read();
+}
+
+TFilterCurve ReadFilterCurve(const std::string& fileName) {
+    const std::optional<std::string> text = ReadFileText(fileName);
+    if (!text)
+        throw TFileError("Cannot open file \"" + fileName + "\". " +
+                             std::generic_category().message(ENOENT),
+                         ENOENT);
+    return ParseFilterCurve(*text, fileName);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "BandFilter.h"
+
+#include <string>
+#include <string_view>
+
+namespace tarnwick {
+
+// A filter's insertion loss from a file, as a curve in kHz and dB:
+// - Touchstone version 1 (.s2p): an option line "# <Hz|kHz|MHz|GHz> S <DB|MA|RI> R <ohms>" in any
+//   letter case (defaults GHz S MA R 50), "!" comments anywhere on a line, then records of
+//   f S11 S21 S12 S22 (each parameter a pair of numbers); a frequency below the one before starts
+//   the noise data, which is ignored.
+// - Touchstone version 2: "[Version] 2.0", "[Number of Ports] 2", "[Two-Port Data Order]" 12_21
+//   or 21_12, "[Number of Frequencies]", "[Network Data]", an optional "[Noise Data]" and the
+//   required "[End]"; "[Reference]" and "[Begin Information]".."[End Information]" are read past,
+//   a "[Matrix Format]" other than Full is refused.
+//   The loss is -20 log10 |S21|.
+// - CSV or TSV: the header "MHz,dB" or "kHz,dB" (any letter case; a tab or ";" for the comma),
+//   then one point a line, the loss positive.
+// Fails (TError "<name>, line <n>: <problem>") for anything else: Y, Z, H or G parameters, other
+// port counts, a version 2 file without "[End]" or whose frequency count disagrees, |S21| of 0 or
+// not finite, frequencies that do not rise, fewer than 2 or more than 100000 points.
+TFilterCurve ParseFilterCurve(std::string_view text, const std::string& name);
+
+// The same from a file; one that is missing, cannot be read, is no regular file or is too large
+// fails (TFileError "Cannot open file \"<name>\". <reason>").
+TFilterCurve ReadFilterCurve(const std::string& fileName);
+
+} // namespace tarnwick
