@@ -172,6 +172,9 @@ void TForm1::TickRow(int row, bool ticked) {
 
 void TForm1::RefreshBandList() {
     BandListModel->Rebuild();
+    // The plan is limited for the settings last typed right, so while a box holds no number the
+    // rows still show what those settings give.
+    FillBandColumns();
     Edit1Change();
 }
 
