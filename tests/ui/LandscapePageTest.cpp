@@ -7,6 +7,7 @@
 #include "ScanSettings.h"
 #include "TLandscapePage.h"
 #include "TLandscapePlot.h"
+#include "TVeil.h"
 #include "Unit3.h"
 
 #include <QAction>
@@ -49,6 +50,13 @@ class LandscapePageTest : public MainWindowTest {
     QPoint PointOf(std::int32_t ifKHz) const {
         return {static_cast<int>(std::lround(Plot()->xAxis->coordToPixel(ifKHz))),
                 Plot()->axisRect()->rect().center().y()};
+    }
+
+    // Whether the menu offers the saves, as the right-click shows it.
+    bool SavesOffered() const {
+        Page()->OnContextMenu(Plot()->mapToGlobal(Plot()->rect().center()));
+        Form->PopupMenu4->hide();
+        return Form->Savelandscapeimage1->isEnabled() && Form->Savelandscapedata1->isEnabled();
     }
 
     // EvaluateIF as the sweep calls it, for the window's plan and settings.
@@ -224,6 +232,43 @@ TEST_F(LandscapePageTest, SavesTheDataDrawnAsCsvAndTheImageAsPng) {
     EXPECT_EQ(lines[0], "IF_kHz,Quality,Feasible");
     EXPECT_TRUE(lines[1].startsWith("8367,"));
     EXPECT_EQ(QImage(PathOf("landscape.png")).size(), Plot()->size());
+}
+
+// A range typed the wrong way round greys the values, which are no longer its own, and they
+// are not saved as if they were; mended, it computes again.
+TEST_F(LandscapePageTest, AReversedRangeGreysTheValuesAndWithdrawsTheSavesUntilMended) {
+    ShowPage();
+    EXPECT_TRUE(SavesOffered());
+    TypeInto(Page()->FromEdit, "8000");
+    TypeInto(Page()->ToEdit, "7000");
+    EXPECT_EQ(Page()->Status->text(), "From must be less than To");
+    EXPECT_EQ(Page()->FromEdit->Fault(), "From must be less than To");
+    EXPECT_EQ(Page()->ToEdit->Fault(), "From must be less than To");
+    EXPECT_TRUE(Page()->OutOfDateVeil->isVisible());
+    EXPECT_FALSE(Page()->Busy());
+    EXPECT_FALSE(SavesOffered());
+    Dialogs.FileNames = {PathOf("landscape.csv")};
+    Form->Savelandscapedata1Click();
+    EXPECT_TRUE(Dialogs.FileDialogs.empty());
+    EXPECT_FALSE(QFile::exists(PathOf("landscape.csv")));
+
+    TypeInto(Page()->ToEdit, "9000");
+    EXPECT_TRUE(Page()->FromEdit->Fault().isEmpty());
+    EXPECT_TRUE(Page()->ToEdit->Fault().isEmpty());
+    EXPECT_FALSE(Page()->OutOfDateVeil->isVisible());
+    WaitForValues();
+    EXPECT_EQ(Plot()->Values()->FirstIF, 8000);
+    EXPECT_EQ(Plot()->Values()->LastIF(), 9000);
+    EXPECT_TRUE(SavesOffered());
+}
+
+TEST_F(LandscapePageTest, TextThatIsNoNumberMarksItsOwnBoxOnly) {
+    ShowPage();
+    TypeInto(Page()->ToEdit, "9k");
+    EXPECT_TRUE(Page()->FromEdit->Fault().isEmpty());
+    EXPECT_EQ(Page()->ToEdit->Fault(), "'9k' is not a valid integer value");
+    EXPECT_EQ(Page()->Status->text(), "'9k' is not a valid integer value");
+    EXPECT_FALSE(SavesOffered());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "ScanSettings.h"
 #include "TEdit.h"
 #include "TLandscapePlot.h"
+#include "TVeil.h"
 #include "TextConvert.h"
 
 #include <QApplication>
@@ -62,6 +63,7 @@ TLandscapePage::TLandscapePage(QWidget* parent) : QWidget(parent) {
     Plot->axisRect()->setRangeZoom(Qt::Horizontal);
     Plot->setContextMenuPolicy(Qt::CustomContextMenu);
     Plot->installEventFilter(this);
+    OutOfDateVeil = new TVeil(Plot);
 
     auto* strip = new QHBoxLayout;
     strip->setContentsMargins(4, 4, 4, 0);
@@ -101,28 +103,53 @@ TLandscapePage::~TLandscapePage() {
 }
 
 std::optional<std::pair<std::int32_t, std::int32_t>>
-TLandscapePage::ParseRange(QString* why) const {
+TLandscapePage::ParseRange(QString* why, std::vector<TEdit*>* faulty) const {
+    std::vector<TEdit*> boxes{FromEdit, ToEdit};
     try {
         TScanSettings range;
+        boxes = {FromEdit};
         range.StartIF = StrToInt(Text(FromEdit));
+        boxes = {ToEdit};
         range.StopIF = StrToInt(Text(ToEdit));
+        boxes = {FromEdit, ToEdit};
+        if (range.StartIF >= range.StopIF)
+            throw TError("From must be less than To");
         CheckIFRange(range);
         return std::pair{range.StartIF, range.StopIF};
     } catch (const TError& error) {
         if (why)
             *why = QString::fromUtf8(error.what());
+        if (faulty)
+            *faulty = std::move(boxes);
         return std::nullopt;
     }
 }
 
 std::optional<std::pair<std::int32_t, std::int32_t>> TLandscapePage::Range() const {
-    return ParseRange(nullptr);
+    return ParseRange(nullptr, nullptr);
+}
+
+bool TLandscapePage::ValuesCurrent() const {
+    return Plot->Values() && !Plot->Values()->Quality.empty() && OutOfDateVeil->isHidden();
+}
+
+void TLandscapePage::RangeValid() {
+    FromEdit->SetFault({});
+    ToEdit->SetFault({});
+    ShowOutOfDate(false);
+}
+
+// The values drawn stay readable but faded while they are not those of the range shown.
+void TLandscapePage::ShowOutOfDate(bool outOfDate) {
+    OutOfDateVeil->raise();
+    OutOfDateVeil->setVisible(outOfDate);
 }
 
 void TLandscapePage::SetRange(std::int32_t firstIF, std::int32_t lastIF) {
     Placing = true;
     FromEdit->setText(QString::number(firstIF));
     ToEdit->setText(QString::number(lastIF));
+    RangeValid();
     Plot->ShowRange(firstIF, lastIF);
     Placing = false;
     Plot->replot(QCustomPlot::rpQueuedReplot);
@@ -137,12 +164,20 @@ void TLandscapePage::RangeTyped() {
     if (Placing)
         return;
     QString why;
-    const auto range = ParseRange(&why);
+    std::vector<TEdit*> faulty;
+    const auto range = ParseRange(&why, &faulty);
     if (!range) {
+        // Nothing is computed until the range is mended, and the last values are not saved as
+        // if they were the range's.
+        Cancel();
+        for (TEdit* box : {FromEdit, ToEdit})
+            box->SetFault(std::ranges::find(faulty, box) != faulty.end() ? why : QString());
         Status->setText(why);
+        ShowOutOfDate(true);
         return;
     }
     Status->clear();
+    RangeValid();
     Placing = true;
     Plot->ShowRange(range->first, range->second);
     Placing = false;
@@ -193,6 +228,7 @@ void TLandscapePage::ViewSettled() {
     ToEdit->setText(QString::number(LandscapeRangeEnd(view.upper, false)));
     Placing = false;
     Status->clear();
+    RangeValid();
     if (OnRangeChange)
         OnRangeChange();
 }
@@ -261,9 +297,11 @@ void TLandscapePage::Finished(std::uint64_t generation, const std::shared_ptr<TR
     Progress->hide();
     if (!result->Values) {
         Status->setText(result->Error);
+        ShowOutOfDate(true);
         return;
     }
     Status->clear();
+    ShowOutOfDate(false);
     Tip = std::move(PendingTip);
     Plot->SetValues(result->Values);
     Plot->replot(QCustomPlot::rpQueuedReplot);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QMouseEvent;
@@ -22,6 +23,7 @@ namespace tarnwick {
 
 class TEdit;
 class TLandscapePlot;
+class TVeil;
 
 // The "IF Landscape" page: the range edits, a fit button, the plot, and the background
 // computation behind it. The range shown is the range computed: typing in the edits, turning
@@ -41,6 +43,7 @@ class TLandscapePage : public QWidget {
     QLabel* Status = nullptr; // progress and the reason a range or computation failed
     QProgressBar* Progress = nullptr;
     TLandscapePlot* Plot = nullptr;
+    TVeil* OutOfDateVeil = nullptr; // over the plot while its values are not the range's
 
     // The range in the edits, or none while they hold no valid range (the status says why).
     std::optional<std::pair<std::int32_t, std::int32_t>> Range() const;
@@ -55,6 +58,9 @@ class TLandscapePage : public QWidget {
     // Stops the computation in progress, if any; its result is dropped.
     void Cancel();
     bool Busy() const { return static_cast<bool>(Running); }
+    // Whether values are drawn and they are the range's own (or are being replaced by them):
+    // what may be saved.
+    bool ValuesCurrent() const;
 
     void SetMarks(TLandscapeMarks marks);
 
@@ -71,8 +77,13 @@ class TLandscapePage : public QWidget {
   private:
     struct TResult;
 
-    std::optional<std::pair<std::int32_t, std::int32_t>> ParseRange(QString* why) const;
+    // The range in the edits; the failure names the box that holds no number, or both.
+    std::optional<std::pair<std::int32_t, std::int32_t>>
+    ParseRange(QString* why, std::vector<TEdit*>* faulty) const;
     void RangeTyped();
+    // The edits hold a valid range again: their marks and the veil go.
+    void RangeValid();
+    void ShowOutOfDate(bool outOfDate);
     void FitClick();
     void ViewMoved();
     void ViewSettled();

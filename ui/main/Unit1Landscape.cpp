@@ -149,16 +149,16 @@ void TForm1::RankingShown(std::span<const TRankEntry> ranking) {
 }
 
 void TForm1::ShowPopupMenu4(const QPoint& global) {
-    const bool drawn = Landscape->Plot->Values() && !Landscape->Plot->Values()->Quality.empty();
-    Savelandscapeimage1->setEnabled(drawn);
-    Savelandscapedata1->setEnabled(drawn);
+    const bool current = Landscape->ValuesCurrent();
+    Savelandscapeimage1->setEnabled(current);
+    Savelandscapedata1->setEnabled(current);
     PopupMenu4->popup(global);
 }
 
 // The picture on the page, at the page's size.
 void TForm1::Savelandscapeimage1Click() {
     const auto& values = Landscape->Plot->Values();
-    if (!values || !Dialogs.Execute(this, SaveDialog4))
+    if (!Landscape->ValuesCurrent() || !Dialogs.Execute(this, SaveDialog4))
         return;
     TLandscapeImage image;
     image.Values = values;
@@ -172,7 +172,7 @@ void TForm1::Savelandscapeimage1Click() {
 // The values drawn, one line per IF.
 void TForm1::Savelandscapedata1Click() {
     const auto& values = Landscape->Plot->Values();
-    if (!values || !Dialogs.Execute(this, SaveDialog5))
+    if (!Landscape->ValuesCurrent() || !Dialogs.Execute(this, SaveDialog5))
         return;
     SaveLandscapeData(LocalName(SaveDialog5.FileName), values->FirstIF, values->Quality,
                       values->Feasible);
