@@ -1,5 +1,6 @@
 // The "IF Landscape" page of the main window: live background values, click, tip and menu.
 #include "Landscape.h"
+#include "LandscapeProgressText.h"
 #include "MainWindowFixture.h"
 #include "NumberFormat.h"
 #include "PublishedTable.h"
@@ -15,11 +16,16 @@
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolTip>
 
+#include <atomic>
+#include <chrono>
 #include <future>
+#include <thread>
 
 namespace tarnwick::testing {
 namespace {
@@ -269,6 +275,79 @@ TEST_F(LandscapePageTest, TextThatIsNoNumberMarksItsOwnBoxOnly) {
     EXPECT_EQ(Page()->ToEdit->Fault(), "'9k' is not a valid integer value");
     EXPECT_EQ(Page()->Status->text(), "'9k' is not a valid integer value");
     EXPECT_FALSE(SavesOffered());
+}
+
+// A computation that takes long tells how far it is and can be stopped; the values drawn before
+// stay, greyed, and are not offered for saving.
+TEST_F(LandscapePageTest, ALongComputationShowsHowFarItIsAndStopStopsIt) {
+    ShowPage();
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    Page()->Compute(
+        [ended](TJobControl& control) {
+            control.Total = 1000;
+            control.Done = 250;
+            while (!control.Cancelled)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            *ended = true;
+            return TLandscape{};
+        },
+        {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Page()->StopButton->isVisible(); }));
+    EXPECT_TRUE(Page()->Progress->isVisible());
+    EXPECT_EQ(Page()->Progress->value(), 250);
+    EXPECT_TRUE(Page()->Status->text().startsWith("Computing ... 250 of 1000 IFs"))
+        << Page()->Status->text().toStdString();
+
+    QTest::mouseClick(Page()->StopButton, Qt::LeftButton);
+    EXPECT_FALSE(Page()->Busy());
+    EXPECT_FALSE(Page()->StopButton->isVisible());
+    EXPECT_FALSE(Page()->Progress->isVisible());
+    EXPECT_EQ(Page()->Status->text(), "Stopped");
+    EXPECT_TRUE(Page()->OutOfDateVeil->isVisible());
+    EXPECT_FALSE(SavesOffered());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended->load(); }));
+
+    // Typing a range computes again.
+    TypeInto(Page()->ToEdit, "9000");
+    WaitForValues();
+    EXPECT_FALSE(Page()->OutOfDateVeil->isVisible());
+    EXPECT_EQ(Plot()->Values()->LastIF(), 9000);
+}
+
+struct ProgressCase {
+    std::int64_t Done;
+    std::int64_t Total;
+    std::int64_t ElapsedMs;
+    const char* Text;
+};
+
+TEST(LandscapeProgressText, SaysHowManyIFsAreDoneAndOnceThePaceIsKnownHowLongIsLeft) {
+    for (const ProgressCase& c : std::initializer_list<ProgressCase>{
+             {0, 0, 0, "Computing ..."},
+             {0, 1000, 5000, "Computing ... 0 of 1000 IFs"},
+             {250, 1000, 999, "Computing ... 250 of 1000 IFs"},
+             {250, 1000, 2000, "Computing ... 250 of 1000 IFs, about 6 s left"},
+             {1000, 1000, 2000, "Computing ... 1000 of 1000 IFs"},
+             {4096, 10'000'001, 8000, "Computing ... 4096 of 10000001 IFs, about 5 h 25 min left"},
+         })
+        EXPECT_EQ(LandscapeProgressText(c.Done, c.Total, c.ElapsedMs), c.Text)
+            << c.Done << " " << c.ElapsedMs;
+}
+
+TEST(LandscapeProgressText, TimeLeftReadsInSecondsMinutesOrHours) {
+    const std::vector<std::pair<std::int64_t, const char*>> cases{
+        {0, "1 s"},
+        {1, "1 s"},
+        {59'000, "59 s"},
+        {59'001, "1 min"},
+        {89'000, "1 min"},
+        {90'000, "2 min"},
+        {3'569'000, "59 min"},
+        {3'600'000, "1 h 0 min"},
+        {7'830'000, "2 h 11 min"},
+    };
+    for (const auto& [ms, text] : cases)
+        EXPECT_EQ(TimeLeftText(ms), text) << ms;
 }
 
 } // namespace

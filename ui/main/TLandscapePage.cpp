@@ -3,6 +3,7 @@
 #include "LandscapeRange.h"
 
 #include "ErrorGuard.h"
+#include "LandscapeProgressText.h"
 #include "ScanSettings.h"
 #include "TEdit.h"
 #include "TLandscapePlot.h"
@@ -54,6 +55,8 @@ TLandscapePage::TLandscapePage(QWidget* parent) : QWidget(parent) {
     Progress->setFixedWidth(120);
     Progress->setRange(0, 1000);
     Progress->hide();
+    StopButton = new QPushButton(QStringLiteral("Stop"));
+    StopButton->hide();
     Plot = new TLandscapePlot;
     QLocale numbers;
     numbers.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -74,6 +77,7 @@ TLandscapePage::TLandscapePage(QWidget* parent) : QWidget(parent) {
     strip->addWidget(FitButton);
     strip->addWidget(Status, 1);
     strip->addWidget(Progress);
+    strip->addWidget(StopButton);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(strip);
@@ -87,6 +91,7 @@ TLandscapePage::TLandscapePage(QWidget* parent) : QWidget(parent) {
     connect(FromEdit, &TEdit::Change, this, &TLandscapePage::RangeTyped);
     connect(ToEdit, &TEdit::Change, this, &TLandscapePage::RangeTyped);
     connect(FitButton, &QPushButton::clicked, this, &TLandscapePage::FitClick);
+    connect(StopButton, &QPushButton::clicked, this, &TLandscapePage::StopClick);
     connect(Plot->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
             &TLandscapePage::ViewMoved);
     connect(Plot, &QCustomPlot::mousePress, this, &TLandscapePage::PlotPressed);
@@ -286,6 +291,16 @@ void TLandscapePage::Cancel() {
     ++Generation;
     ProgressTimer.stop();
     Progress->hide();
+    StopButton->hide();
+}
+
+// The values drawn stay, greyed: they are not those of the range and settings of the moment.
+void TLandscapePage::StopClick() {
+    if (!Running)
+        return;
+    Cancel();
+    Status->setText(QStringLiteral("Stopped"));
+    ShowOutOfDate(true);
 }
 
 // Only the newest computation's result is drawn; an older one was cancelled on the way.
@@ -295,6 +310,7 @@ void TLandscapePage::Finished(std::uint64_t generation, const std::shared_ptr<TR
     Running.reset();
     ProgressTimer.stop();
     Progress->hide();
+    StopButton->hide();
     if (!result->Values) {
         Status->setText(result->Error);
         ShowOutOfDate(true);
@@ -315,7 +331,8 @@ void TLandscapePage::ShowProgress() {
     Progress->setValue(
         total > 0 ? static_cast<int>(std::clamp<std::int64_t>(done * 1000 / total, 0, 1000)) : 0);
     Progress->show();
-    Status->setText(QStringLiteral("Computing ..."));
+    StopButton->show();
+    Status->setText(LandscapeProgressText(done, total, Started.elapsed()));
 }
 
 void TLandscapePage::SetMarks(TLandscapeMarks marks) {

@@ -42,6 +42,7 @@ class TLandscapePage : public QWidget {
     QPushButton* FitButton = nullptr;
     QLabel* Status = nullptr; // progress and the reason a range or computation failed
     QProgressBar* Progress = nullptr;
+    QPushButton* StopButton = nullptr; // beside the progress bar, shown with it
     TLandscapePlot* Plot = nullptr;
     TVeil* OutOfDateVeil = nullptr; // over the plot while its values are not the range's
 
@@ -89,6 +90,7 @@ class TLandscapePage : public QWidget {
     void ViewSettled();
     void PlotPressed(QMouseEvent* event);
     void PlotReleased(QMouseEvent* event);
+    void StopClick();
     void Finished(std::uint64_t generation, const std::shared_ptr<TResult>& result);
     void ShowProgress();
     bool ShowTip(const QPoint& pos, const QPoint& global);
