@@ -172,10 +172,15 @@ void TForm1::TickRow(int row, bool ticked) {
 
 void TForm1::RefreshBandList() {
     BandListModel->Rebuild();
-    // The plan is limited for the settings last typed right, so while a box holds no number the
-    // rows still show what those settings give.
-    FillBandColumns();
     Edit1Change();
+}
+
+// The plan is limited for the settings last typed right, so while a box holds no number the
+// edited plan's rows show what those settings give instead of empty columns.
+void TForm1::RefreshBandListAfterEdit() {
+    RefreshBandList();
+    if (!SettingsFault.isEmpty())
+        FillBandColumns();
 }
 
 } // namespace tarnwick
