@@ -10,6 +10,7 @@
 #include "TLandscapePlot.h"
 #include "TVeil.h"
 #include "Unit3.h"
+#include "WrappedTipLine.h"
 
 #include <QAction>
 #include <QFile>
@@ -348,6 +349,69 @@ TEST(LandscapeProgressText, TimeLeftReadsInSecondsMinutesOrHours) {
     };
     for (const auto& [ms, text] : cases)
         EXPECT_EQ(TimeLeftText(ms), text) << ms;
+}
+
+// On a big plan the tip stays a readable block: lines wrapped to a tip's width, and of the bands
+// without a positive LO only the first are named.
+TEST_F(LandscapePageTest, TheTipWrapsItsLinesAndCountsTheBandsItDoesNotName) {
+    EditPlan([](TBands& bands) {
+        // Below the IF, "RF - LO" leaves no positive LO.
+        for (int i = 1; i <= 400; ++i)
+            AddBand(bands, "low " + std::to_string(i), true, 1000, 1100, trRFminusLO);
+    });
+    TypeInto(Form->Edit2, "50");
+    TypeInto(Form->Edit4, "50");
+    ShowPage();
+    Zoom(8860, 8870);
+    const QPoint at = PointOf(8867);
+    QHelpEvent rest(QEvent::ToolTip, at, Plot()->mapToGlobal(at));
+    QApplication::sendEvent(Plot(), &rest);
+    const QString tip = QToolTip::text();
+    EXPECT_TRUE(tip.contains("No positive LO for \"low 1\", \"low 2\",")) << tip.toStdString();
+    EXPECT_TRUE(tip.contains("\"low 20\",")) << tip.toStdString();
+    EXPECT_TRUE(tip.endsWith(" ... and 380 more")) << tip.toStdString();
+    EXPECT_FALSE(tip.contains("\"low 21\"")) << tip.toStdString();
+    const QStringList lines = tip.split('\n');
+    EXPECT_GT(lines.size(), 6);
+    const QFontMetrics metrics(QToolTip::font());
+    for (const QString& line : lines)
+        EXPECT_LE(metrics.horizontalAdvance(line), TipLineWidth) << line.toStdString();
+}
+
+struct WrapCase {
+    const char* name;
+    QStringList items;
+    const char* separator;
+};
+
+TEST(WrappedTipLine, BreaksOnlyBetweenItemsKeepingTheirOrderAndMarks) {
+    const QFontMetrics metrics(QToolTip::font());
+    QStringList many;
+    for (int i = 1; i <= 60; ++i)
+        many << QStringLiteral("order %1: %2").arg(i).arg(i * 7);
+    const QString wide(200, QLatin1Char('w'));
+    for (const WrapCase& c : std::initializer_list<WrapCase>{
+             {"one line", {"a", "b"}, ", "},
+             {"many", many, "   "},
+             {"commas", many, ", "},
+             {"an item wider than a line", {"a", wide, "b"}, ", "},
+         }) {
+        const QString text = WrappedTipLine("Lead: ", c.items, c.separator);
+        const QStringList lines = text.split('\n');
+        for (const QString& line : lines) {
+            if (!line.contains(wide)) {
+                EXPECT_LE(metrics.horizontalAdvance(line), TipLineWidth) << c.name;
+            }
+        }
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            EXPECT_TRUE(lines[i].startsWith("    ")) << c.name;
+        qsizetype from = 0;
+        for (const QString& item : c.items) {
+            const qsizetype at = text.indexOf(item, from);
+            EXPECT_GE(at, from) << c.name << " " << item.toStdString();
+            from = at + item.size();
+        }
+    }
 }
 
 } // namespace

@@ -1,16 +1,17 @@
 #include "Unit1.h"
 
-#include "BandsWithoutLOText.h"
 #include "DecimalSeparator.h"
 #include "Landscape.h"
 #include "LandscapeDataFile.h"
 #include "LandscapeImage.h"
 #include "LocalName.h"
+#include "NoPositiveLOTip.h"
 #include "QualityText.h"
 #include "TEdit.h"
 #include "TLandscapePage.h"
 #include "TLandscapePlot.h"
 #include "Unit3.h"
+#include "WrappedTipLine.h"
 
 #include <QAction>
 #include <QMenu>
@@ -28,14 +29,16 @@ struct TLandscapeRequest {
     TScanSettings Settings;
 };
 
-// "order 3: 2   order 11: 1", or "none".
-QString CountsByOrder(const auto& counts) {
+// "<lead>order 3: 2   order 11: 1", or "<lead>none", wrapped as a tip line.
+QString CountsByOrder(const QString& lead, const auto& counts) {
     QStringList parts;
     for (std::size_t order = 1; order < counts.size(); ++order) {
         if (counts[order] > 0)
             parts << QStringLiteral("order %1: %2").arg(order).arg(counts[order]);
     }
-    return parts.isEmpty() ? QStringLiteral("none") : parts.join(QStringLiteral("   "));
+    if (parts.isEmpty())
+        parts << QStringLiteral("none");
+    return WrappedTipLine(lead, parts, QStringLiteral("   "));
 }
 
 QString TipText(const TLandscapeRequest& request, std::int32_t ifKHz, double quality,
@@ -46,11 +49,13 @@ QString TipText(const TLandscapeRequest& request, std::int32_t ifKHz, double qua
                        .arg(QualityText(quality, settings.Weighting(), DecimalSeparator()));
     const TScoreBreakdown breakdown = LandscapeBreakdown(request.Bands, settings, ifKHz);
     if (settings.CheckRX)
-        text += QStringLiteral("\nRX spurs (kHz)   ") + CountsByOrder(breakdown.ReceiveKHz);
+        text += QLatin1Char('\n') +
+                CountsByOrder(QStringLiteral("RX spurs (kHz)   "), breakdown.ReceiveKHz);
     if (settings.CheckTX)
-        text += QStringLiteral("\nTX products (runs)   ") + CountsByOrder(breakdown.TransmitRuns);
+        text += QLatin1Char('\n') +
+                CountsByOrder(QStringLiteral("TX products (runs)   "), breakdown.TransmitRuns);
     if (!feasible)
-        text += QStringLiteral("\nNo positive LO for ") + BandsWithoutLOText(request.Bands, ifKHz);
+        text += QLatin1Char('\n') + NoPositiveLOTip(request.Bands, ifKHz);
     return text;
 }
 

@@ -1,9 +1,9 @@
 #include "Unit3.h"
 
-#include "BandsWithoutLOText.h"
 #include "ControlFactory.h"
 #include "DecimalSeparator.h"
 #include "FormFont.h"
+#include "NoPositiveLOTip.h"
 #include "NumberFormat.h"
 #include "QualityText.h"
 #include "ScanIFRange.h"
@@ -363,8 +363,7 @@ void TForm3::ShowRanking(const TRanking& ranking, TWeighting weighting) {
 // A row whose IF leaves some band without a positive LO stays in its place, greyed, and its tip
 // names those bands, as the plan stands when the row is made.
 QString TForm3::PlanFailureTip(int ifKHz) const {
-    const QString bands = BandsWithoutLOText(Host.ScanPlan(), ifKHz);
-    return bands.isEmpty() ? QString() : QStringLiteral("No positive LO for ") + bands;
+    return NoPositiveLOTip(Host.ScanPlan(), ifKHz);
 }
 
 void TForm3::ListView1DblClick() {
