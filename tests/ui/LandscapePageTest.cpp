@@ -1,4 +1,5 @@
 // The "IF Landscape" page of the main window: live background values, click, tip and menu.
+#include "ChartAnnotation.h"
 #include "Landscape.h"
 #include "LandscapeProgressText.h"
 #include "MainWindowFixture.h"
@@ -238,7 +239,12 @@ TEST_F(LandscapePageTest, SavesTheDataDrawnAsCsvAndTheImageAsPng) {
     ASSERT_EQ(lines.size(), 1003); // header, 1001 IFs, nothing after the last LF
     EXPECT_EQ(lines[0], "IF_kHz,Quality,Feasible");
     EXPECT_TRUE(lines[1].startsWith("8367,"));
-    EXPECT_EQ(QImage(PathOf("landscape.png")).size(), Plot()->size());
+    // The plot as the page shows it, with the title's line above it.
+    EXPECT_EQ(QImage(PathOf("landscape.png")).size(), Plot()->size() + QSize(0, ChartHeaderHeight));
+    ASSERT_TRUE(Page()->Title());
+    EXPECT_EQ(ChartHeaderText(Page()->Title()->Header, Page()->Title()->View),
+              "Map: default.ifm   IF: 8367 ... 9367 kHz   Orders: RX 15, TX 7   View: RX+TX   "
+              "Weight by: Order   Gap: 3 %");
 }
 
 // A range typed the wrong way round greys the values, which are no longer its own, and they

@@ -257,12 +257,14 @@ void TLandscapePage::PlotReleased(QMouseEvent* event) {
         std::clamp(static_cast<double>(Plot->IFAt(event->pos().x())), -limit, limit)));
 }
 
-void TLandscapePage::Compute(TLandscapeJob job, TLandscapeTip tip) {
+void TLandscapePage::Compute(TLandscapeJob job, TLandscapeTip tip,
+                             std::optional<TLandscapeTitle> title) {
     Cancel();
     const std::uint64_t generation = ++Generation;
     auto control = std::make_shared<TJobControl>();
     Running = control;
     PendingTip = std::move(tip);
+    PendingTitle = std::move(title);
     Started.start();
     ProgressTimer.start();
 
@@ -319,6 +321,7 @@ void TLandscapePage::Finished(std::uint64_t generation, const std::shared_ptr<TR
     Status->clear();
     ShowOutOfDate(false);
     Tip = std::move(PendingTip);
+    DrawnTitle = std::move(PendingTitle);
     Plot->SetValues(result->Values);
     Plot->replot(QCustomPlot::rpQueuedReplot);
 }

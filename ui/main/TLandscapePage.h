@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LandscapeImage.h"
 #include "LandscapePicture.h"
 #include "TLandscapeJob.h"
 
@@ -54,8 +55,12 @@ class TLandscapePage : public QWidget {
     void SetRangeAround(std::int32_t ifKHz);
 
     // Starts computing in the background; the one in progress is cancelled and its result will
-    // never be drawn. The tip goes with the values once they are drawn.
-    void Compute(TLandscapeJob job, TLandscapeTip tip);
+    // never be drawn. The tip and the title (what saved images name) go with the values once
+    // they are drawn.
+    void Compute(TLandscapeJob job, TLandscapeTip tip,
+                 std::optional<TLandscapeTitle> title = std::nullopt);
+    // The title of the values drawn.
+    const std::optional<TLandscapeTitle>& Title() const { return DrawnTitle; }
     // Stops the computation in progress, if any; its result is dropped.
     void Cancel();
     bool Busy() const { return static_cast<bool>(Running); }
@@ -100,6 +105,8 @@ class TLandscapePage : public QWidget {
     std::shared_ptr<TJobControl> Running; // of the newest computation while it runs
     TLandscapeTip PendingTip;
     TLandscapeTip Tip; // of the values drawn
+    std::optional<TLandscapeTitle> PendingTitle;
+    std::optional<TLandscapeTitle> DrawnTitle;
     QTimer ProgressTimer;
     QElapsedTimer Started;
     QTimer SettleTimer;   // the range follows a wheel turn or drag once it rests

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "ChartAnnotation.h"
 #include "DecimalSeparator.h"
 #include "Landscape.h"
 #include "LandscapeDataFile.h"
@@ -143,7 +144,10 @@ void TForm1::FillLandscape() {
         RunGuarded(Dialogs, this, [&] { text = TipText(*request, at, quality, feasible); });
         return text;
     };
-    Landscape->Compute(std::move(job), std::move(tip));
+    const TWorkSettings& plan = Work.Settings();
+    Landscape->Compute(
+        std::move(job), std::move(tip),
+        LandscapeTitle(MapFileName(), request->Settings, plan.IFKHz, plan.Gap, plan.GapMode));
 }
 
 void TForm1::RankingShown(std::span<const TRankEntry> ranking) {
@@ -170,7 +174,9 @@ void TForm1::Savelandscapeimage1Click() {
     image.Marks = Landscape->Plot->Marks();
     image.FirstIF = values->FirstIF;
     image.LastIF = values->LastIF();
-    image.Size = Landscape->Plot->size();
+    image.Title = Landscape->Title();
+    // The plot as the page shows it, the title above it.
+    image.Size = Landscape->Plot->size() + QSize(0, image.Title ? ChartHeaderHeight : 0);
     SaveLandscapeImage(SaveDialog4.FileName, image);
 }
 
