@@ -90,15 +90,17 @@ QString ViewText(TSpurView view) {
     }
 }
 
+// As the Scan IF window's Weight by buttons name it; every weighting is named here.
 QString WeightingText(TWeighting weighting) {
     switch (weighting) {
+    case TWeighting::wtOrder:
+        break;
     case TWeighting::wtCount:
         return QStringLiteral("Count");
     case TWeighting::wtLevel:
         return QStringLiteral("Level");
-    default:
-        return QStringLiteral("Order");
     }
+    return QStringLiteral("Order");
 }
 
 QString IFText(const TChartHeader& header) {
