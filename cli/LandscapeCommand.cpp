@@ -7,6 +7,8 @@
 #include "SweepOptions.h"
 #include "TextConvert.h"
 
+#include <QFile>
+
 #include <memory>
 #include <string>
 
@@ -48,6 +50,13 @@ void WriteLines(const TLandscape& landscape, std::ostream& out) {
     out << text;
 }
 
+TLandscapeTitle TitleOf(const std::string& mapFile, const TWorkingSet& work,
+                        const TScanSettings& scored) {
+    const TWorkSettings& plan = work.Settings();
+    return LandscapeTitle(QFile::decodeName(QByteArray::fromStdString(mapFile)), scored, plan.IFKHz,
+                          plan.Gap, plan.GapMode);
+}
+
 void WriteLandscape(const TLandscapeOptions& options, std::ostream& out) {
     TWorkingSet work = WorkingSetOf(options.Sweep.Common);
     const TScanSettings settings = SweepSettings(options.Sweep, work, TDefaultRange::Landscape);
@@ -57,7 +66,8 @@ void WriteLandscape(const TLandscapeOptions& options, std::ostream& out) {
             SaveLandscapeData(options.Output, landscape.FirstIF, landscape.Quality,
                               landscape.Feasible);
         else
-            SaveLandscapeImageFile(options.Output, landscape, work.Settings().IFKHz, settings);
+            SaveLandscapeImageFile(options.Output, landscape, work.Settings().IFKHz, settings,
+                                   TitleOf(options.Sweep.Common.MapFile, work, settings));
     } else if (options.Json) {
         WriteJsonArray(out, landscape.Count(), [&](std::int64_t i) {
             const auto index = static_cast<std::size_t>(i);

@@ -8,7 +8,8 @@
 namespace tarnwick {
 
 void SaveLandscapeImageFile(const std::string& fileName, const TLandscape& landscape,
-                            std::int32_t ifKHz, const TScanSettings& settings) {
+                            std::int32_t ifKHz, const TScanSettings& settings,
+                            const TLandscapeTitle& title) {
     TLandscapeImage image;
     image.Values = std::make_shared<const TLandscape>(landscape);
     image.Marks.CurrentIF = ifKHz;
@@ -16,6 +17,7 @@ void SaveLandscapeImageFile(const std::string& fileName, const TLandscape& lands
     image.Marks.BestRanges = RangesOf(RankLandscape(landscape, SameQualityFor(settings)).Entries());
     image.FirstIF = landscape.FirstIF;
     image.LastIF = landscape.LastIF();
+    image.Title = title;
     const TOffscreenGui gui;
     SaveLandscapeImage(QString::fromStdString(fileName), image);
 }

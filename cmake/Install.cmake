@@ -7,12 +7,28 @@ configure_file(${data}/${TARNWICK_APP_ID}.metainfo.xml.in
                ${configured}/${TARNWICK_APP_ID}.metainfo.xml @ONLY)
 configure_file(${data}/tarnwick.1.in ${configured}/tarnwick.1 @ONLY)
 configure_file(${data}/tarnwick-cli.1.in ${configured}/tarnwick-cli.1 @ONLY)
+# The release's own date, not the build's, so that a rebuild gives the same file.
+execute_process(COMMAND date -u -R -d "${TARNWICK_RELEASE_DATE}"
+                OUTPUT_VARIABLE TARNWICK_RELEASE_DATE_RFC2822 OUTPUT_STRIP_TRAILING_WHITESPACE)
+configure_file(${data}/changelog.in ${configured}/changelog @ONLY)
+
+# Manual pages and the changelog as Debian keeps them: compressed with gzip -9, without the name
+# and time of the file in the header so that a rebuild gives the same bytes.
+set(compressed)
+foreach(name tarnwick.1 tarnwick-cli.1 changelog)
+    add_custom_command(OUTPUT ${configured}/${name}.gz
+                       COMMAND gzip -9nkf ${configured}/${name}
+                       DEPENDS ${configured}/${name}
+                       COMMENT "Compressing ${name}")
+    list(APPEND compressed ${configured}/${name}.gz)
+endforeach()
+add_custom_target(compressed_docs ALL DEPENDS ${compressed})
 
 install(TARGETS tarnwick-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES ${configured}/tarnwick-cli.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${configured}/tarnwick-cli.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 if(TARNWICK_GUI)
     install(TARGETS tarnwick RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-    install(FILES ${configured}/tarnwick.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES ${configured}/tarnwick.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
     install(FILES ${data}/${TARNWICK_APP_ID}.desktop
             DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
     install(FILES ${data}/${TARNWICK_APP_ID}.svg
@@ -21,7 +37,9 @@ if(TARNWICK_GUI)
     install(FILES ${configured}/${TARNWICK_APP_ID}.metainfo.xml
             DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 endif()
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarnwick)
+# The licence in Debian's machine-readable form, which points to the system's copy of its text.
+install(FILES ${data}/copyright ${configured}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tarnwick)
 if(TARNWICK_PYTHON)
     # Debian keeps its Python 3 packages in lib/python3/dist-packages below /usr (the .deb too);
     # below another prefix the package goes to the interpreter's site folder there.
@@ -42,10 +60,11 @@ set(CPACK_PACKAGE_NAME tarnwick)
 set(CPACK_PACKAGE_VENDOR "The Tarnwick developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "choose the intermediate frequency of a superheterodyne radio")
+# Lines of at most 80 characters, as Debian wants them.
 set(CPACK_PACKAGE_DESCRIPTION
-    "Tarnwick lists every receive spur and transmit mixing product of a band plan at an IF,\n\
-draws them per band and ranks the cleanest IFs of a range. It comes with tarnwick-cli,\n\
-which gives the same results to scripts.")
+    "Tarnwick lists every receive spur and transmit mixing product of a band plan\n\
+at an IF, draws them per band and ranks the cleanest IFs of a range. It comes\n\
+with tarnwick-cli, which gives the same results to scripts.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT) # tarnwick_<version>_<arch>.deb

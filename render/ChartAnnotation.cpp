@@ -90,12 +90,40 @@ QString ViewText(TSpurView view) {
     }
 }
 
-// The header's parts in their order: map, IF, orders, view, gap.
+// As the Scan IF window's Weight by buttons name it; every weighting is named here.
+QString WeightingText(TWeighting weighting) {
+    switch (weighting) {
+    case TWeighting::wtOrder:
+        break;
+    case TWeighting::wtCount:
+        return QStringLiteral("Count");
+    case TWeighting::wtLevel:
+        return QStringLiteral("Level");
+    case TWeighting::wtPoles:
+        return QStringLiteral("Filter poles");
+    case TWeighting::wtShortfall:
+        return QStringLiteral("Shortfall");
+    }
+    return QStringLiteral("Order");
+}
+
+QString IFText(const TChartHeader& header) {
+    if (!header.IFRange)
+        return header.IFKHz;
+    return QStringLiteral("%1 ... %2").arg(header.IFRange->first).arg(header.IFRange->second);
+}
+
+// The header's parts in their order: map, IF, orders, view, weighting (a landscape's), gap.
 QStringList HeaderParts(const QString& mapText, const TChartHeader& header, TSpurView view) {
-    return {QStringLiteral("Map: ") + mapText,
-            QStringLiteral("IF: ") + header.IFKHz + QStringLiteral(" kHz"),
-            QStringLiteral("Orders: RX %1, TX %2").arg(header.MaxOrderRX).arg(header.MaxOrderTX),
-            QStringLiteral("View: ") + ViewText(view), QStringLiteral("Gap: ") + GapText(header)};
+    QStringList parts{
+        QStringLiteral("Map: ") + mapText,
+        QStringLiteral("IF: ") + IFText(header) + QStringLiteral(" kHz"),
+        QStringLiteral("Orders: RX %1, TX %2").arg(header.MaxOrderRX).arg(header.MaxOrderTX),
+        QStringLiteral("View: ") + ViewText(view)};
+    if (header.Weighting)
+        parts << QStringLiteral("Weight by: ") + WeightingText(*header.Weighting);
+    parts << QStringLiteral("Gap: ") + GapText(header);
+    return parts;
 }
 
 const QString PartGap = QStringLiteral("   ");
@@ -137,9 +165,6 @@ QString ChartHeaderText(const TChartHeader& header, TSpurView view) {
         .join(PartGap);
 }
 
-// The header as it fits the width. The map and the gap say which plan the rows show and how
-// they were limited, so the view, the orders and the IF give way first, in that order; then the
-// map name is shortened in its middle, and only then is the rest cut at its end.
 QString FittedChartHeaderText(const TChartHeader& header, TSpurView view,
                               const QFontMetrics& metrics, int width) {
     const QString mapText =
@@ -148,10 +173,11 @@ QString FittedChartHeaderText(const TChartHeader& header, TSpurView view,
     const auto fits = [&](const QStringList& shown) {
         return metrics.horizontalAdvance(shown.join(PartGap)) <= width;
     };
-    for (const int dropped : {3, 2, 1}) {
+    // Everything between the map and the gap, from the last.
+    while (parts.size() > 2) {
         if (fits(parts))
             return parts.join(PartGap);
-        parts.removeAt(dropped);
+        parts.removeAt(parts.size() - 2);
     }
     const int excess = metrics.horizontalAdvance(parts.join(PartGap)) - width;
     if (excess > 0 && !header.MapName.isEmpty()) {
@@ -176,15 +202,14 @@ int ChartFooterHeight(const TChartPicture& picture, int width) {
     return LegendTop + lines * LineHeight;
 }
 
-void PaintChartHeader(QPainter& painter, const TChartPicture& picture, int width) {
+void PaintChartHeader(QPainter& painter, const TChartHeader& header, TSpurView view, int width) {
     painter.save();
     painter.setFont(ChartAnnotationFont());
     painter.setPen(Qt::black);
     const int textWidth = std::max(0, width - 2 * ChartTextMargin);
     painter.drawText(QRect(ChartTextMargin, 0, textWidth, ChartHeaderHeight),
                      Qt::AlignLeft | Qt::AlignVCenter,
-                     FittedChartHeaderText(picture.Header.value(), picture.View,
-                                           QFontMetrics(painter.font()), textWidth));
+                     FittedChartHeaderText(header, view, QFontMetrics(painter.font()), textWidth));
     painter.restore();
 }
 

@@ -12,12 +12,15 @@ class QPainter;
 namespace tarnwick {
 
 // The header's one line, e.g. "Map: default.ifm   IF: 8867 kHz   Orders: RX 15, TX 7   View:
-// RX+TX   Gap: 3 %" (three blanks between the parts; "(built-in plan)" without a map name).
+// RX+TX   Gap: 3 %" (three blanks between the parts; "(built-in plan)" without a map name). A
+// landscape's reads "IF: 8367 ... 9367 kHz" and has "Weight by: Order" (or Count, Level) after
+// the view.
 QString ChartHeaderText(const TChartHeader& header, TSpurView view);
 
 // The header as it fits the width in the metrics' font. The map and the gap say which plan the
-// rows show and how they were limited, so the view, the orders and the IF give way first, in that
-// order; then the map name is shortened in its middle, and only then is the rest cut at its end.
+// rows show and how they were limited, so the weighting, the view, the orders and the IF give way
+// first, in that order; then the map name is shortened in its middle, and only then is the rest
+// cut at its end.
 QString FittedChartHeaderText(const TChartHeader& header, TSpurView view,
                               const QFontMetrics& metrics, int width);
 
@@ -31,8 +34,8 @@ inline constexpr int ChartHeaderHeight = 24;
 // image of the given width (the legend wraps to fit it).
 int ChartFooterHeight(const TChartPicture& picture, int width);
 
-// Paints the header of an annotated picture from y = 0, fitted to the width.
-void PaintChartHeader(QPainter& painter, const TChartPicture& picture, int width);
+// Paints the header line from y = 0, ChartHeaderHeight high, fitted to the width.
+void PaintChartHeader(QPainter& painter, const TChartHeader& header, TSpurView view, int width);
 
 // Paints from y = top the kHz scale of the drawing area (kHz from each band's lower edge, as
 // every row puts its FMin at the same x; no ticks when the chart has no scale), then the legend

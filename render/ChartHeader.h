@@ -1,15 +1,18 @@
 #pragma once
 
 #include "BandPlan.h"
+#include "QualityScore.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 namespace tarnwick {
 
-// What an annotated chart image names above its rows: where the plan came from and the
-// settings of the calculation that made the chart.
+// What an annotated chart image names above its rows, and a landscape image above its plot:
+// where the plan came from and the settings of the calculation that made the picture.
 struct TChartHeader {
     QString MapName; // the band map's file name, without folder; empty for the built-in plan
     QString IFKHz;   // as the IF box or the map held it
@@ -17,6 +20,9 @@ struct TChartHeader {
     std::int32_t MaxOrderTX = 0;
     QString Gap;                      // as the gap box or the map held it
     std::int32_t GapMode = gmPercent; // a TGapMode value; any other shows the gap without a unit
+    // A landscape names the IFs it scored (kHz) instead of the IF, and its weighting.
+    std::optional<std::pair<std::int32_t, std::int32_t>> IFRange = std::nullopt;
+    std::optional<TWeighting> Weighting = std::nullopt;
 
     bool operator==(const TChartHeader&) const = default;
 };

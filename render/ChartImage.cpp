@@ -102,7 +102,7 @@ void PaintChart(QPainter& painter, const TChartPicture& picture, const TBands& b
     painter.fillRect(QRect(QPoint(0, 0), ChartImageSize(picture, width)), Qt::white);
     const QSize size(width, static_cast<int>(picture.Rows.size()) * ChartRowHeight);
     if (picture.Header) {
-        PaintChartHeader(painter, picture, width);
+        PaintChartHeader(painter, picture.Header.value(), picture.View, width);
         PaintChartFooter(painter, picture, ChartHeaderHeight + size.height(), width);
         painter.translate(0, ChartHeaderHeight);
     }

@@ -1,12 +1,15 @@
 #include "LandscapeImage.h"
 
+#include "ChartAnnotation.h"
 #include "ImageFile.h"
 #include "ImageFileType.h"
 #include "TLandscapePlot.h"
 #include "TextConvert.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImage>
+#include <QPainter>
 #include <QSvgGenerator>
 
 namespace tarnwick {
@@ -19,8 +22,23 @@ void CheckImage(const TLandscapeImage& image) {
         size.height() > MaxLandscapeImageSide)
         throw TError("Landscape image sides must be 1 to " + std::to_string(MaxLandscapeImageSide) +
                      " pixels");
+    if (LandscapePlotSize(image).height() < 1)
+        throw TError("A landscape image with a header must be more than " +
+                     std::to_string(ChartHeaderHeight) + " pixels high");
     if (!image.Values || image.Values->Quality.empty())
         throw TError("The landscape has no values to draw");
+}
+
+int HeaderHeight(const TLandscapeImage& image) {
+    return image.Title ? ChartHeaderHeight : 0;
+}
+
+// The header on white above where the plot goes.
+void PaintHeader(QPainter& painter, const TLandscapeImage& image) {
+    if (!image.Title)
+        return;
+    painter.fillRect(QRect(0, 0, image.Size.width(), ChartHeaderHeight), Qt::white);
+    PaintChartHeader(painter, image.Title->Header, image.Title->View, image.Size.width());
 }
 
 QByteArray PngBytes(const TLandscapeImage& image) {
@@ -45,7 +63,10 @@ QByteArray SvgBytes(const TLandscapeImage& image) {
     QCPPainter painter;
     if (!painter.begin(&svg))
         return {};
-    plot.toPainter(&painter, image.Size.width(), image.Size.height());
+    PaintHeader(painter, image);
+    painter.translate(0, HeaderHeight(image));
+    const QSize plotSize = LandscapePlotSize(image);
+    plot.toPainter(&painter, plotSize.width(), plotSize.height());
     if (!painter.end())
         return {};
     return bytes;
@@ -53,8 +74,30 @@ QByteArray SvgBytes(const TLandscapeImage& image) {
 
 } // namespace
 
+TLandscapeTitle LandscapeTitle(const QString& mapFile, const TScanSettings& scored,
+                               std::int32_t ifKHz, std::int32_t gap, std::int32_t gapMode) {
+    TLandscapeTitle title;
+    title.Header = {QFileInfo(mapFile).fileName(),
+                    QString::number(ifKHz),
+                    scored.MaxOrderRX,
+                    scored.MaxOrderTX,
+                    QString::number(gap),
+                    gapMode};
+    title.Header.IFRange = std::pair{scored.StartIF, scored.StopIF};
+    title.Header.Weighting = scored.Weighting();
+    if (!scored.CheckTX)
+        title.View = TSpurView::svRX;
+    else if (!scored.CheckRX)
+        title.View = TSpurView::svTX;
+    return title;
+}
+
+QSize LandscapePlotSize(const TLandscapeImage& image) {
+    return image.Size - QSize(0, HeaderHeight(image));
+}
+
 void ShowLandscape(TLandscapePlot& plot, const TLandscapeImage& image) {
-    plot.resize(image.Size);
+    plot.resize(LandscapePlotSize(image));
     plot.SetValues(image.Values);
     plot.SetMarks(image.Marks);
     plot.ShowRange(image.FirstIF, image.LastIF);
@@ -64,7 +107,15 @@ QImage RenderLandscape(const TLandscapeImage& image) {
     CheckImage(image);
     TLandscapePlot plot;
     ShowLandscape(plot, image);
-    return plot.toPixmap(image.Size.width(), image.Size.height()).toImage();
+    const QSize plotSize = LandscapePlotSize(image);
+    const QImage drawn = plot.toPixmap(plotSize.width(), plotSize.height()).toImage();
+    if (!image.Title)
+        return drawn;
+    QImage whole(image.Size, drawn.format());
+    QPainter painter(&whole);
+    PaintHeader(painter, image);
+    painter.drawImage(0, HeaderHeight(image), drawn);
+    return whole;
 }
 
 void SaveLandscapeImage(const QString& fileName, const TLandscapeImage& image) {

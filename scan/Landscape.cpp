@@ -11,8 +11,8 @@ namespace tarnwick {
 
 namespace {
 
-// IFs per hand-out to a thread: the unit of cancelling and of progress, small enough that a
-// cancel lands within a millisecond or so, large enough to share the work between neighbours.
+// The most IFs per hand-out to a thread, the unit of cancelling and of progress: large enough to
+// share the work between neighbours; where IFs are slow to score, hand-outs are smaller.
 constexpr std::int64_t BlockSize = 4096;
 
 void FillFeasible(const TBands& bands, TLandscape& landscape) {

@@ -12,7 +12,8 @@ tarnwick-cli report >/dev/null
 desktop-file-validate "/usr/share/applications/$id.desktop"
 appstreamcli validate --no-net "/usr/share/metainfo/$id.metainfo.xml"
 test -f "/usr/share/icons/hicolor/scalable/apps/$id.svg"
-dpkg -L tarnwick | grep -q "/man1/tarnwick-cli.1"
+dpkg -L tarnwick | grep -q "/man1/tarnwick-cli.1.gz$"
+test -f /usr/share/doc/tarnwick/copyright
 # -I: no PYTHONPATH, user site or current folder, so only the installed package can answer.
 (cd / && /usr/bin/python3 -I -c '
 import tarnwick

@@ -8,7 +8,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
     clang-14 libclang-rt-14-dev
     xvfb xauth fonts-dejavu-core fonts-dejavu-extra
-    dpkg-dev file desktop-file-utils appstream
+    dpkg-dev file desktop-file-utils appstream lintian
     python3-dev pybind11-dev python3-pybind11 python3-numpy python3-pytest
 )
 

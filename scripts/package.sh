@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 {
     scripts/deps.sh
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    cmake --build build --target tarnwick tarnwick-cli _tarnwick
+    cmake --build build --target tarnwick tarnwick-cli _tarnwick compressed_docs
     (cd build && cpack -G DEB)
 } >&2
 

@@ -233,6 +233,21 @@ TEST(ChartAnnotation, NarrowerStillShortensTheMapNameInItsMiddleThenCutsTheEnd) 
     EXPECT_LE(metrics.horizontalAdvance(cut), 60);
 }
 
+// A landscape's header names its range of IFs and its weighting, which gives way first.
+TEST(ChartAnnotation, LandscapeHeaderNamesTheRangeAndTheWeightingWhichGivesWayFirst) {
+    TChartHeader header = FieldDay;
+    header.IFRange = std::pair{8367, 9367};
+    header.Weighting = TWeighting::wtCount;
+    const QString whole = ChartHeaderText(header, TSpurView::svRX);
+    EXPECT_EQ(whole, "Map: field-day.ifm   IF: 8367 ... 9367 kHz   Orders: RX 15, TX 7   View: RX"
+                     "   Weight by: Count   Gap: 3 %");
+    const QFontMetrics metrics(ChartAnnotationFont());
+    EXPECT_EQ(FittedChartHeaderText(header, TSpurView::svRX, metrics,
+                                    metrics.horizontalAdvance(whole) - 1),
+              "Map: field-day.ifm   IF: 8367 ... 9367 kHz   Orders: RX 15, TX 7   View: RX   Gap: "
+              "3 %");
+}
+
 TEST(ChartAnnotation, LegendWrapsToANarrowImage) {
     const TChartPicture picture = Annotated(TSpurView::svBoth);
     EXPECT_GT(ChartFooterHeight(picture, 300), ChartFooterHeight(picture, 657));

@@ -1,4 +1,5 @@
 #include "LandscapeImage.h"
+#include "ChartAnnotation.h"
 #include "LandscapeStyle.h"
 #include "TLandscapePlot.h"
 #include "TextConvert.h"
@@ -133,6 +134,65 @@ TEST_F(LandscapeImageFile, RefusedSaveLeavesThePreviousFileWhole) {
                  TError);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
+}
+
+// The title names the plan and what scored it, from the settings the values were computed with.
+TEST(LandscapeTitle, NamesTheMapFileTheScoresSettingsAndTheLimitsOfTheBands) {
+    TScanSettings scored;
+    scored.StartIF = 8367;
+    scored.StopIF = 9367;
+    scored.MaxOrderRX = 21;
+    scored.MaxOrderTX = 9;
+    scored.CheckRX = false;
+    scored.WeightByOrder = false;
+    const TLandscapeTitle title =
+        LandscapeTitle(QStringLiteral("/home/op/maps/field-day.ifm"), scored, 8867, 50, gmKHz);
+    EXPECT_EQ(title.View, TSpurView::svTX);
+    EXPECT_EQ(ChartHeaderText(title.Header, title.View),
+              "Map: field-day.ifm   IF: 8367 ... 9367 kHz   Orders: RX 21, TX 9   View: TX   "
+              "Weight by: Count   Gap: 50 kHz");
+    EXPECT_EQ(ChartHeaderText(LandscapeTitle({}, {}, 8867, 3, gmPercent).Header, TSpurView::svBoth)
+                  .left(26),
+              "Map: (built-in plan)   IF:");
+}
+
+// With a title the image keeps its size: the title's line on top, the plot drawn below it as an
+// image of the rest would show it.
+TEST_F(LandscapeImageFile, TitledPngHasTheTitleLineAboveThePlot) {
+    TLandscapeImage titled = Picture();
+    titled.Title =
+        LandscapeTitle(QStringLiteral("field-day.ifm"), TScanSettings{}, 1500, 3, gmPercent);
+    const QString path = Dir.filePath(QStringLiteral("titled.png"));
+    SaveLandscapeImage(path, titled);
+    const QImage image(path);
+    ASSERT_EQ(image.size(), QSize(800, 400));
+    TLandscapeImage plain = Picture();
+    plain.Size = {800, 400 - ChartHeaderHeight};
+    const QImage below = RenderLandscape(plain).convertToFormat(image.format());
+    EXPECT_EQ(image.copy(0, ChartHeaderHeight, 800, 400 - ChartHeaderHeight), below);
+    int dark = 0;
+    for (int y = 0; y < ChartHeaderHeight; ++y) {
+        for (int x = 0; x < 800; ++x)
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    EXPECT_GT(dark, 100); // the title's text
+
+    TLandscapeImage tooLow = titled;
+    tooLow.Size = {800, ChartHeaderHeight};
+    EXPECT_THROW(SaveLandscapeImage(path, tooLow), TError);
+}
+
+TEST_F(LandscapeImageFile, TitledSvgNamesThePlan) {
+    TLandscapeImage titled = Picture();
+    titled.Title =
+        LandscapeTitle(QStringLiteral("field-day.ifm"), TScanSettings{}, 1500, 3, gmPercent);
+    const QString path = Dir.filePath(QStringLiteral("titled.svg"));
+    SaveLandscapeImage(path, titled);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray svg = file.readAll();
+    EXPECT_TRUE(svg.contains("field-day.ifm")) << svg.left(2000).toStdString();
+    EXPECT_TRUE(svg.contains("Weight by: Order"));
 }
 
 } // namespace

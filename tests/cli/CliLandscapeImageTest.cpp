@@ -51,13 +51,22 @@ TEST_F(CliLandscapeImage, PngShowsZonesFailingIFsAndTheIFLine) {
     EXPECT_TRUE(Holds(image, LandscapeZoneColor));
     EXPECT_TRUE(Holds(image, LandscapeHatchColor));
     EXPECT_TRUE(Holds(image, LandscapeIFColor));
+    int dark = 0; // the title's text on the top line
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    }
+    EXPECT_GT(dark, 100);
 }
 
 TEST_F(CliLandscapeImage, SvgIsAnSvgDocument) {
     ASSERT_EQ(Write(QStringLiteral("landscape.SVG")), 0);
     QFile file(dir.filePath(QStringLiteral("landscape.SVG")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().contains("<svg"));
+    const QByteArray svg = file.readAll();
+    EXPECT_TRUE(svg.contains("<svg"));
+    EXPECT_TRUE(svg.contains("two-bands.ifm"));
+    EXPECT_TRUE(svg.contains("3000 ... 14000 kHz"));
 }
 
 } // namespace

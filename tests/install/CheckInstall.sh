@@ -8,7 +8,8 @@ trap 'rm -rf "$prefix"' EXIT
 cmake --install "$build" --prefix "$prefix" >/dev/null
 for f in bin/tarnwick bin/tarnwick-cli "share/applications/$id.desktop" \
          "share/icons/hicolor/scalable/apps/$id.svg" "share/metainfo/$id.metainfo.xml" \
-         share/man/man1/tarnwick.1 share/man/man1/tarnwick-cli.1 share/doc/tarnwick/LICENSE; do
+         share/man/man1/tarnwick.1.gz share/man/man1/tarnwick-cli.1.gz \
+         share/doc/tarnwick/copyright share/doc/tarnwick/changelog.gz; do
     [ -e "$prefix/$f" ] || { echo "missing: $f"; exit 1; }
 done
 if [ "$python" = ON ]; then
@@ -22,7 +23,11 @@ if [ "$python" = ON ]; then
 fi
 desktop-file-validate "$prefix/share/applications/$id.desktop"
 appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
-grep -q "Tarnwick $version" "$prefix/share/man/man1/tarnwick-cli.1"
+gzip -dc "$prefix/share/man/man1/tarnwick-cli.1.gz" | grep -q "Tarnwick $version"
+gzip -dc "$prefix/share/doc/tarnwick/changelog.gz" | head -n 1 | grep -q "^tarnwick ($version) "
+head -n 1 "$prefix/share/doc/tarnwick/copyright" |
+    grep -qx "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
+grep -q "^StartupWMClass=Tarnwick$" "$prefix/share/applications/$id.desktop"
 grep -q "release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml"
 [ "$("$prefix/bin/tarnwick-cli" --version)" = "tarnwick-cli $version" ]
 echo "install layout ok"

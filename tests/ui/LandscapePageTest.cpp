@@ -1,5 +1,7 @@
 // The "IF Landscape" page of the main window: live background values, click, tip and menu.
+#include "ChartAnnotation.h"
 #include "Landscape.h"
+#include "LandscapeProgressText.h"
 #include "MainWindowFixture.h"
 #include "NumberFormat.h"
 #include "PublishedTable.h"
@@ -7,18 +9,25 @@
 #include "ScanSettings.h"
 #include "TLandscapePage.h"
 #include "TLandscapePlot.h"
+#include "TVeil.h"
 #include "Unit3.h"
+#include "WrappedTipLine.h"
 
 #include <QAction>
 #include <QFile>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QToolTip>
 
+#include <atomic>
+#include <chrono>
 #include <future>
+#include <thread>
 
 namespace tarnwick::testing {
 namespace {
@@ -49,6 +58,13 @@ class LandscapePageTest : public MainWindowTest {
     QPoint PointOf(std::int32_t ifKHz) const {
         return {static_cast<int>(std::lround(Plot()->xAxis->coordToPixel(ifKHz))),
                 Plot()->axisRect()->rect().center().y()};
+    }
+
+    // Whether the menu offers the saves, as the right-click shows it.
+    bool SavesOffered() const {
+        Page()->OnContextMenu(Plot()->mapToGlobal(Plot()->rect().center()));
+        Form->PopupMenu4->hide();
+        return Form->Savelandscapeimage1->isEnabled() && Form->Savelandscapedata1->isEnabled();
     }
 
     // EvaluateIF as the sweep calls it, for the window's plan and settings.
@@ -223,7 +239,185 @@ TEST_F(LandscapePageTest, SavesTheDataDrawnAsCsvAndTheImageAsPng) {
     ASSERT_EQ(lines.size(), 1003); // header, 1001 IFs, nothing after the last LF
     EXPECT_EQ(lines[0], "IF_kHz,Quality,Feasible");
     EXPECT_TRUE(lines[1].startsWith("8367,"));
-    EXPECT_EQ(QImage(PathOf("landscape.png")).size(), Plot()->size());
+    // The plot as the page shows it, with the title's line above it.
+    EXPECT_EQ(QImage(PathOf("landscape.png")).size(), Plot()->size() + QSize(0, ChartHeaderHeight));
+    ASSERT_TRUE(Page()->Title());
+    EXPECT_EQ(ChartHeaderText(Page()->Title()->Header, Page()->Title()->View),
+              "Map: default.ifm   IF: 8367 ... 9367 kHz   Orders: RX 15, TX 7   View: RX+TX   "
+              "Weight by: Order   Gap: 3 %");
+}
+
+// A range typed the wrong way round greys the values, which are no longer its own, and they
+// are not saved as if they were; mended, it computes again.
+TEST_F(LandscapePageTest, AReversedRangeGreysTheValuesAndWithdrawsTheSavesUntilMended) {
+    ShowPage();
+    EXPECT_TRUE(SavesOffered());
+    TypeInto(Page()->FromEdit, "8000");
+    TypeInto(Page()->ToEdit, "7000");
+    EXPECT_EQ(Page()->Status->text(), "From must be less than To");
+    EXPECT_EQ(Page()->FromEdit->Fault(), "From must be less than To");
+    EXPECT_EQ(Page()->ToEdit->Fault(), "From must be less than To");
+    EXPECT_TRUE(Page()->OutOfDateVeil->isVisible());
+    EXPECT_FALSE(Page()->Busy());
+    EXPECT_FALSE(SavesOffered());
+    Dialogs.FileNames = {PathOf("landscape.csv")};
+    Form->Savelandscapedata1Click();
+    EXPECT_TRUE(Dialogs.FileDialogs.empty());
+    EXPECT_FALSE(QFile::exists(PathOf("landscape.csv")));
+
+    TypeInto(Page()->ToEdit, "9000");
+    EXPECT_TRUE(Page()->FromEdit->Fault().isEmpty());
+    EXPECT_TRUE(Page()->ToEdit->Fault().isEmpty());
+    EXPECT_FALSE(Page()->OutOfDateVeil->isVisible());
+    WaitForValues();
+    EXPECT_EQ(Plot()->Values()->FirstIF, 8000);
+    EXPECT_EQ(Plot()->Values()->LastIF(), 9000);
+    EXPECT_TRUE(SavesOffered());
+}
+
+TEST_F(LandscapePageTest, TextThatIsNoNumberMarksItsOwnBoxOnly) {
+    ShowPage();
+    TypeInto(Page()->ToEdit, "9k");
+    EXPECT_TRUE(Page()->FromEdit->Fault().isEmpty());
+    EXPECT_EQ(Page()->ToEdit->Fault(), "'9k' is not a valid integer value");
+    EXPECT_EQ(Page()->Status->text(), "'9k' is not a valid integer value");
+    EXPECT_FALSE(SavesOffered());
+}
+
+// A computation that takes long tells how far it is and can be stopped; the values drawn before
+// stay, greyed, and are not offered for saving.
+TEST_F(LandscapePageTest, ALongComputationShowsHowFarItIsAndStopStopsIt) {
+    ShowPage();
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    Page()->Compute(
+        [ended](TJobControl& control) {
+            control.Total = 1000;
+            control.Done = 250;
+            while (!control.Cancelled)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            *ended = true;
+            return TLandscape{};
+        },
+        {});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Page()->StopButton->isVisible(); }));
+    EXPECT_TRUE(Page()->Progress->isVisible());
+    EXPECT_EQ(Page()->Progress->value(), 250);
+    EXPECT_TRUE(Page()->Status->text().startsWith("Computing ... 250 of 1000 IFs"))
+        << Page()->Status->text().toStdString();
+
+    QTest::mouseClick(Page()->StopButton, Qt::LeftButton);
+    EXPECT_FALSE(Page()->Busy());
+    EXPECT_FALSE(Page()->StopButton->isVisible());
+    EXPECT_FALSE(Page()->Progress->isVisible());
+    EXPECT_EQ(Page()->Status->text(), "Stopped");
+    EXPECT_TRUE(Page()->OutOfDateVeil->isVisible());
+    EXPECT_FALSE(SavesOffered());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ended->load(); }));
+
+    // Typing a range computes again.
+    TypeInto(Page()->ToEdit, "9000");
+    WaitForValues();
+    EXPECT_FALSE(Page()->OutOfDateVeil->isVisible());
+    EXPECT_EQ(Plot()->Values()->LastIF(), 9000);
+}
+
+struct ProgressCase {
+    std::int64_t Done;
+    std::int64_t Total;
+    std::int64_t ElapsedMs;
+    const char* Text;
+};
+
+TEST(LandscapeProgressText, SaysHowManyIFsAreDoneAndOnceThePaceIsKnownHowLongIsLeft) {
+    for (const ProgressCase& c : std::initializer_list<ProgressCase>{
+             {0, 0, 0, "Computing ..."},
+             {0, 1000, 5000, "Computing ... 0 of 1000 IFs"},
+             {250, 1000, 999, "Computing ... 250 of 1000 IFs"},
+             {250, 1000, 2000, "Computing ... 250 of 1000 IFs, about 6 s left"},
+             {1000, 1000, 2000, "Computing ... 1000 of 1000 IFs"},
+             {4096, 10'000'001, 8000, "Computing ... 4096 of 10000001 IFs, about 5 h 25 min left"},
+         })
+        EXPECT_EQ(LandscapeProgressText(c.Done, c.Total, c.ElapsedMs), c.Text)
+            << c.Done << " " << c.ElapsedMs;
+}
+
+TEST(LandscapeProgressText, TimeLeftReadsInSecondsMinutesOrHours) {
+    const std::vector<std::pair<std::int64_t, const char*>> cases{
+        {0, "1 s"},
+        {1, "1 s"},
+        {59'000, "59 s"},
+        {59'001, "1 min"},
+        {89'000, "1 min"},
+        {90'000, "2 min"},
+        {3'569'000, "59 min"},
+        {3'600'000, "1 h 0 min"},
+        {7'830'000, "2 h 11 min"},
+    };
+    for (const auto& [ms, text] : cases)
+        EXPECT_EQ(TimeLeftText(ms), text) << ms;
+}
+
+// On a big plan the tip stays a readable block: lines wrapped to a tip's width, and of the bands
+// without a positive LO only the first are named.
+TEST_F(LandscapePageTest, TheTipWrapsItsLinesAndCountsTheBandsItDoesNotName) {
+    EditPlan([](TBands& bands) {
+        // Below the IF, "RF - LO" leaves no positive LO.
+        for (int i = 1; i <= 400; ++i)
+            AddBand(bands, "low " + std::to_string(i), true, 1000, 1100, trRFminusLO);
+    });
+    TypeInto(Form->Edit2, "50");
+    TypeInto(Form->Edit4, "50");
+    ShowPage();
+    Zoom(8860, 8870);
+    const QPoint at = PointOf(8867);
+    QHelpEvent rest(QEvent::ToolTip, at, Plot()->mapToGlobal(at));
+    QApplication::sendEvent(Plot(), &rest);
+    const QString tip = QToolTip::text();
+    EXPECT_TRUE(tip.contains("No positive LO for \"low 1\", \"low 2\",")) << tip.toStdString();
+    EXPECT_TRUE(tip.contains("\"low 20\",")) << tip.toStdString();
+    EXPECT_TRUE(tip.endsWith(" ... and 380 more")) << tip.toStdString();
+    EXPECT_FALSE(tip.contains("\"low 21\"")) << tip.toStdString();
+    const QStringList lines = tip.split('\n');
+    EXPECT_GT(lines.size(), 6);
+    const QFontMetrics metrics(QToolTip::font());
+    for (const QString& line : lines)
+        EXPECT_LE(metrics.horizontalAdvance(line), TipLineWidth) << line.toStdString();
+}
+
+struct WrapCase {
+    const char* name;
+    QStringList items;
+    const char* separator;
+};
+
+TEST(WrappedTipLine, BreaksOnlyBetweenItemsKeepingTheirOrderAndMarks) {
+    const QFontMetrics metrics(QToolTip::font());
+    QStringList many;
+    for (int i = 1; i <= 60; ++i)
+        many << QStringLiteral("order %1: %2").arg(i).arg(i * 7);
+    const QString wide(200, QLatin1Char('w'));
+    for (const WrapCase& c : std::initializer_list<WrapCase>{
+             {"one line", {"a", "b"}, ", "},
+             {"many", many, "   "},
+             {"commas", many, ", "},
+             {"an item wider than a line", {"a", wide, "b"}, ", "},
+         }) {
+        const QString text = WrappedTipLine("Lead: ", c.items, c.separator);
+        const QStringList lines = text.split('\n');
+        for (const QString& line : lines) {
+            if (!line.contains(wide)) {
+                EXPECT_LE(metrics.horizontalAdvance(line), TipLineWidth) << c.name;
+            }
+        }
+        for (qsizetype i = 1; i < lines.size(); ++i)
+            EXPECT_TRUE(lines[i].startsWith("    ")) << c.name;
+        qsizetype from = 0;
+        for (const QString& item : c.items) {
+            const qsizetype at = text.indexOf(item, from);
+            EXPECT_GE(at, from) << c.name << " " << item.toStdString();
+            from = at + item.size();
+        }
+    }
 }
 
 } // namespace

@@ -350,5 +350,64 @@ TEST_F(ScanWindowTest, CtrlZInItsBoxUndoesItsOwnTypingNotAStepOfTheMainWindow) {
     EXPECT_EQ(Form->Edit1->text(), "9000");
 }
 
+// The order boxes behave as the main window's: text that is no number is marked and named under
+// the ranking, Go! refuses it, and leaving the box shows the order in use.
+struct ScanOrderCase {
+    const char* name;
+    TEdit* TForm3::*box;
+    TUpDown* TForm3::*upDown;
+    const char* typed;
+    const char* fault; // empty when the text is a number
+    const char* shown; // once the box is left
+};
+
+void PrintTo(const ScanOrderCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ScanOrderBox : public ScanWindowTest, public ::testing::WithParamInterface<ScanOrderCase> {};
+
+TEST_P(ScanOrderBox, MarksTextThatIsNoNumberAndShowsTheOrderInUseOnLeaving) {
+    const ScanOrderCase& c = GetParam();
+    Open();
+    Scan()->activateWindow();
+    TEdit* box = Scan()->*c.box;
+    TypeInto(box, c.typed);
+    if (box->hasSelectedText())
+        QTest::keyClick(box, Qt::Key_Delete);
+    EXPECT_EQ(box->Fault(), c.fault);
+    EXPECT_EQ(box->toolTip(), c.fault);
+    EXPECT_EQ(Scan()->OrderFaultLabel->isVisible(), QString(c.fault) != "");
+    EXPECT_EQ(Scan()->OrderFaultLabel->text(), c.fault);
+    if (QString(c.fault) != "") {
+        // The note takes its room from the ranking.
+        EXPECT_LT(Scan()->ListView1->geometry().bottom(),
+                  Scan()->OrderFaultLabel->geometry().top());
+        const qsizetype titles = Titles.size();
+        EXPECT_THROW(Scan()->Button1Click(), TError);
+        EXPECT_TRUE(TitlesSince(titles).filter("Scan IF: ").isEmpty());
+        EXPECT_EQ(Scan()->Button1->text(), "Go!");
+        EXPECT_EQ(Scan()->ListView1->rowCount(), 0);
+    }
+    Scan()->ListView1->setFocus();
+    EXPECT_EQ(box->text(), c.shown);
+    EXPECT_EQ((Scan()->*c.upDown)->Position(), QString(c.shown).toInt());
+    EXPECT_TRUE(box->Fault().isEmpty());
+    EXPECT_FALSE(Scan()->OrderFaultLabel->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScanOrderBox,
+    ::testing::Values(
+        ScanOrderCase{"RXWithALetter", &TForm3::Edit3, &TForm3::UpDown1, "99x",
+                      "'99x' is not a valid integer value", "50"},
+        ScanOrderCase{"RXWithAPoint", &TForm3::Edit3, &TForm3::UpDown1, "7.0",
+                      "'7.0' is not a valid integer value", "7"},
+        ScanOrderCase{"TXEmptied", &TForm3::Edit4, &TForm3::UpDown2, "",
+                      "'' is not a valid integer value", "7"},
+        ScanOrderCase{"TXAboveTheRange", &TForm3::Edit4, &TForm3::UpDown2, "77", "", "50"},
+        ScanOrderCase{"RXBelowTheRange", &TForm3::Edit3, &TForm3::UpDown1, "1", "", "2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace tarnwick::testing

@@ -2,8 +2,10 @@
 #include "TLandscapePage.h"
 #include "TUpDown.h"
 #include "TVeil.h"
+#include "Unit2.h"
 #include "Unit3.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -94,6 +96,22 @@ TEST_F(SettingsTypingTest, EveryBoxMarksItsOwnFaultAndTheStatusNamesTheFirst) {
     EXPECT_TRUE(Form->Edit3->Fault().isEmpty());
     EXPECT_EQ(Form->StatusLabel->toolTip(), "'1y' is not a valid integer value");
     EXPECT_TRUE(Dialogs.Errors.isEmpty());
+}
+
+// A band added while the gap box holds no number: every row shows what the settings last typed
+// right give, the new one included.
+TEST_F(SettingsTypingTest, ABandAddedWhileTheGapIsMistypedKeepsEveryRowsColumns) {
+    const QStringList first = BandRow(0);
+    TypeInto(Form->Edit3, "3x");
+    Dialogs.DriveRealBandDialog = [](TForm2& form) {
+        QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    };
+    Form->Add1->trigger();
+    ASSERT_EQ(Plan().size(), 11u);
+    EXPECT_EQ(BandRow(0), first);
+    EXPECT_EQ(BandRow(10), (QStringList{"???", "1800", "30000", "LO - RF", "10667", "38867", "+",
+                                        "1746 ... 30900"}));
+    EXPECT_EQ(Form->Edit3->Fault(), "'3x' is not a valid integer value");
 }
 
 TEST_F(SettingsTypingTest, StatusLineFitsBetweenTheGapAndTheViewRows) {

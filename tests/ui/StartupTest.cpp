@@ -1,10 +1,12 @@
 #include "BandMapFile.h"
+#include "DesktopIdentity.h"
 #include "MainWindowFixture.h"
 #include "TUpDown.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QIcon>
 #include <QPushButton>
 #include <QTableView>
 
@@ -136,6 +138,20 @@ TEST(StartupInUnwritableFolder, ShowsTheWriteErrorAndStartsWithTheBuiltInPlan) {
     EXPECT_EQ(form.WorkingSet().Bands().size(), 10u);
     EXPECT_EQ(form.ListView1->rowCount(), 10);
     EXPECT_EQ(form.ReportModel->rowCount(), 9);
+}
+
+// A desktop shell groups the window under its menu entry by these, and shows its icon.
+TEST(DesktopIdentity, NamesTheDesktopEntryAndGivesTheWindowsTheInstalledIcon) {
+    const QString name = QCoreApplication::applicationName();
+    SetDesktopIdentity();
+    EXPECT_EQ(QCoreApplication::applicationName(), "Tarnwick");
+    EXPECT_EQ(QGuiApplication::desktopFileName(), "io.github.tarnwick.Tarnwick");
+    const QPixmap icon = QApplication::windowIcon().pixmap(64);
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.size(), QSize(64, 64));
+    QCoreApplication::setApplicationName(name);
+    QGuiApplication::setDesktopFileName({});
+    QApplication::setWindowIcon({});
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "DesktopIdentity.h"
 #include "DisplayCheck.h"
 #include "TApplication.h"
 #include "TDesktopDialogs.h"
@@ -11,7 +12,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     tarnwick::TApplication application(argc, argv);
-    tarnwick::TApplication::setApplicationName(QStringLiteral("Tarnwick"));
+    tarnwick::SetDesktopIdentity();
     tarnwick::TDesktopDialogs dialogs;
     tarnwick::TForm1 form1(dialogs, tarnwick::TDefaultMapPlace::OfThisProgram());
     application.OnException = [&](const QString& message) { dialogs.ShowError(&form1, message); };

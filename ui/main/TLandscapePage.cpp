@@ -3,9 +3,11 @@
 #include "LandscapeRange.h"
 
 #include "ErrorGuard.h"
+#include "LandscapeProgressText.h"
 #include "ScanSettings.h"
 #include "TEdit.h"
 #include "TLandscapePlot.h"
+#include "TVeil.h"
 #include "TextConvert.h"
 
 #include <QApplication>
@@ -53,6 +55,8 @@ TLandscapePage::TLandscapePage(QWidget* parent) : QWidget(parent) {
     Progress->setFixedWidth(120);
     Progress->setRange(0, 1000);
     Progress->hide();
+    StopButton = new QPushButton(QStringLiteral("Stop"));
+    StopButton->hide();
     Plot = new TLandscapePlot;
     QLocale numbers;
     numbers.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -62,6 +66,7 @@ TLandscapePage::TLandscapePage(QWidget* parent) : QWidget(parent) {
     Plot->axisRect()->setRangeZoom(Qt::Horizontal);
     Plot->setContextMenuPolicy(Qt::CustomContextMenu);
     Plot->installEventFilter(this);
+    OutOfDateVeil = new TVeil(Plot);
 
     auto* strip = new QHBoxLayout;
     strip->setContentsMargins(4, 4, 4, 0);
@@ -72,6 +77,7 @@ TLandscapePage::TLandscapePage(QWidget* parent) : QWidget(parent) {
     strip->addWidget(FitButton);
     strip->addWidget(Status, 1);
     strip->addWidget(Progress);
+    strip->addWidget(StopButton);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(strip);
@@ -85,6 +91,7 @@ TLandscapePage::TLandscapePage(QWidget* parent) : QWidget(parent) {
     connect(FromEdit, &TEdit::Change, this, &TLandscapePage::RangeTyped);
     connect(ToEdit, &TEdit::Change, this, &TLandscapePage::RangeTyped);
     connect(FitButton, &QPushButton::clicked, this, &TLandscapePage::FitClick);
+    connect(StopButton, &QPushButton::clicked, this, &TLandscapePage::StopClick);
     connect(Plot->xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
             &TLandscapePage::ViewMoved);
     connect(Plot, &QCustomPlot::mousePress, this, &TLandscapePage::PlotPressed);
@@ -101,28 +108,53 @@ TLandscapePage::~TLandscapePage() {
 }
 
 std::optional<std::pair<std::int32_t, std::int32_t>>
-TLandscapePage::ParseRange(QString* why) const {
+TLandscapePage::ParseRange(QString* why, std::vector<TEdit*>* faulty) const {
+    std::vector<TEdit*> boxes{FromEdit, ToEdit};
     try {
         TScanSettings range;
+        boxes = {FromEdit};
         range.StartIF = StrToInt(Text(FromEdit));
+        boxes = {ToEdit};
         range.StopIF = StrToInt(Text(ToEdit));
+        boxes = {FromEdit, ToEdit};
+        if (range.StartIF >= range.StopIF)
+            throw TError("From must be less than To");
         CheckIFRange(range);
         return std::pair{range.StartIF, range.StopIF};
     } catch (const TError& error) {
         if (why)
             *why = QString::fromUtf8(error.what());
+        if (faulty)
+            *faulty = std::move(boxes);
         return std::nullopt;
     }
 }
 
 std::optional<std::pair<std::int32_t, std::int32_t>> TLandscapePage::Range() const {
-    return ParseRange(nullptr);
+    return ParseRange(nullptr, nullptr);
+}
+
+bool TLandscapePage::ValuesCurrent() const {
+    return Plot->Values() && !Plot->Values()->Quality.empty() && OutOfDateVeil->isHidden();
+}
+
+void TLandscapePage::RangeValid() {
+    FromEdit->SetFault({});
+    ToEdit->SetFault({});
+    ShowOutOfDate(false);
+}
+
+// The values drawn stay readable but faded while they are not those of the range shown.
+void TLandscapePage::ShowOutOfDate(bool outOfDate) {
+    OutOfDateVeil->raise();
+    OutOfDateVeil->setVisible(outOfDate);
 }
 
 void TLandscapePage::SetRange(std::int32_t firstIF, std::int32_t lastIF) {
     Placing = true;
     FromEdit->setText(QString::number(firstIF));
     ToEdit->setText(QString::number(lastIF));
+    RangeValid();
     Plot->ShowRange(firstIF, lastIF);
     Placing = false;
     Plot->replot(QCustomPlot::rpQueuedReplot);
@@ -137,12 +169,20 @@ void TLandscapePage::RangeTyped() {
     if (Placing)
         return;
     QString why;
-    const auto range = ParseRange(&why);
+    std::vector<TEdit*> faulty;
+    const auto range = ParseRange(&why, &faulty);
     if (!range) {
+        // Nothing is computed until the range is mended, and the last values are not saved as
+        // if they were the range's.
+        Cancel();
+        for (TEdit* box : {FromEdit, ToEdit})
+            box->SetFault(std::ranges::find(faulty, box) != faulty.end() ? why : QString());
         Status->setText(why);
+        ShowOutOfDate(true);
         return;
     }
     Status->clear();
+    RangeValid();
     Placing = true;
     Plot->ShowRange(range->first, range->second);
     Placing = false;
@@ -193,6 +233,7 @@ void TLandscapePage::ViewSettled() {
     ToEdit->setText(QString::number(LandscapeRangeEnd(view.upper, false)));
     Placing = false;
     Status->clear();
+    RangeValid();
     if (OnRangeChange)
         OnRangeChange();
 }
@@ -216,12 +257,14 @@ void TLandscapePage::PlotReleased(QMouseEvent* event) {
         std::clamp(static_cast<double>(Plot->IFAt(event->pos().x())), -limit, limit)));
 }
 
-void TLandscapePage::Compute(TLandscapeJob job, TLandscapeTip tip) {
+void TLandscapePage::Compute(TLandscapeJob job, TLandscapeTip tip,
+                             std::optional<TLandscapeTitle> title) {
     Cancel();
     const std::uint64_t generation = ++Generation;
     auto control = std::make_shared<TJobControl>();
     Running = control;
     PendingTip = std::move(tip);
+    PendingTitle = std::move(title);
     Started.start();
     ProgressTimer.start();
 
@@ -250,6 +293,16 @@ void TLandscapePage::Cancel() {
     ++Generation;
     ProgressTimer.stop();
     Progress->hide();
+    StopButton->hide();
+}
+
+// The values drawn stay, greyed: they are not those of the range and settings of the moment.
+void TLandscapePage::StopClick() {
+    if (!Running)
+        return;
+    Cancel();
+    Status->setText(QStringLiteral("Stopped"));
+    ShowOutOfDate(true);
 }
 
 // Only the newest computation's result is drawn; an older one was cancelled on the way.
@@ -259,12 +312,16 @@ void TLandscapePage::Finished(std::uint64_t generation, const std::shared_ptr<TR
     Running.reset();
     ProgressTimer.stop();
     Progress->hide();
+    StopButton->hide();
     if (!result->Values) {
         Status->setText(result->Error);
+        ShowOutOfDate(true);
         return;
     }
     Status->clear();
+    ShowOutOfDate(false);
     Tip = std::move(PendingTip);
+    DrawnTitle = std::move(PendingTitle);
     Plot->SetValues(result->Values);
     Plot->replot(QCustomPlot::rpQueuedReplot);
 }
@@ -277,7 +334,8 @@ void TLandscapePage::ShowProgress() {
     Progress->setValue(
         total > 0 ? static_cast<int>(std::clamp<std::int64_t>(done * 1000 / total, 0, 1000)) : 0);
     Progress->show();
-    Status->setText(QStringLiteral("Computing ..."));
+    StopButton->show();
+    Status->setText(LandscapeProgressText(done, total, Started.elapsed()));
 }
 
 void TLandscapePage::SetMarks(TLandscapeMarks marks) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LandscapeImage.h"
 #include "LandscapePicture.h"
 #include "TLandscapeJob.h"
 
@@ -12,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QMouseEvent;
@@ -22,6 +24,7 @@ namespace tarnwick {
 
 class TEdit;
 class TLandscapePlot;
+class TVeil;
 
 // The "IF Landscape" page: the range edits, a fit button, the plot, and the background
 // computation behind it. The range shown is the range computed: typing in the edits, turning
@@ -40,7 +43,9 @@ class TLandscapePage : public QWidget {
     QPushButton* FitButton = nullptr;
     QLabel* Status = nullptr; // progress and the reason a range or computation failed
     QProgressBar* Progress = nullptr;
+    QPushButton* StopButton = nullptr; // beside the progress bar, shown with it
     TLandscapePlot* Plot = nullptr;
+    TVeil* OutOfDateVeil = nullptr; // over the plot while its values are not the range's
 
     // The range in the edits, or none while they hold no valid range (the status says why).
     std::optional<std::pair<std::int32_t, std::int32_t>> Range() const;
@@ -50,11 +55,18 @@ class TLandscapePage : public QWidget {
     void SetRangeAround(std::int32_t ifKHz);
 
     // Starts computing in the background; the one in progress is cancelled and its result will
-    // never be drawn. The tip goes with the values once they are drawn.
-    void Compute(TLandscapeJob job, TLandscapeTip tip);
+    // never be drawn. The tip and the title (what saved images name) go with the values once
+    // they are drawn.
+    void Compute(TLandscapeJob job, TLandscapeTip tip,
+                 std::optional<TLandscapeTitle> title = std::nullopt);
+    // The title of the values drawn.
+    const std::optional<TLandscapeTitle>& Title() const { return DrawnTitle; }
     // Stops the computation in progress, if any; its result is dropped.
     void Cancel();
     bool Busy() const { return static_cast<bool>(Running); }
+    // Whether values are drawn and they are the range's own (or are being replaced by them):
+    // what may be saved.
+    bool ValuesCurrent() const;
 
     void SetMarks(TLandscapeMarks marks);
 
@@ -71,13 +83,19 @@ class TLandscapePage : public QWidget {
   private:
     struct TResult;
 
-    std::optional<std::pair<std::int32_t, std::int32_t>> ParseRange(QString* why) const;
+    // The range in the edits; the failure names the box that holds no number, or both.
+    std::optional<std::pair<std::int32_t, std::int32_t>>
+    ParseRange(QString* why, std::vector<TEdit*>* faulty) const;
     void RangeTyped();
+    // The edits hold a valid range again: their marks and the veil go.
+    void RangeValid();
+    void ShowOutOfDate(bool outOfDate);
     void FitClick();
     void ViewMoved();
     void ViewSettled();
     void PlotPressed(QMouseEvent* event);
     void PlotReleased(QMouseEvent* event);
+    void StopClick();
     void Finished(std::uint64_t generation, const std::shared_ptr<TResult>& result);
     void ShowProgress();
     bool ShowTip(const QPoint& pos, const QPoint& global);
@@ -87,6 +105,8 @@ class TLandscapePage : public QWidget {
     std::shared_ptr<TJobControl> Running; // of the newest computation while it runs
     TLandscapeTip PendingTip;
     TLandscapeTip Tip; // of the values drawn
+    std::optional<TLandscapeTitle> PendingTitle;
+    std::optional<TLandscapeTitle> DrawnTitle;
     QTimer ProgressTimer;
     QElapsedTimer Started;
     QTimer SettleTimer;   // the range follows a wheel turn or drag once it rests

@@ -253,6 +253,8 @@ class TForm1 : public QWidget, public TScanHost {
     void UseBuiltInPlan();
 
     void FillBandColumns();
+    // RefreshBandList after a band edit.
+    void RefreshBandListAfterEdit();
     // The user ticked or unticked a band list row: one undo step.
     void TickRow(int row, bool ticked);
     void StepInteger(TEdit* box, std::int64_t delta);

@@ -55,7 +55,7 @@ void TForm1::Add1Click() {
     const std::int32_t lower = StrToInt(fMin.toStdString());
     const std::int32_t upper = StrToInt(fMax.toStdString());
     Work.AddBand(name.toStdString(), lower, upper);
-    RefreshBandList();
+    RefreshBandListAfterEdit();
 }
 
 void TForm1::Edit5Click() {
@@ -71,7 +71,7 @@ void TForm1::Edit5Click() {
     const std::int32_t lower = StrToInt(fMin.toStdString());
     const std::int32_t upper = StrToInt(fMax.toStdString());
     Work.EditBand(static_cast<std::size_t>(row), name.toStdString(), lower, upper);
-    RefreshBandList();
+    RefreshBandListAfterEdit();
 }
 
 void TForm1::ListView1DblClick() {
@@ -86,7 +86,7 @@ void TForm1::Delete1Click() {
     if (!Dialogs.Confirm(this, question))
         return;
     Work.DeleteBand(static_cast<std::size_t>(row));
-    RefreshBandList();
+    RefreshBandListAfterEdit();
 }
 
 void TForm1::ListView1StartDrag() {
@@ -102,7 +102,7 @@ void TForm1::ListView1DragDrop(int targetRow) {
         return;
     const auto done = qScopeGuard([this] { DragItem = -1; });
     Work.MoveBand(DragItem, targetRow);
-    RefreshBandList();
+    RefreshBandListAfterEdit();
 }
 
 } // namespace tarnwick

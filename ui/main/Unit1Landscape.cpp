@@ -1,16 +1,18 @@
 #include "Unit1.h"
 
-#include "BandsWithoutLOText.h"
+#include "ChartAnnotation.h"
 #include "DecimalSeparator.h"
 #include "Landscape.h"
 #include "LandscapeDataFile.h"
 #include "LandscapeImage.h"
 #include "LocalName.h"
+#include "NoPositiveLOTip.h"
 #include "QualityText.h"
 #include "TEdit.h"
 #include "TLandscapePage.h"
 #include "TLandscapePlot.h"
 #include "Unit3.h"
+#include "WrappedTipLine.h"
 
 #include <QAction>
 #include <QMenu>
@@ -28,14 +30,16 @@ struct TLandscapeRequest {
     TScanSettings Settings;
 };
 
-// "order 3: 2   order 11: 1", or "none".
-QString CountsByOrder(const auto& counts) {
+// "<lead>order 3: 2   order 11: 1", or "<lead>none", wrapped as a tip line.
+QString CountsByOrder(const QString& lead, const auto& counts) {
     QStringList parts;
     for (std::size_t order = 1; order < counts.size(); ++order) {
         if (counts[order] > 0)
             parts << QStringLiteral("order %1: %2").arg(order).arg(counts[order]);
     }
-    return parts.isEmpty() ? QStringLiteral("none") : parts.join(QStringLiteral("   "));
+    if (parts.isEmpty())
+        parts << QStringLiteral("none");
+    return WrappedTipLine(lead, parts, QStringLiteral("   "));
 }
 
 QString TipText(const TLandscapeRequest& request, std::int32_t ifKHz, double quality,
@@ -46,11 +50,13 @@ QString TipText(const TLandscapeRequest& request, std::int32_t ifKHz, double qua
                        .arg(QualityText(quality, settings.Weighting(), DecimalSeparator()));
     const TScoreBreakdown breakdown = LandscapeBreakdown(request.Bands, settings, ifKHz);
     if (settings.CheckRX)
-        text += QStringLiteral("\nRX spurs (kHz)   ") + CountsByOrder(breakdown.ReceiveKHz);
+        text += QLatin1Char('\n') +
+                CountsByOrder(QStringLiteral("RX spurs (kHz)   "), breakdown.ReceiveKHz);
     if (settings.CheckTX)
-        text += QStringLiteral("\nTX products (runs)   ") + CountsByOrder(breakdown.TransmitRuns);
+        text += QLatin1Char('\n') +
+                CountsByOrder(QStringLiteral("TX products (runs)   "), breakdown.TransmitRuns);
     if (!feasible)
-        text += QStringLiteral("\nNo positive LO for ") + BandsWithoutLOText(request.Bands, ifKHz);
+        text += QLatin1Char('\n') + NoPositiveLOTip(request.Bands, ifKHz);
     return text;
 }
 
@@ -138,7 +144,10 @@ void TForm1::FillLandscape() {
         RunGuarded(Dialogs, this, [&] { text = TipText(*request, at, quality, feasible); });
         return text;
     };
-    Landscape->Compute(std::move(job), std::move(tip));
+    const TWorkSettings& plan = Work.Settings();
+    Landscape->Compute(
+        std::move(job), std::move(tip),
+        LandscapeTitle(MapFileName(), request->Settings, plan.IFKHz, plan.Gap, plan.GapMode));
 }
 
 void TForm1::RankingShown(std::span<const TRankEntry> ranking) {
@@ -149,30 +158,32 @@ void TForm1::RankingShown(std::span<const TRankEntry> ranking) {
 }
 
 void TForm1::ShowPopupMenu4(const QPoint& global) {
-    const bool drawn = Landscape->Plot->Values() && !Landscape->Plot->Values()->Quality.empty();
-    Savelandscapeimage1->setEnabled(drawn);
-    Savelandscapedata1->setEnabled(drawn);
+    const bool current = Landscape->ValuesCurrent();
+    Savelandscapeimage1->setEnabled(current);
+    Savelandscapedata1->setEnabled(current);
     PopupMenu4->popup(global);
 }
 
 // The picture on the page, at the page's size.
 void TForm1::Savelandscapeimage1Click() {
     const auto& values = Landscape->Plot->Values();
-    if (!values || !Dialogs.Execute(this, SaveDialog4))
+    if (!Landscape->ValuesCurrent() || !Dialogs.Execute(this, SaveDialog4))
         return;
     TLandscapeImage image;
     image.Values = values;
     image.Marks = Landscape->Plot->Marks();
     image.FirstIF = values->FirstIF;
     image.LastIF = values->LastIF();
-    image.Size = Landscape->Plot->size();
+    image.Title = Landscape->Title();
+    // The plot as the page shows it, the title above it.
+    image.Size = Landscape->Plot->size() + QSize(0, image.Title ? ChartHeaderHeight : 0);
     SaveLandscapeImage(SaveDialog4.FileName, image);
 }
 
 // The values drawn, one line per IF.
 void TForm1::Savelandscapedata1Click() {
     const auto& values = Landscape->Plot->Values();
-    if (!values || !Dialogs.Execute(this, SaveDialog5))
+    if (!Landscape->ValuesCurrent() || !Dialogs.Execute(this, SaveDialog5))
         return;
     SaveLandscapeData(LocalName(SaveDialog5.FileName), values->FirstIF, values->Quality,
                       values->Feasible);

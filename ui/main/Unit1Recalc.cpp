@@ -181,4 +181,12 @@ void TForm1::RefreshBandList() {
     Edit1Change();
 }
 
+// The plan is limited for the settings last typed right, so while a box holds no number the
+// edited plan's rows show what those settings give instead of empty columns.
+void TForm1::RefreshBandListAfterEdit() {
+    RefreshBandList();
+    if (!SettingsFault.isEmpty())
+        FillBandColumns();
+}
+
 } // namespace tarnwick

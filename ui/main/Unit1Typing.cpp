@@ -2,7 +2,6 @@
 
 #include "TEdit.h"
 #include "TVeil.h"
-#include "TextConvert.h"
 
 #include <QLabel>
 #include <QTabWidget>
@@ -13,16 +12,6 @@ namespace {
 
 // In the free row between the gap box and the view buttons, as wide as the settings column.
 constexpr QRect StatusPlace(8, 111, 184, 18);
-
-// What converting the text to an integer reports, or nothing when it is one.
-QString IntegerFault(const QString& text) {
-    try {
-        StrToInt(text.toStdString());
-        return {};
-    } catch (const TError& e) {
-        return QString::fromUtf8(e.what());
-    }
-}
 
 } // namespace
 
@@ -44,8 +33,7 @@ void TForm1::CreateSettingsStatus() {
 bool TForm1::CheckSettingsBoxes() {
     QString first;
     for (TEdit* box : {Edit1, Edit2, Edit4, Edit3}) {
-        const QString fault = IntegerFault(box->text());
-        box->SetFault(fault);
+        const QString& fault = box->CheckInteger();
         if (first.isEmpty())
             first = fault;
     }

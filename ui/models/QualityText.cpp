@@ -8,6 +8,8 @@ QString QualityText(double quality, TWeighting weighting, char separator) {
     switch (weighting) {
     case TWeighting::wtLevel:
         return QString::fromStdString(LevelQualityText(quality, separator));
+    case TWeighting::wtShortfall:
+        return QString::fromStdString(FormatFixed(quality, 1, separator));
     case TWeighting::wtCount:
     case TWeighting::wtPoles:
         return QString::fromStdString(FormatFixed(quality, 0, separator));

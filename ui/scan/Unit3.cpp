@@ -1,9 +1,9 @@
 #include "Unit3.h"
 
-#include "BandsWithoutLOText.h"
 #include "ControlFactory.h"
 #include "DecimalSeparator.h"
 #include "FormFont.h"
+#include "NoPositiveLOTip.h"
 #include "NumberFormat.h"
 #include "QualityText.h"
 #include "ScanIFRange.h"
@@ -132,6 +132,7 @@ void TForm3::CreateControls() {
 
     CreateWeightByStrip();
     CreatePlanChangedNote();
+    CreateOrderChecks();
 }
 
 void TForm3::CreatePlanChangedNote() {
@@ -147,12 +148,42 @@ void TForm3::ShowPlanChanged(bool changed) {
     PlaceRankingList();
 }
 
+// The order boxes as the main window's: text that is no number gets a red frame and its message,
+// and a box shows the order in use once the user is done with it.
+void TForm3::CreateOrderChecks() {
+    OrderFaultLabel = new QLabel(this);
+    OrderFaultLabel->setWordWrap(true);
+    QPalette palette = OrderFaultLabel->palette();
+    palette.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
+    OrderFaultLabel->setPalette(palette);
+    OrderFaultLabel->hide();
+    for (auto [box, upDown] : {std::pair{Edit3, UpDown1}, std::pair{Edit4, UpDown2}}) {
+        connect(box, &TEdit::Change, this, &TForm3::CheckOrderBoxes);
+        connect(box, &QLineEdit::editingFinished, this,
+                [upDown] { upDown->SetPosition(upDown->Position()); });
+    }
+}
+
+void TForm3::CheckOrderBoxes() {
+    QString first;
+    for (TEdit* box : {Edit3, Edit4}) {
+        const QString& fault = box->CheckInteger();
+        if (first.isEmpty())
+            first = fault;
+    }
+    OrderFaultLabel->setText(first);
+    OrderFaultLabel->setVisible(!first.isEmpty());
+    PlaceRankingList();
+}
+
+// The notes go under the ranking, the order fault lowest, and the ranking takes the room left.
 void TForm3::PlaceRankingList() {
     QRect list(ListPlace.topLeft(), ListPlace.size() + (size() - DesignSize));
-    if (PlanChangedLabel->isVisible()) {
-        const int noteHeight = PlanChangedLabel->heightForWidth(list.width());
-        PlanChangedLabel->setGeometry(list.left(), list.bottom() + 1 - noteHeight, list.width(),
-                                      noteHeight);
+    for (QLabel* note : {OrderFaultLabel, PlanChangedLabel}) {
+        if (note == nullptr || note->isHidden())
+            continue;
+        const int noteHeight = note->heightForWidth(list.width());
+        note->setGeometry(list.left(), list.bottom() + 1 - noteHeight, list.width(), noteHeight);
         list.setBottom(list.bottom() - noteHeight - NoteGap);
     }
     ListView1->setGeometry(list);
@@ -264,6 +295,11 @@ TScanSettings TForm3::ReadSettings() const {
     TScanSettings settings;
     settings.StartIF = StrToInt(Text(Edit1));
     settings.StopIF = StrToInt(Text(Edit2));
+    // An order box that holds no number stops the sweep as an IF box does.
+    for (const TEdit* box : {Edit3, Edit4}) {
+        if (!box->Fault().isEmpty())
+            throw TError(box->Fault().toStdString());
+    }
     settings.MaxOrderRX = UpDown1->Position();
     settings.MaxOrderTX = UpDown2->Position();
     settings.CheckRX = RadioButton1->isChecked() || RadioButton2->isChecked();
@@ -335,8 +371,7 @@ void TForm3::ShowRanking(const TRanking& ranking, TWeighting weighting) {
 // A row whose IF leaves some band without a positive LO stays in its place, greyed, and its tip
 // names those bands, as the plan stands when the row is made.
 QString TForm3::PlanFailureTip(int ifKHz) const {
-    const QString bands = BandsWithoutLOText(Host.ScanPlan(), ifKHz);
-    return bands.isEmpty() ? QString() : QStringLiteral("No positive LO for ") + bands;
+    return NoPositiveLOTip(Host.ScanPlan(), ifKHz);
 }
 
 void TForm3::ListView1DblClick() {

@@ -58,6 +58,8 @@ class TForm3 : public QWidget {
     QRadioButton* RadioButton7 = nullptr; // filter poles: only while it has a table
     // Under the ranking when the plan changed while it was swept.
     QLabel* PlanChangedLabel = nullptr;
+    // Under the ranking, in red, while an order box holds no number: the first such box's fault.
+    QLabel* OrderFaultLabel = nullptr;
 
     // Set by Stop and when the main window closes; the sweep ends after the IF in progress.
     bool StopRequested = false;
@@ -102,6 +104,9 @@ class TForm3 : public QWidget {
     void CreateControls();
     void CreateWeightByStrip();
     void CreatePlanChangedNote();
+    void CreateOrderChecks();
+    // Marks an order box that holds no number and says so under the ranking.
+    void CheckOrderBoxes();
     // Shows or hides the note under the ranking, the ranking taking the room it leaves.
     void ShowPlanChanged(bool changed);
     void PlaceRankingList();

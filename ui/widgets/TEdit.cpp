@@ -1,5 +1,7 @@
 #include "TEdit.h"
 
+#include "TextConvert.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -35,6 +37,16 @@ void TEdit::SetFault(const QString& message) {
     FaultMessage = message;
     setToolTip(message);
     update();
+}
+
+const QString& TEdit::CheckInteger() {
+    try {
+        StrToInt(Text(this));
+        SetFault({});
+    } catch (const TError& e) {
+        SetFault(QString::fromUtf8(e.what()));
+    }
+    return FaultMessage;
 }
 
 bool TEdit::event(QEvent* event) {

@@ -23,6 +23,9 @@ class TEdit : public QLineEdit {
     // An empty message clears the mark.
     void SetFault(const QString& message);
     const QString& Fault() const { return FaultMessage; }
+    // Marks the box with what converting its text to an integer reports, or clears the mark
+    // when the text is one; returns the mark.
+    const QString& CheckInteger();
 
     void LeaveUndoKeysToWindow() { UndoKeysToWindow = true; }
 

@@ -1,0 +1,30 @@
+#include "NoPositiveLOTip.h"
+
+#include "PlanFeasibility.h"
+#include "WrappedTipLine.h"
+
+namespace tarnwick {
+
+QStringList BandsWithoutLONames(const TBands& bands, std::int32_t ifKHz) {
+    const auto indexes = BandsWithoutLO(bands, ifKHz);
+    QStringList names;
+    for (const std::int32_t index : indexes) {
+        if (names.size() == MaxTipBandNames) {
+            names << QStringLiteral("... and %1 more").arg(indexes.size() - MaxTipBandNames);
+            break;
+        }
+        names << QLatin1Char('"') +
+                     QString::fromStdString(bands[static_cast<std::size_t>(index)].Name) +
+                     QLatin1Char('"');
+    }
+    return names;
+}
+
+QString NoPositiveLOTip(const TBands& bands, std::int32_t ifKHz) {
+    const QStringList names = BandsWithoutLONames(bands, ifKHz);
+    if (names.isEmpty())
+        return {};
+    return WrappedTipLine(QStringLiteral("No positive LO for "), names, QStringLiteral(", "));
+}
+
+} // namespace tarnwick
