@@ -142,6 +142,13 @@ void AddTargetOptions(CLI::App& command, TCommonOptions& options) {
              "level no emission of the transmitter may exceed (default -60)");
     AddLevel(command, "--wanted-level", "DBM", options.WantedLevel,
              "wanted signal's level at the mixer at which the rejection applies (default -90)");
+    command
+        .add_option("--filter", options.Filters,
+                    "a band's filter, replacing the map's: N=FILE (Touchstone .s2p or CSV "
+                    "MHz,dB / kHz,dB) or N=butterworth:POLES[:F1:F2] (kHz; default edges the "
+                    "band's guard range), N the band's number from 0; may be repeated")
+        ->type_name("N=SPEC")
+        ->allow_extra_args(false);
 }
 
 } // namespace tarnwick

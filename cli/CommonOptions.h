@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tarnwick {
 
@@ -33,6 +34,8 @@ struct TCommonOptions {
     std::optional<double> Rejection;     // dB
     std::optional<double> EmissionLimit; // dBc
     std::optional<double> WantedLevel;   // dBm at the mixer
+    // Band filters, "N=FILE" or "N=butterworth:POLES[:F1:F2]", each replacing the map's.
+    std::vector<std::string> Filters;
 };
 
 // Whole numbers are read as the window reads its boxes: decimal only, so that "010" is ten and
@@ -53,7 +56,8 @@ void AddCommonOptions(CLI::App& command, TCommonOptions& options);
 // The mixer table's options alone (part of AddCommonOptions).
 void AddMixerOptions(CLI::App& command, TCommonOptions& options);
 
-// --target, --emission-limit and --wanted-level: the filter requirements' targets.
+// --target, --emission-limit and --wanted-level, the filter requirements' targets, and --filter,
+// the bands' filters.
 void AddTargetOptions(CLI::App& command, TCommonOptions& options);
 
 } // namespace tarnwick

@@ -8,28 +8,33 @@ void AddWeightOptions(CLI::App& command, TWeightOptions& options) {
         .add_option_function<std::string>(
             "--weight",
             [&options](const std::string& word) {
-                options.Weight = word == "level"   ? TWeighting::wtLevel
-                                 : word == "poles" ? TWeighting::wtPoles
-                                 : word == "count" ? TWeighting::wtCount
-                                                   : TWeighting::wtOrder;
+                options.Weight = word == "level"       ? TWeighting::wtLevel
+                                 : word == "poles"     ? TWeighting::wtPoles
+                                 : word == "shortfall" ? TWeighting::wtShortfall
+                                 : word == "count"     ? TWeighting::wtCount
+                                                       : TWeighting::wtOrder;
             },
             "order: the sum of 1/order (default); count: the number of receive kHz and "
             "transmit runs; level: the total power of the spurs, sum of 10^(L/10) over their "
             "levels L in dBc (needs a mixer spur table); poles: the Butterworth poles the bands' "
             "filters need, summed over the bands (receive and transmit, each capped at 100, "
-            "\"in band\" 100; needs a mixer spur table)")
+            "\"in band\" 100; needs a mixer spur table); shortfall: the dB the bands' filters "
+            "leave short of what the entries require, summed (a band without a filter rejects "
+            "nothing; needs a mixer spur table)")
         ->type_name("WEIGHT")
-        ->check(CLI::IsMember({"order", "count", "level", "poles"}))
+        ->check(CLI::IsMember({"order", "count", "level", "poles", "shortfall"}))
         ->excludes(count);
 }
 
 TScanSettings ScoreSettings(TWorkingSet& work, const TWeightOptions& options) {
     const TWeighting weighting =
         options.Count ? TWeighting::wtCount : options.Weight.value_or(TWeighting::wtOrder);
-    const bool needsTable = weighting == TWeighting::wtLevel || weighting == TWeighting::wtPoles;
-    if (needsTable && !work.Mixer())
-        throw TUsageError(std::string("--weight ") +
-                          (weighting == TWeighting::wtLevel ? "level" : "poles") +
+    const char* name = weighting == TWeighting::wtLevel       ? "level"
+                       : weighting == TWeighting::wtPoles     ? "poles"
+                       : weighting == TWeighting::wtShortfall ? "shortfall"
+                                                              : nullptr;
+    if (name && !work.Mixer())
+        throw TUsageError(std::string("--weight ") + name +
                           " needs a mixer spur table: --mixer FILE or a map with a [Mixer] "
                           "section");
     work.SetWeighting(weighting);

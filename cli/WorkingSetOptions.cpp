@@ -2,6 +2,7 @@
 
 #include "BandMapFile.h"
 #include "BuiltInPlan.h"
+#include "FilterOption.h"
 #include "MixerTableFile.h"
 #include "TextConvert.h"
 
@@ -75,6 +76,8 @@ TWorkingSet WorkingSetOf(const TCommonOptions& options) {
     work.SetMixer(PrepareMixer(options, work.Mixer()));
     work.SetView(options.View);
     work.SetTargets(TargetsOf(options, work.Targets()));
+    for (const std::string& filter : options.Filters)
+        ApplyFilterOption(work, filter);
     return work;
 }
 

@@ -77,7 +77,8 @@ void WriteReports(TWorkingSet& work) {
 
 void WriteLandscapes(TWorkingSet& work) {
     for (const TWeighting weighting :
-         {TWeighting::wtOrder, TWeighting::wtCount, TWeighting::wtLevel, TWeighting::wtPoles}) {
+         {TWeighting::wtOrder, TWeighting::wtCount, TWeighting::wtLevel, TWeighting::wtPoles,
+          TWeighting::wtShortfall}) {
         if (weighting != TWeighting::wtOrder && weighting != TWeighting::wtCount && !work.Mixer())
             continue;
         work.SetWeighting(weighting);
@@ -97,7 +98,7 @@ void WriteRequirements(const TWorkingSet& work) {
     for (const TResponse& r : requirements->Entries) {
         CheckFinite(r.FreqLo);
         CheckFinite(r.FreqHi);
-        for (const std::optional<double>& value : {r.Level, r.Required})
+        for (const std::optional<double>& value : {r.Level, r.Required, r.Rejection, r.Margin})
             if (value)
                 CheckFinite(*value);
         if (r.Poles && *r.Poles < 0)

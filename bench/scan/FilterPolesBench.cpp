@@ -1,11 +1,16 @@
-// The filter requirements of the built-in plan at orders 15 and 7, and the poles weighting over
-// the window's default sweep (1,001 IFs).
+// The filter requirements of the built-in plan at orders 15 and 7, and the poles and shortfall
+// weightings over the window's default sweep (1,001 IFs).
 #include "BenchPlans.h"
 #include "FilterMask.h"
 #include "FilterRequirements.h"
 #include "ParallelScan.h"
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
 
 namespace tarnwick::bench {
 namespace {
@@ -42,6 +47,40 @@ void PolesSweepStartPlan(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * settings.IFCount());
 }
 BENCHMARK(PolesSweepStartPlan)
+    ->ArgNames({"jobs"})
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Every band with a 10,000-point curve across 0.1..60 MHz: a deep notch-free band-pass around it.
+TBands WithCurves(TBands bands) {
+    for (TBand& band : bands) {
+        const double centre = (band.FMin + band.FMax) / 2.0;
+        std::vector<double> kHz;
+        std::vector<double> loss;
+        for (int i = 0; i < 10000; ++i) {
+            kHz.push_back(100 + i * 6.0);
+            loss.push_back(1 + std::min(90.0, std::abs(kHz.back() - centre) / 20));
+        }
+        band.Filter = TBandFilter{std::make_shared<const TFilterCurve>(kHz, loss), "bench"};
+    }
+    return bands;
+}
+
+void ShortfallSweepStartPlan(benchmark::State& state) {
+    const TBands bands = WithCurves(StartPlan());
+    TScanSettings settings;
+    settings.StartIF = 8367;
+    settings.StopIF = 9367;
+    settings.WeightByShortfall = true;
+    settings.Mixer = SixBySixMixer();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            ScanIFRangeParallel(bands, settings, static_cast<std::int32_t>(state.range(0))));
+    state.SetItemsProcessed(state.iterations() * settings.IFCount());
+}
+BENCHMARK(ShortfallSweepStartPlan)
     ->ArgNames({"jobs"})
     ->Arg(1)
     ->Arg(2)

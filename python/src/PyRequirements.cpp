@@ -55,7 +55,8 @@ py::array ResponsesArray(const TWorkingSet& work) {
         rows.append(py::make_tuple(r.Band, r.IsRX ? "RX" : "TX", r.FreqLo, r.FreqHi, r.HarmSig,
                                    r.HarmLO, r.Sign, r.Order, KindText(r.Kind), r.InBand,
                                    r.Level.value_or(Missing), r.Required.value_or(Missing),
-                                   CountOf(r.Poles), r.PolesInBand));
+                                   CountOf(r.Poles), r.PolesInBand, r.Rejection.value_or(Missing),
+                                   r.Margin.value_or(Missing), r.BeyondData));
     return Records(rows, Fields({{"Band", "i4"},
                                  {"Side", "U2"},
                                  {"FreqLo", "f8"},
@@ -69,7 +70,10 @@ py::array ResponsesArray(const TWorkingSet& work) {
                                  {"Level", "f8"},
                                  {"Required", "f8"},
                                  {"Poles", "i8"},
-                                 {"PolesInBand", "?"}}));
+                                 {"PolesInBand", "?"},
+                                 {"Rejection", "f8"},
+                                 {"Margin", "f8"},
+                                 {"BeyondData", "?"}}));
 }
 
 py::array FiltersArray(const TWorkingSet& work) {
@@ -79,15 +83,19 @@ py::array FiltersArray(const TWorkingSet& work) {
     };
     py::list rows;
     for (const TBandFilterNeeds& b : requirements->Bands)
-        rows.append(py::make_tuple(b.Band, CountOf(b.Rx.Poles), b.Rx.InBand, CountOf(b.Tx.Poles),
-                                   b.Tx.InBand, worst(b.Rx), worst(b.Tx)));
+        rows.append(py::make_tuple(
+            b.Band, CountOf(b.Rx.Poles), b.Rx.InBand, CountOf(b.Tx.Poles), b.Tx.InBand, worst(b.Rx),
+            worst(b.Tx), b.Verdict ? (b.Verdict->Met ? "met" : "not met") : "",
+            b.Verdict ? b.Verdict->WorstMargin.value_or(Missing) : Missing));
     return Records(rows, Fields({{"Band", "i4"},
                                  {"RxPoles", "i8"},
                                  {"RxInBand", "?"},
                                  {"TxPoles", "i8"},
                                  {"TxInBand", "?"},
                                  {"RxWorst", "U40"},
-                                 {"TxWorst", "U40"}}));
+                                 {"TxWorst", "U40"},
+                                 {"Verdict", "U7"},
+                                 {"WorstMargin", "f8"}}));
 }
 
 py::array MaskArray(const TWorkingSet& work, std::int64_t band, const std::string& side) {

@@ -19,10 +19,11 @@ namespace py = pybind11;
 // Makes the record types known to NumPy; once, when the module is imported.
 void RegisterRequirementTypes();
 
-// Band Side FreqLo FreqHi HarmSig HarmLO Sign Order Kind InBand Level Required Poles PolesInBand.
+// Band Side FreqLo FreqHi HarmSig HarmLO Sign Order Kind InBand Level Required Poles PolesInBand
+// Rejection Margin BeyondData.
 py::array ResponsesArray(const TWorkingSet& work);
 
-// Band RxPoles RxInBand TxPoles TxInBand RxWorst TxWorst.
+// Band RxPoles RxInBand TxPoles TxInBand RxWorst TxWorst Verdict WorstMargin.
 py::array FiltersArray(const TWorkingSet& work);
 
 // FreqLo FreqHi Required of the band's receive ("rx") or transmit ("tx") side.

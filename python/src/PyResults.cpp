@@ -73,10 +73,12 @@ template <typename TRecord> void FillSpur(TRecord& record, const TSpur& s) {
 
 // The orders, view and table of the plan with the weighting asked for.
 TScanSettings WeighedSettings(TWorkingSet& work, TWeighting weighting) {
-    const bool needsTable = weighting == TWeighting::wtLevel || weighting == TWeighting::wtPoles;
-    if (needsTable && !work.Mixer())
-        throw TError(std::string("weight '") +
-                     (weighting == TWeighting::wtLevel ? "level" : "poles") +
+    const char* name = weighting == TWeighting::wtLevel       ? "level"
+                       : weighting == TWeighting::wtPoles     ? "poles"
+                       : weighting == TWeighting::wtShortfall ? "shortfall"
+                                                              : nullptr;
+    if (name && !work.Mixer())
+        throw TError(std::string("weight '") + name +
                      "' needs a mixer spur table: read_mixer_table(path) or a map with a [Mixer] "
                      "section");
     work.SetWeighting(weighting);

@@ -94,7 +94,8 @@ TWeighting Weighting(const std::string& word) {
                               {{"order", TWeighting::wtOrder},
                                {"count", TWeighting::wtCount},
                                {"level", TWeighting::wtLevel},
-                               {"poles", TWeighting::wtPoles}});
+                               {"poles", TWeighting::wtPoles},
+                               {"shortfall", TWeighting::wtShortfall}});
 }
 
 bool IsReceiveSide(const std::string& word) {

@@ -33,6 +33,7 @@ CASES = [
     Case("mixer table, level weighting", map="mixer.ifm", weight="level"),
     Case("mixer table, filter poles", map="mixer.ifm", weight="poles"),
     Case("filter poles with targets", map="targets.ifm", weight="poles"),
+    Case("band filters, shortfall", map="filters.ifm", weight="shortfall"),
     Case("two bands", map="two-bands.ifm"),
     Case("microwave", map="microwave.ifm"),
 ]
@@ -126,9 +127,11 @@ def test_responses(case, cli):
     assert len(responses) == len(expected)
     for record, entry in zip(responses.tolist(), expected):
         as_cli = dict(zip(responses.dtype.names, record))
-        for name in ("Level", "Required"):
+        for name in ("Level", "Required", "Rejection", "Margin"):
             as_cli[name] = None if math.isnan(as_cli[name]) else as_cli[name]
         as_cli["Poles"] = None if as_cli["Poles"] < 0 else as_cli["Poles"]
+        if as_cli["Rejection"] is None:
+            as_cli["BeyondData"] = None
         assert as_cli == entry
 
 
@@ -139,8 +142,12 @@ def test_filters(case, cli):
     def poles(count, in_band):
         return "in band" if in_band else "" if count < 0 else str(count)
 
+    def margin(value):
+        return "" if math.isnan(value) else repr(float(value)).removesuffix(".0")
+
     assert [[str(r["Band"]), poles(r["RxPoles"], r["RxInBand"]),
-             poles(r["TxPoles"], r["TxInBand"]), r["RxWorst"], r["TxWorst"]]
+             poles(r["TxPoles"], r["TxInBand"]), r["RxWorst"], r["TxWorst"], r["Verdict"],
+             margin(r["WorstMargin"])]
             for r in plan.filters()] == lines
 
 

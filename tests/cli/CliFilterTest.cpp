@@ -38,7 +38,7 @@ std::vector<std::vector<std::string>> Lines(const std::string& text) {
 
 const std::vector<std::string> Table = {"--mixer", MapPath("published.csv")};
 
-TEST(CliResponses, EveryLineHasAllThirteenFieldsInTheListedOrder) {
+TEST(CliResponses, EveryLineHasAllSixteenFieldsInTheListedOrder) {
     for (const bool table : {false, true}) {
         SCOPED_TRACE(table ? "with a table" : "without a table");
         const testing::TCliResult result =
@@ -48,12 +48,14 @@ TEST(CliResponses, EveryLineHasAllThirteenFieldsInTheListedOrder) {
         ASSERT_GT(lines.size(), 100u);
         std::vector<std::string> previous;
         for (const auto& f : lines) {
-            ASSERT_EQ(f.size(), 13u);
+            ASSERT_EQ(f.size(), 16u);
             EXPECT_TRUE(f[1] == "RX" || f[1] == "TX");
             EXPECT_EQ(f[1] == "TX", f[6] == "0") << "Sign is k for RX, 0 for TX";
             EXPECT_TRUE(f[9] == "0" || f[9] == "1");
             for (std::size_t i = 10; i < 13; ++i)
                 EXPECT_EQ(f[i].empty(), !table) << "field " << i;
+            for (std::size_t i = 13; i < 16; ++i)
+                EXPECT_TRUE(f[i].empty()) << "no band has a filter: field " << i;
             if (!previous.empty() && previous[0] == f[0]) {
                 EXPECT_FALSE(previous[1] == "TX" && f[1] == "RX") << "RX before TX in a band";
             }
@@ -121,8 +123,9 @@ TEST(CliFilters, WorstNamesTheProductThatSetsTheFigure) {
     const auto lines = Lines(filters.Out);
     ASSERT_EQ(lines.size(), 9u) << "the nine ticked bands of the built-in plan";
     for (const auto& f : lines) {
-        ASSERT_EQ(f.size(), 5u);
+        ASSERT_EQ(f.size(), 7u);
         EXPECT_EQ(f[3].empty(), f[1] == "0") << f[0];
+        EXPECT_TRUE(f[5].empty() && f[6].empty()) << "no verdict without a filter";
         EXPECT_TRUE(f[3].empty() || f[3].starts_with("RF")) << "a receive product: " << f[3];
     }
 }
@@ -222,6 +225,133 @@ TEST(CliTargets, BadMapSectionFailsTheLoad) {
     EXPECT_EQ(result.Status, 1);
     EXPECT_THAT(result.Err, ::testing::HasSubstr("[Targets] Rejection: 'lots'"));
 }
+
+// Band 1 (80 m) with a measured file, band 2 (40 m) with a CSV curve, band 3 (30 m) with a model.
+const std::vector<std::string> Filters = {"--filter", "1=" + MapPath("bandpass80.s2p"),
+                                          "--filter", "2=" + MapPath("preselector40.csv"),
+                                          "--filter", "3=butterworth:4"};
+
+TEST(CliBandFilters, ResponsesGainRejectionMarginAndBeyondDataForFilteredBands) {
+    const testing::TCliResult result = RunCliWith(With(With({"responses"}, Table), Filters));
+    ASSERT_EQ(result.Status, 0) << result.Err;
+    bool beyond = false;
+    for (const auto& f : Lines(result.Out)) {
+        ASSERT_EQ(f.size(), 16u);
+        const bool filtered = f[0] == "1" || f[0] == "2" || f[0] == "3";
+        EXPECT_EQ(f[13].empty(), !filtered) << f[0];
+        EXPECT_EQ(f[14].empty(), !filtered) << f[0];
+        if (filtered) {
+            EXPECT_DOUBLE_EQ(std::stod(f[14]), std::stod(f[13]) - std::stod(f[11]));
+        }
+        beyond = beyond || f[15] == "1";
+    }
+    EXPECT_TRUE(beyond) << "the 80 m file ends at 30 MHz";
+    EXPECT_NE(RunCliWith(With({"responses"}, Table)).Out.find("\t\t\t\n"), std::string::npos)
+        << "without filters the three new fields are there, empty";
+}
+
+// The shortfall weighting counted from the responses command's own lines.
+double ShortfallFromResponses(const std::string& out) {
+    double sum = 0;
+    for (const auto& f : Lines(out)) {
+        const double required = f[11].empty() ? 0 : std::stod(f[11]);
+        const double rejection = f[13].empty() ? 0 : std::stod(f[13]);
+        if (required > 0)
+            sum += std::max(0.0, required - rejection);
+    }
+    return sum;
+}
+
+TEST(CliBandFilters, ShortfallScoreIsTheSumFromTheResponses) {
+    for (const char* ifKHz : {"455", "8867", "45000"}) {
+        for (const char* view : {"both", "rx", "tx"}) {
+            SCOPED_TRACE(std::string(ifKHz) + " kHz, view " + view);
+            const std::vector<std::string> args =
+                With(With(Table, Filters), {"--if", ifKHz, "--view", view});
+            const testing::TCliResult responses = RunCliWith(With({"responses"}, args));
+            const testing::TCliResult score =
+                RunCliWith(With({"score", "--weight", "shortfall"}, args));
+            ASSERT_EQ(score.Status, 0) << score.Err;
+            EXPECT_NEAR(std::stod(score.Out), ShortfallFromResponses(responses.Out),
+                        1e-9 * std::max(1.0, std::stod(score.Out)));
+        }
+    }
+}
+
+TEST(CliBandFilters, FiltersGiveTheVerdictOfFilteredBands) {
+    const testing::TCliResult result = RunCliWith(With(With({"filters"}, Table), Filters));
+    ASSERT_EQ(result.Status, 0) << result.Err;
+    for (const auto& f : Lines(result.Out)) {
+        ASSERT_EQ(f.size(), 7u);
+        const bool filtered = f[0] == "1" || f[0] == "2" || f[0] == "3";
+        EXPECT_EQ(!f[5].empty(), filtered) << f[0];
+        if (filtered) {
+            EXPECT_EQ(f[5] == "met", std::stod(f[6]) >= 0) << f[0];
+        }
+    }
+}
+
+TEST(CliBandFilters, FilterLossFollowsTheCurve) {
+    const testing::TCliResult result = RunCliWith(With(
+        {"filter-loss", "--band", "2", "--from", "6900", "--to", "7200", "--step", "50"}, Filters));
+    ASSERT_EQ(result.Status, 0) << result.Err;
+    const double expected[][3] = {{6900, 3, 2},     {6950, 2.1, 1.1}, {7000, 1.2, 0.2},
+                                  {7050, 1.1, 0.1}, {7100, 1, 0},     {7150, 1.15, 0.15},
+                                  {7200, 1.3, 0.3}};
+    const auto lines = Lines(result.Out);
+    ASSERT_EQ(lines.size(), std::size(expected));
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        for (std::size_t k = 0; k < 3; ++k)
+            EXPECT_NEAR(std::stod(lines[i][k]), expected[i][k], 1e-12) << lines[i][0];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Filters, CliFilterRefusal,
+    ::testing::Values(
+        TRefusal{"filter without a band",
+                 {"responses", "--filter", "bandpass.s2p"},
+                 2,
+                 "--filter 'bandpass.s2p': give N=FILE or N=butterworth:POLES[:F1:F2]"},
+        TRefusal{"filter of a band outside the plan",
+                 {"responses", "--filter", "10=x.s2p"},
+                 2,
+                 "band 10 is not in the plan"},
+        TRefusal{"model with a word for poles",
+                 {"responses", "--filter", "2=butterworth:many"},
+                 2,
+                 "--filter '2=butterworth:many': 'many' is not a valid integer value"},
+        TRefusal{"model with one edge",
+                 {"responses", "--filter", "2=butterworth:3:7000"},
+                 2,
+                 "a model is butterworth:POLES or butterworth:POLES:F1:F2"},
+        TRefusal{"model with no poles",
+                 {"responses", "--filter", "2=butterworth:0"},
+                 1,
+                 "A Butterworth model has 1..20 poles, not 0"},
+        TRefusal{"model upside down",
+                 {"responses", "--filter", "2=butterworth:3:7200:7000"},
+                 1,
+                 "A Butterworth model's edges must be 0 < F1 < F2 kHz"},
+        TRefusal{"bad file",
+                 {"responses", "--filter", "2=" + MapPath("bad-filter.s2p")},
+                 1,
+                 "bad-filter.s2p, line 3: 'x' is not a valid floating point value"},
+        TRefusal{"missing file",
+                 {"responses", "--filter", "2=" + MapPath("no-such.s2p")},
+                 1,
+                 "no-such.s2p\". No such file or directory"},
+        TRefusal{"shortfall without a table",
+                 {"score", "--weight", "shortfall"},
+                 2,
+                 "--weight shortfall needs a mixer spur table"},
+        TRefusal{"loss of a band without a filter",
+                 {"filter-loss", "--band", "2", "--from", "7000", "--to", "7100"},
+                 1,
+                 "Band 2 has no filter"},
+        TRefusal{"loss from 0",
+                 {"filter-loss", "--band", "2", "--from", "0", "--to", "7100"},
+                 2,
+                 "filter-loss needs 0 < --from <= --to and --step > 0"}));
 
 } // namespace
 } // namespace tarnwick

@@ -150,7 +150,8 @@ TEST_P(TableWeighting, NeedsATable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelAndPoles, TableWeighting,
-                         ::testing::Values(TWeighting::wtLevel, TWeighting::wtPoles));
+                         ::testing::Values(TWeighting::wtLevel, TWeighting::wtPoles,
+                                           TWeighting::wtShortfall));
 
 TEST(WorkingSet, TargetsAreCheckedKeptWithTheMapAndChangeTheRequirements) {
     TWorkingSet work = BuiltInWorkingSet();
