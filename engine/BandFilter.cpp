@@ -33,15 +33,19 @@ TFilterCurve::TFilterCurve(std::vector<double> kHz, std::vector<double> lossDB)
 }
 
 double TFilterCurve::LossAt(double kHz) const {
-    if (kHz <= Frequencies.front())
+    return LossAt(kHz, static_cast<std::size_t>(
+                           std::upper_bound(Frequencies.begin(), Frequencies.end(), kHz) -
+                           Frequencies.begin()));
+}
+
+double TFilterCurve::LossAt(double kHz, std::size_t above) const {
+    if (above == 0)
         return Losses.front();
-    if (kHz >= Frequencies.back())
+    if (above == Frequencies.size())
         return Losses.back();
-    const auto upper = std::upper_bound(Frequencies.begin(), Frequencies.end(), kHz);
-    const auto i = static_cast<std::size_t>(upper - Frequencies.begin());
-    const double f0 = Frequencies[i - 1];
-    const double f1 = Frequencies[i];
-    return Losses[i - 1] + (Losses[i] - Losses[i - 1]) * (kHz - f0) / (f1 - f0);
+    const double f0 = Frequencies[above - 1];
+    const double f1 = Frequencies[above];
+    return Losses[above - 1] + (Losses[above] - Losses[above - 1]) * (kHz - f0) / (f1 - f0);
 }
 
 double TFilterCurve::LeastOfPoints(std::size_t first, std::size_t last) const {
@@ -57,14 +61,17 @@ double TFilterCurve::LeastOfPoints(std::size_t first, std::size_t last) const {
 }
 
 double TFilterCurve::LeastLoss(double loKHz, double hiKHz) const {
-    double least = std::min(LossAt(loKHz), LossAt(hiKHz));
-    // The points strictly inside the range.
+    // The points strictly inside the range are first..last - 1.
     const auto first = std::upper_bound(Frequencies.begin(), Frequencies.end(), loKHz);
     const auto last = std::lower_bound(first, Frequencies.end(), hiKHz);
+    const auto index = [this](auto at) {
+        return static_cast<std::size_t>(at - Frequencies.begin());
+    };
+    const std::size_t aboveHi =
+        last != Frequencies.end() && *last == hiKHz ? index(last) + 1 : index(last);
+    double least = std::min(LossAt(loKHz, index(first)), LossAt(hiKHz, aboveHi));
     if (first < last)
-        least = std::min(least,
-                         LeastOfPoints(static_cast<std::size_t>(first - Frequencies.begin()),
-                                       static_cast<std::size_t>(last - Frequencies.begin()) - 1));
+        least = std::min(least, LeastOfPoints(index(first), index(last) - 1));
     return least;
 }
 

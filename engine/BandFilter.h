@@ -50,6 +50,8 @@ class TFilterCurve {
     }
 
   private:
+    // The loss at kHz, given the index of the first point above it.
+    double LossAt(double kHz, std::size_t above) const;
     // The least loss of the points first..last (indices, inclusive; first <= last).
     double LeastOfPoints(std::size_t first, std::size_t last) const;
 
