@@ -113,8 +113,11 @@ void AddMixerOptions(CLI::App& command, TCommonOptions& options) {
     command
         .add_option("--mixer", options.MixerFile,
                     "mixer spur table (CSV or TSV: LO harmonics across, signal harmonics down, dB "
-                    "below the wanted output); replaces the map's table")
+                    "below the wanted output, a cell >x read as x); replaces the map's table")
         ->type_name("FILE");
+    command.add_flag("--mixer-transpose", options.MixerTranspose,
+                     "the --mixer file lists the LO harmonics down its rows and the signal "
+                     "harmonics across");
     AddLevel(command, "--ref-level", "DBM", options.RefLevel,
              "signal level the table was measured at (default 0)");
     AddLevel(command, "--rx-level", "DBM", options.RxLevel,

@@ -23,7 +23,8 @@ struct TCommonOptions {
     TSpurView View = TSpurView::svBoth;
 
     // The mixer spur table and its drive (dBm) and levels (dBc); each overrides the map's.
-    std::string MixerFile; // CSV or TSV table, replacing the map's table
+    std::string MixerFile;       // CSV or TSV table, replacing the map's table
+    bool MixerTranspose = false; // the table file lists the LO harmonics down its rows
     std::optional<double> RefLevel;
     std::optional<double> RxLevel;
     std::optional<double> TxLevel;
@@ -50,7 +51,8 @@ CLI::Validator DecimalNumber();
 CLI::Validator MixerLevel();
 
 // Adds MAP, --if, --rx-order, --tx-order, --gap, --gap-unit, --view and the mixer table's
-// --mixer, --ref-level, --rx-level, --tx-level, --floor and --limit to a command.
+// --mixer, --mixer-transpose, --ref-level, --rx-level, --tx-level, --floor and --limit to a
+// command.
 void AddCommonOptions(CLI::App& command, TCommonOptions& options);
 
 // The mixer table's options alone (part of AddCommonOptions).

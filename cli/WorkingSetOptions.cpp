@@ -24,7 +24,8 @@ bool LevelOptionGiven(const TCommonOptions& options) {
 
 std::optional<TMixer> PrepareMixer(const TCommonOptions& options, std::optional<TMixer> mixer) {
     if (!options.MixerFile.empty()) {
-        TMixerTable table = ReadMixerTable(options.MixerFile);
+        TMixerTable table = ReadMixerTable(
+            options.MixerFile, options.MixerTranspose ? TTableRows::trLO : TTableRows::trSignal);
         if (!mixer)
             mixer.emplace();
         mixer->Table = std::move(table);
@@ -58,6 +59,8 @@ TTargets TargetsOf(const TCommonOptions& options, TTargets targets) {
 } // namespace
 
 TWorkingSet WorkingSetOf(const TCommonOptions& options) {
+    if (options.MixerTranspose && options.MixerFile.empty())
+        throw TUsageError("--mixer-transpose needs a mixer spur table file: --mixer FILE");
     TBandMap map = LoadMap(options.MapFile);
     TMapSettings& settings = map.Settings;
     if (options.IFKHz)

@@ -15,7 +15,8 @@ class TUsageError : public TError {
 // The working set a command computes with: the map (or the built-in plan and its settings) with
 // the options applied over its settings and table. Throws TError for a map that does not load,
 // for an IF or gap that is not a whole number, with the system's messages, and for a mixer table
-// file that does not load. A level option without any table is bad usage (TUsageError).
+// file that does not load. A level option without any table and --mixer-transpose without
+// --mixer are bad usage (TUsageError).
 TWorkingSet WorkingSetOf(const TCommonOptions& options);
 
 } // namespace tarnwick

@@ -72,7 +72,8 @@ std::optional<double> Rejection(const std::string& cell, char separator, std::si
                                 std::size_t column) {
     if (cell.empty())
         return std::nullopt;
-    std::string number = cell;
+    // ">x": the maker measured nothing above the bound, so x is the conservative value.
+    std::string number = cell.front() == '>' ? Trim(std::string_view(cell).substr(1)) : cell;
     if (separator != ',')
         std::replace(number.begin(), number.end(), ',', '.');
     double dB = 0;
@@ -91,37 +92,49 @@ std::optional<double> Rejection(const std::string& cell, char separator, std::si
 
 } // namespace
 
-TMixerTable ParseMixerTable(std::string_view text) {
+TMixerTable ParseMixerTable(std::string_view text, TTableRows rows) {
+    const bool transposed = rows == TTableRows::trLO;
+    const std::string across = transposed ? "signal" : "LO";
+    const std::string down = transposed ? "LO" : "signal";
     const std::vector<std::string_view> lines = Lines(text);
     if (lines.empty())
         Fail(0, 0, "the table is empty");
     const char separator = SeparatorOf(lines.front());
     const TCells header = SplitCells(lines.front(), separator);
     if (header.size() - 1 > static_cast<std::size_t>(MaxTableSize))
-        Fail(0, MaxTableSize + 1, "more than " + std::to_string(MaxTableSize) + " LO harmonics");
+        Fail(0, MaxTableSize + 1,
+             "more than " + std::to_string(MaxTableSize) + " " + across + " harmonics");
     for (std::size_t column = 1; column < header.size(); ++column)
-        CheckHarmonic(header[column], static_cast<std::int32_t>(column - 1), 0, column, "LO");
+        CheckHarmonic(header[column], static_cast<std::int32_t>(column - 1), 0, column,
+                      across.c_str());
     if (header.size() < 2)
-        Fail(0, 1, "no LO harmonics");
+        Fail(0, 1, "no " + across + " harmonics");
     if (lines.size() < 2)
-        Fail(1, 0, "no signal harmonics");
+        Fail(1, 0, "no " + down + " harmonics");
     if (lines.size() - 1 > static_cast<std::size_t>(MaxTableSize))
         Fail(MaxTableSize + 1, 0,
-             "more than " + std::to_string(MaxTableSize) + " signal harmonics");
+             "more than " + std::to_string(MaxTableSize) + " " + down + " harmonics");
 
-    TMixerTable table(static_cast<std::int32_t>(lines.size() - 1),
-                      static_cast<std::int32_t>(header.size() - 1));
+    const auto textRows = static_cast<std::int32_t>(lines.size() - 1);
+    const auto textCols = static_cast<std::int32_t>(header.size() - 1);
+    TMixerTable table =
+        transposed ? TMixerTable(textCols, textRows) : TMixerTable(textRows, textCols);
     for (std::size_t row = 1; row < lines.size(); ++row) {
         const TCells cells = SplitCells(lines[row], separator);
         if (cells.size() != header.size())
             Fail(row, std::min(cells.size(), header.size()),
                  "the row has " + CountText(static_cast<std::int64_t>(cells.size()), "cell") +
                      ", the first row " + std::to_string(header.size()));
-        CheckHarmonic(cells.front(), static_cast<std::int32_t>(row - 1), row, 0, "signal");
-        for (std::size_t column = 1; column < cells.size(); ++column)
-            table.SetRejection(static_cast<std::int32_t>(row - 1),
-                               static_cast<std::int32_t>(column - 1),
-                               Rejection(cells[column], separator, row, column));
+        CheckHarmonic(cells.front(), static_cast<std::int32_t>(row - 1), row, 0, down.c_str());
+        for (std::size_t column = 1; column < cells.size(); ++column) {
+            const auto i = static_cast<std::int32_t>(row - 1);
+            const auto j = static_cast<std::int32_t>(column - 1);
+            const std::optional<double> dB = Rejection(cells[column], separator, row, column);
+            if (transposed)
+                table.SetRejection(j, i, dB);
+            else
+                table.SetRejection(i, j, dB);
+        }
     }
     return table;
 }
@@ -143,13 +156,13 @@ std::string MixerTableText(const TMixerTable& table, char separator) {
     return text;
 }
 
-TMixerTable ReadMixerTable(const std::string& fileName) {
+TMixerTable ReadMixerTable(const std::string& fileName, TTableRows rows) {
     const std::optional<std::string> text = ReadFileText(fileName);
     if (!text)
         throw TFileError("Cannot open file \"" + fileName + "\". " +
                              std::generic_category().message(ENOENT),
                          ENOENT);
-    return ParseMixerTable(*text);
+    return ParseMixerTable(*text, rows);
 }
 
 void WriteMixerTable(const std::string& fileName, const TMixerTable& table) {

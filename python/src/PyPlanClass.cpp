@@ -169,18 +169,20 @@ void BindPlan(py::module_& module) {
             "without one. Set None to remove it, or another plan's mixer to copy that.")
         .def(
             "read_mixer_table",
-            [](TPyPlan& self, const std::filesystem::path& path) {
-                TMixerTable table = ReadMixerTable(path.string());
+            [](TPyPlan& self, const std::filesystem::path& path, const std::string& rows) {
+                TMixerTable table = ReadMixerTable(path.string(), TableRows(rows));
                 std::optional<TMixer> mixer = self.Work.Mixer();
                 if (!mixer)
                     mixer.emplace();
                 mixer->Table = std::move(table);
                 self.Work.SetMixer(std::move(mixer));
             },
-            py::arg("path"),
+            py::arg("path"), py::arg("rows") = "signal",
             "Reads a mixer spur table (CSV or TSV: LO harmonics across, signal harmonics down, "
-            "dB below the wanted output) in place of the plan's; without one, with the default "
-            "drive (0 dBm, floor -100 dBc, no limit).")
+            "dB below the wanted output; a cell '>x' is read as x) in place of the plan's; "
+            "without one, with the default drive (0 dBm, floor -100 dBc, no limit). rows: "
+            "'signal', or 'lo' for a table with the LO harmonics down the rows (as "
+            "--mixer-transpose).")
         .def(
             "spurs", [](const TPyPlan& self) { return SpursArray(self.Work); },
             "The spur list in frequency order: a structured array with the fields Band, FreqLo, "

@@ -109,6 +109,11 @@ TReportSort ReportSort(const std::string& word) {
                                 {"level", TReportSort::rsLevel}});
 }
 
+TTableRows TableRows(const std::string& word) {
+    return Choice<TTableRows>("rows", word,
+                              {{"signal", TTableRows::trSignal}, {"lo", TTableRows::trLO}});
+}
+
 py::str Text(const std::string& utf8) {
     PyObject* text =
         PyUnicode_DecodeUTF8(utf8.data(), static_cast<Py_ssize_t>(utf8.size()), "replace");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BandPlan.h"
+#include "MixerTableFile.h"
 #include "QualityScore.h"
 #include "SpurReport.h"
 
@@ -51,6 +52,9 @@ bool IsReceiveSide(const std::string& word);
 
 // "frequency", "order" or "level".
 TReportSort ReportSort(const std::string& word);
+
+// What a mixer table file lists down its rows: "signal" or "lo" harmonics.
+TTableRows TableRows(const std::string& word);
 
 // UTF-8 text as a Python string; a byte that is not part of a well-formed character becomes
 // U+FFFD, as in the command line's JSON.

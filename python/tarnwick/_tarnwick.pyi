@@ -105,8 +105,9 @@ class Plan:
     @property
     def bands(self) -> BandList: ...
     mixer: Optional[Mixer]
-    def read_mixer_table(self, path: _Path) -> None:
-        """Reads a mixer spur table (CSV or TSV) in place of the plan's."""
+    def read_mixer_table(self, path: _Path, rows: Literal["signal", "lo"] = "signal") -> None:
+        """Reads a mixer spur table (CSV or TSV) in place of the plan's; rows: the harmonics
+        its rows list ("lo": the table is transposed on reading)."""
     def spurs(self) -> np.ndarray:
         """The spur list: Band, FreqLo, FreqHi (MHz), HarmSig, HarmLO, Order, Transform, IsRX,
         IsTX, and Level (dBc) with a mixer spur table."""

@@ -4,6 +4,7 @@ system refuses, ValueError for bad values and bad file contents, never a crash."
 import os
 import stat
 
+import numpy as np
 import pytest
 
 import tarnwick
@@ -47,6 +48,14 @@ def test_bad_mixer_table_file_is_value_error_with_the_cli_message(maps, cli):
     with pytest.raises(ValueError) as raised:
         tarnwick.Plan.builtin().read_mixer_table(path)
     assert str(raised.value) == cli.failure("report", "--mixer", path)
+
+
+def test_bad_mixer_table_rows_leave_the_table_as_it_was(maps):
+    plan = tarnwick.Plan.load(os.path.join(maps, "mixer.ifm"))
+    before = plan.mixer.table
+    with pytest.raises(ValueError, match="rows: 'LO' is not one of signal, lo"):
+        plan.read_mixer_table(os.path.join(maps, "published-lo.csv"), rows="LO")
+    np.testing.assert_array_equal(plan.mixer.table, before)
 
 
 def test_missing_mixer_table_file_is_file_not_found(tmp_path):

@@ -58,6 +58,18 @@ def test_mixer_table_as_an_array(maps):
     assert plan.mixer is None and "Level" not in plan.spurs().dtype.names
 
 
+def test_mixer_table_with_lo_harmonics_down_the_rows(maps):
+    """The table printed the other way round (and with bounds ">70") is read transposed."""
+    plain = tarnwick.Plan.builtin()
+    plain.read_mixer_table(os.path.join(maps, "published.csv"), rows="signal")
+    transposed = tarnwick.Plan.builtin()
+    transposed.read_mixer_table(os.path.join(maps, "published-lo.csv"), rows="lo")
+    np.testing.assert_array_equal(transposed.mixer.table, plain.mixer.table)
+    as_written = tarnwick.Plan.builtin()
+    as_written.read_mixer_table(os.path.join(maps, "published-lo.csv"))
+    np.testing.assert_array_equal(as_written.mixer.table, plain.mixer.table.T)
+
+
 def test_copy_is_independent():
     plan = tarnwick.Plan.builtin()
     other = plan.copy()

@@ -8,6 +8,11 @@ cli_run(level_spurs_no_table ARGS spurs MAP:builtin.ifm EXIT 0 GOLDEN spurs.txt)
 cli_run(level_spurs ARGS spurs --mixer MAP:published.csv EXIT 0 GOLDEN level-spurs.txt)
 cli_run(level_spurs_map ARGS spurs MAP:mixer.ifm EXIT 0 GOLDEN level-spurs.txt)
 cli_run(level_report ARGS report --mixer MAP:published.csv EXIT 0 GOLDEN level-report.txt)
+# The same table printed with the LO harmonics down the rows (and some cells as bounds ">70").
+cli_run(level_spurs_transposed ARGS spurs --mixer MAP:published-lo.csv --mixer-transpose
+        EXIT 0 GOLDEN level-spurs.txt)
+cli_run(level_report_transposed ARGS report --mixer-transpose --mixer MAP:published-lo.csv
+        EXIT 0 GOLDEN level-report.txt)
 cli_run(level_report_sort_level ARGS report MAP:mixer.ifm --sort level
         EXIT 0 GOLDEN level-report-sort-level.txt)
 # The drive: the transmit IF 10 dB above the reference lifts 2*IF by 10 dB; the limit at
@@ -36,6 +41,10 @@ cli_run(level_sort_without_table ARGS report --sort level
         EXIT 2 ERROR "--sort level needs a mixer spur table")
 cli_run(level_option_without_table ARGS spurs --limit -60
         EXIT 2 ERROR "the level options need a mixer spur table")
+cli_run(level_transpose_without_table_file ARGS spurs MAP:mixer.ifm --mixer-transpose
+        EXIT 2 ERROR "--mixer-transpose needs a mixer spur table file: --mixer FILE")
+cli_run(level_transpose_before_map ARGS spurs MAP:bad-gap.ifm --mixer-transpose
+        EXIT 2 ERROR "--mixer-transpose needs a mixer spur table file")
 cli_run(level_count_and_weight ARGS score --count --weight order EXIT 2 ERROR "--count")
 cli_run(level_bad_weight ARGS score --weight power EXIT 2 ERROR "--weight")
 cli_run(level_bad_limit ARGS spurs --mixer MAP:published.csv --limit low EXIT 2 ERROR "--limit")

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace tarnwick {
 namespace {
 
@@ -145,10 +147,69 @@ TEST(MixerTableFile, MakersLayoutVariants) {
     EXPECT_EQ(table.Rejection(2, 1), std::nullopt);
 }
 
+// A small table: its cells row by row, -1 for "not given".
+TMixerTable TableOf(const std::vector<std::vector<double>>& cells) {
+    TMixerTable table(static_cast<std::int32_t>(cells.size()),
+                      static_cast<std::int32_t>(cells.front().size()));
+    for (std::size_t m = 0; m < cells.size(); ++m)
+        for (std::size_t n = 0; n < cells[m].size(); ++n)
+            if (cells[m][n] >= 0)
+                table.SetRejection(static_cast<std::int32_t>(m), static_cast<std::int32_t>(n),
+                                   cells[m][n]);
+    return table;
+}
+
+struct TLayoutCase {
+    const char* Name;
+    std::string Text;
+    TTableRows Rows;
+    std::vector<std::vector<double>> Cells; // R(m, n) row by row, -1: not given
+};
+
+void PrintTo(const TLayoutCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+class MixerTableLayout : public ::testing::TestWithParam<TLayoutCase> {};
+
+TEST_P(MixerTableLayout, ReadsTheCellsWhereTheyBelong) {
+    EXPECT_EQ(ParseMixerTable(GetParam().Text, GetParam().Rows), TableOf(GetParam().Cells));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, MixerTableLayout,
+                         ::testing::Values(TLayoutCase{"SignalRows",
+                                                       ",0,1,2\n0,,24,\n1,30,0,35\n",
+                                                       TTableRows::trSignal,
+                                                       {{-1, 24, -1}, {30, 0, 35}}},
+                                           TLayoutCase{"LORows",
+                                                       ",0,1,2\n0,,24,\n1,30,0,35\n",
+                                                       TTableRows::trLO,
+                                                       {{-1, 30}, {24, 0}, {-1, 35}}},
+                                           // A bound with blanks, in quotes, with decimals; ">99"
+                                           // is read as 99: not given.
+                                           TLayoutCase{"Bounds",
+                                                       ",0,1\n0,>70,> 60.5\n1,\" >45 \",>99\n",
+                                                       TTableRows::trSignal,
+                                                       {{70, 60.5}, {45, -1}}},
+                                           TLayoutCase{"BoundsWithDecimalCommaInLORows",
+                                                       "\t0\t1\t2\n0\t>60,5\t0\t>80\n",
+                                                       TTableRows::trLO,
+                                                       {{60.5}, {0}, {80}}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(MixerTableFile, ReadsAFileWithLORows) {
+    const TTempFolder folder;
+    const std::string path = folder.Path("lo.csv");
+    WriteBytes(path, ",0,1,2,3\r\n0,,30,60,>70\r\n1,24,0,62,72\r\n2,,35,55,70\r\n"
+                     "3,45,40.5,67,75\r\n");
+    EXPECT_EQ(ReadMixerTable(path, TTableRows::trLO), PublishedTable());
+}
+
 struct TImportErrorCase {
     const char* Name;
     std::string Text;
     const char* Message;
+    TTableRows Rows = TTableRows::trSignal;
 };
 
 std::string Rows(std::int32_t count) {
@@ -175,7 +236,8 @@ void PrintTo(const TImportErrorCase& c, std::ostream* out) {
 class MixerImportError : public ::testing::TestWithParam<TImportErrorCase> {};
 
 TEST_P(MixerImportError, NamesRowAndColumn) {
-    EXPECT_EQ(MessageOf([] { ParseMixerTable(GetParam().Text); }), GetParam().Message);
+    EXPECT_EQ(MessageOf([] { ParseMixerTable(GetParam().Text, GetParam().Rows); }),
+              GetParam().Message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -210,7 +272,29 @@ INSTANTIATE_TEST_SUITE_P(
                          "Row 2, column 3: '2\\x004' is not a number"},
         TImportErrorCase{"StrayBytes", ",0,1\n0,,\xFF\xFE\n",
                          "Row 2, column 3: '\\xFF\\xFE' is not a number"},
-        TImportErrorCase{"HeaderOnly", ",0,1\n", "Row 2, column 1: no signal harmonics"}),
+        TImportErrorCase{"HeaderOnly", ",0,1\n", "Row 2, column 1: no signal harmonics"},
+        TImportErrorCase{"BoundAlone", ",0,1\n0,,>\n", "Row 2, column 3: '>' is not a number"},
+        TImportErrorCase{"BoundNotANumber", ",0,1\n0,>x,1\n",
+                         "Row 2, column 2: '>x' is not a number"},
+        TImportErrorCase{"BoundTwice", ",0,1\n0,,>>70\n",
+                         "Row 2, column 3: '>>70' is not a number"},
+        TImportErrorCase{"BoundBelow", ",0,1\n0,,<70\n", "Row 2, column 3: '<70' is not a number"},
+        TImportErrorCase{"BoundNegative", ",0,1\n0,,> -5\n",
+                         "Row 2, column 3: '> -5' is negative; a rejection is dB below the "
+                         "wanted output"},
+        // With LO harmonics down the rows the messages count the text's rows and columns.
+        TImportErrorCase{"LORowsNotANumber", ",0,1\n0,,24\n1,30,abc\n",
+                         "Row 3, column 3: 'abc' is not a number", TTableRows::trLO},
+        TImportErrorCase{"LORowsTooManyRows", Rows(27),
+                         "Row 28, column 1: more than 26 LO harmonics", TTableRows::trLO},
+        TImportErrorCase{"LORowsTooManyColumns", Columns(27),
+                         "Row 1, column 28: more than 26 signal harmonics", TTableRows::trLO},
+        TImportErrorCase{"LORowsHeaderNotCounting", ",0,2\n0,,24\n",
+                         "Row 1, column 3: signal harmonic '2' where 1 belongs (the harmonics "
+                         "run 0, 1, 2, ...)",
+                         TTableRows::trLO},
+        TImportErrorCase{"LORowsHeaderOnly", ",0,1\n", "Row 2, column 1: no LO harmonics",
+                         TTableRows::trLO}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(MixerSection, OneColumnTableCountsInTheSingular) {

@@ -15,6 +15,8 @@
 #include <QTableWidget>
 #include <QToolTip>
 
+#include <utility>
+
 namespace tarnwick::testing {
 namespace {
 
@@ -173,6 +175,104 @@ TEST_F(MixerWindowTest, BadCellIsRefusedNamingItAndNothingTypedIsLost) {
     EXPECT_EQ(Dialogs.Errors[0],
               "Cell m = 1, n = 0: '-3' is negative: a rejection is 0 dB or more");
     EXPECT_FALSE(Form->WorkingSet().Mixer());
+}
+
+TEST_F(MixerWindowTest, TransposeSwapsRowsAndColumnsKeepingEveryCell) {
+    TMixer mixer;
+    mixer.Table = TMixerTable(2, 3);
+    mixer.Table.SetRejection(0, 1, 24);
+    mixer.Table.SetRejection(1, 0, 30);
+    mixer.Table.SetRejection(1, 2, 35);
+    SetTable(mixer);
+    Dialogs.DriveMixerDialog = [](TMixerDialog& dialog) {
+        TypeCell(dialog, 0, 2, "x"); // a bad cell stays as typed, and marked
+        QTest::mouseClick(dialog.TransposeButton, Qt::LeftButton);
+        EXPECT_EQ(dialog.Grid->rowCount(), 3);
+        EXPECT_EQ(dialog.Grid->columnCount(), 2);
+        EXPECT_EQ(dialog.Grid->verticalHeaderItem(2)->text(), "m = 2");
+        EXPECT_EQ(dialog.Grid->horizontalHeaderItem(1)->text(), "n = 1");
+        EXPECT_EQ(dialog.Grid->item(1, 0)->text(), "24");
+        EXPECT_EQ(dialog.Grid->item(0, 1)->text(), "30");
+        EXPECT_EQ(dialog.Grid->item(2, 1)->text(), "35");
+        EXPECT_EQ(dialog.Grid->item(2, 0)->text(), "x");
+        EXPECT_FALSE(dialog.Grid->item(2, 0)->toolTip().isEmpty());
+        EXPECT_EQ(dialog.Grid->item(0, 0), nullptr);
+        EXPECT_EQ(dialog.Grid->currentRow(), 2);
+        EXPECT_EQ(dialog.Grid->currentColumn(), 0);
+        TypeCell(dialog, 2, 0, "40");
+        QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+    };
+    Form->MixerTable1->trigger();
+
+    EXPECT_TRUE(Dialogs.Errors.isEmpty()) << Dialogs.Errors.join('\n').toStdString();
+    TMixerTable transposed(3, 2);
+    transposed.SetRejection(1, 0, 24);
+    transposed.SetRejection(0, 1, 30);
+    transposed.SetRejection(2, 1, 35);
+    transposed.SetRejection(2, 0, 40);
+    ASSERT_TRUE(Form->WorkingSet().Mixer());
+    EXPECT_EQ(Form->WorkingSet().Mixer()->Table, transposed);
+}
+
+TEST_F(MixerWindowTest, TransposeSwapsTheSizeLimits) {
+    TMixer mixer;
+    mixer.Table = TMixerTable(MaxTableSize, 1);
+    SetTable(mixer);
+    Dialogs.DriveMixerDialog = [](TMixerDialog& dialog) {
+        EXPECT_FALSE(dialog.AddRowButton->isEnabled());
+        EXPECT_TRUE(dialog.AddColumnButton->isEnabled());
+        QTest::mouseClick(dialog.TransposeButton, Qt::LeftButton);
+        EXPECT_EQ(dialog.Grid->rowCount(), 1);
+        EXPECT_EQ(dialog.Grid->columnCount(), MaxTableSize);
+        EXPECT_TRUE(dialog.AddRowButton->isEnabled());
+        EXPECT_FALSE(dialog.AddColumnButton->isEnabled());
+        QTest::mouseClick(dialog.ClearButton, Qt::LeftButton);
+        EXPECT_FALSE(dialog.TransposeButton->isEnabled());
+        QTest::mouseClick(dialog.CancelButton, Qt::LeftButton);
+    };
+    Form->MixerTable1->trigger();
+    EXPECT_EQ(Dialogs.MixerDialogCount, 1);
+}
+
+// The file lists the LO harmonics n down its rows and the signal harmonics m across.
+TEST_F(MixerWindowTest, ImportReadsTheRowsTheChoiceNames) {
+    const QString path = PathOf("lo.csv");
+    const QString bad = PathOf("bad.csv");
+    for (const auto& [name, text] :
+         {std::pair{path, ",0,1,2\n0,,30,>60\n1,24,0,62\n"}, std::pair{bad, ",0,1\n0,,>x\n"}}) {
+        QFile file(name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    Dialogs.FileNames = {path, path, bad};
+    Dialogs.DriveMixerDialog = [](TMixerDialog& dialog) {
+        ASSERT_EQ(dialog.RowsComboBox->count(), 2);
+        EXPECT_EQ(dialog.RowsComboBox->itemText(0), "signal harmonic");
+        EXPECT_EQ(dialog.RowsComboBox->currentText(), "signal harmonic");
+        QTest::mouseClick(dialog.ImportButton, Qt::LeftButton);
+        EXPECT_EQ(dialog.Grid->rowCount(), 2);
+        EXPECT_EQ(dialog.Grid->item(0, 2)->text(), "60");
+
+        dialog.RowsComboBox->setCurrentText("LO harmonic");
+        EXPECT_EQ(dialog.RowsComboBox->currentIndex(), 1);
+        QTest::mouseClick(dialog.ImportButton, Qt::LeftButton);
+        EXPECT_EQ(dialog.Grid->rowCount(), 3);
+        EXPECT_EQ(dialog.Grid->columnCount(), 2);
+        QTest::mouseClick(dialog.ImportButton, Qt::LeftButton); // refused: the grid stays
+        EXPECT_EQ(dialog.Grid->rowCount(), 3);
+        QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+    };
+    Form->MixerTable1->trigger();
+
+    EXPECT_EQ(Dialogs.Errors, QStringList{"Row 2, column 3: '>x' is not a number"});
+    TMixerTable table(3, 2);
+    table.SetRejection(1, 0, 30);
+    table.SetRejection(2, 0, 60);
+    table.SetRejection(0, 1, 24);
+    table.SetRejection(1, 1, 0);
+    table.SetRejection(2, 1, 62);
+    ASSERT_TRUE(Form->WorkingSet().Mixer());
+    EXPECT_EQ(Form->WorkingSet().Mixer()->Table, table);
 }
 
 // Each level box: the box it names, what is typed and the message.

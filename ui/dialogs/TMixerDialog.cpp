@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,6 +21,8 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <vector>
 
 namespace tarnwick {
 
@@ -88,7 +91,8 @@ TMixerDialog::TMixerDialog(TDialogs& dialogs, QWidget* parent) : QDialog(parent)
     layout->addWidget(GridLabel);
     layout->addWidget(Grid, 1);
     auto* gridButtons = new QHBoxLayout;
-    for (QPushButton* button : {AddRowButton, RemoveRowButton, AddColumnButton, RemoveColumnButton})
+    for (QPushButton* button :
+         {AddRowButton, RemoveRowButton, AddColumnButton, RemoveColumnButton, TransposeButton})
         gridButtons->addWidget(button);
     gridButtons->addStretch();
     layout->addLayout(gridButtons);
@@ -102,7 +106,11 @@ TMixerDialog::TMixerDialog(TDialogs& dialogs, QWidget* parent) : QDialog(parent)
     layout->addLayout(levels);
 
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* button : {ImportButton, ExportButton, ClearButton})
+    buttons->addWidget(ImportButton);
+    buttons->addWidget(new QLabel(QStringLiteral("Rows are:"), this));
+    buttons->addWidget(RowsComboBox);
+    buttons->addSpacing(12);
+    for (QPushButton* button : {ExportButton, ClearButton})
         buttons->addWidget(button);
     buttons->addStretch();
     buttons->addWidget(OKButton);
@@ -122,7 +130,7 @@ TMixerDialog::TMixerDialog(TDialogs& dialogs, QWidget* parent) : QDialog(parent)
                     {}};
 
     ShowMixer(std::nullopt);
-    resize(560, 520);
+    resize(640, 520);
 }
 
 void TMixerDialog::CreateGridControls() {
@@ -157,10 +165,12 @@ void TMixerDialog::CreateGridControls() {
     RemoveRowButton = new QPushButton(QStringLiteral("Remove row"), this);
     AddColumnButton = new QPushButton(QStringLiteral("Add column"), this);
     RemoveColumnButton = new QPushButton(QStringLiteral("Remove column"), this);
+    TransposeButton = new QPushButton(QStringLiteral("Transpose"), this);
     connect(AddRowButton, &QPushButton::clicked, this, &TMixerDialog::AddRowClick);
     connect(RemoveRowButton, &QPushButton::clicked, this, &TMixerDialog::RemoveRowClick);
     connect(AddColumnButton, &QPushButton::clicked, this, &TMixerDialog::AddColumnClick);
     connect(RemoveColumnButton, &QPushButton::clicked, this, &TMixerDialog::RemoveColumnClick);
+    connect(TransposeButton, &QPushButton::clicked, this, &TMixerDialog::TransposeClick);
 }
 
 void TMixerDialog::CreateLevelControls() {
@@ -177,6 +187,13 @@ void TMixerDialog::CreateLevelControls() {
 
 void TMixerDialog::CreateButtons() {
     ImportButton = new QPushButton(QStringLiteral("Import ..."), this);
+    // Makers print either way round; the grid always shows signal harmonics down the rows.
+    RowsComboBox = new QComboBox(this);
+    RowsComboBox->addItem(QStringLiteral("signal harmonic"),
+                          QVariant::fromValue(static_cast<int>(TTableRows::trSignal)));
+    RowsComboBox->addItem(QStringLiteral("LO harmonic"),
+                          QVariant::fromValue(static_cast<int>(TTableRows::trLO)));
+    RowsComboBox->setToolTip(QStringLiteral("What the rows of the file Import reads list"));
     ExportButton = new QPushButton(QStringLiteral("Export ..."), this);
     ClearButton = new QPushButton(QStringLiteral("Clear"), this);
     OKButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
@@ -242,6 +259,7 @@ void TMixerDialog::UpdateGridState() {
     AddColumnButton->setEnabled(Grid->columnCount() < MaxTableSize);
     RemoveRowButton->setEnabled(Grid->rowCount() > 0);
     RemoveColumnButton->setEnabled(Grid->columnCount() > 0);
+    TransposeButton->setEnabled(Grid->rowCount() > 0);
 }
 
 // A grid of one row or column has both; removing the last one leaves no table.
@@ -261,6 +279,23 @@ void TMixerDialog::RemoveRowClick() {
 void TMixerDialog::RemoveColumnClick() {
     const int columns = Grid->columnCount() - 1;
     ResizeGrid(columns > 0 ? Grid->rowCount() : 0, std::max(columns, 0));
+}
+
+void TMixerDialog::TransposeClick() {
+    const int rows = Grid->rowCount();
+    const int columns = Grid->columnCount();
+    const QModelIndex current = Grid->currentIndex();
+    std::vector<QTableWidgetItem*> items; // row by row; taken items keep their text and mark
+    for (int m = 0; m < rows; ++m)
+        for (int n = 0; n < columns; ++n)
+            items.push_back(Grid->takeItem(m, n));
+    ResizeGrid(columns, rows);
+    for (int m = 0; m < rows; ++m)
+        for (int n = 0; n < columns; ++n)
+            if (QTableWidgetItem* item = items[static_cast<std::size_t>(m * columns + n)])
+                Grid->setItem(n, m, item);
+    if (current.isValid())
+        Grid->setCurrentCell(current.column(), current.row());
 }
 
 void TMixerDialog::MarkCell(QTableWidgetItem* item) {
@@ -305,7 +340,8 @@ std::optional<TMixer> TMixerDialog::ReadMixer() {
 void TMixerDialog::ImportClick() {
     if (!Dialogs.Execute(this, ImportDialog))
         return;
-    ShowTable(ReadMixerTable(LocalName(ImportDialog.FileName)));
+    ShowTable(ReadMixerTable(LocalName(ImportDialog.FileName),
+                             static_cast<TTableRows>(RowsComboBox->currentData().toInt())));
 }
 
 void TMixerDialog::ExportClick() {

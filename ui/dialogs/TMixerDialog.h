@@ -8,6 +8,7 @@
 #include <optional>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -42,6 +43,7 @@ class TMixerDialog : public QDialog {
     QPushButton* RemoveRowButton = nullptr;
     QPushButton* AddColumnButton = nullptr;
     QPushButton* RemoveColumnButton = nullptr;
+    QPushButton* TransposeButton = nullptr;
     QLineEdit* RefLevelEdit = nullptr; // Pref, dBm
     QLineEdit* RxLevelEdit = nullptr;  // Prx, dBm; empty: Pref
     QLineEdit* TxLevelEdit = nullptr;  // Ptx, dBm; empty: Pref
@@ -49,6 +51,7 @@ class TMixerDialog : public QDialog {
     QCheckBox* LimitCheckBox = nullptr;
     QLineEdit* LimitEdit = nullptr; // dBc
     QPushButton* ImportButton = nullptr;
+    QComboBox* RowsComboBox = nullptr; // what the imported file's rows list: signal or LO harmonics
     QPushButton* ExportButton = nullptr;
     QPushButton* ClearButton = nullptr;
     QPushButton* OKButton = nullptr;
@@ -62,7 +65,10 @@ class TMixerDialog : public QDialog {
     void RemoveRowClick();
     void AddColumnClick();
     void RemoveColumnClick();
-    // Replaces the grid by a CSV or TSV table file; a bad file leaves the grid as it was.
+    // Rows become columns and columns rows, every cell kept as typed.
+    void TransposeClick();
+    // Replaces the grid by a CSV or TSV table file, read with the rows the rows choice names; a
+    // bad file leaves the grid as it was.
     void ImportClick();
     // Writes the grid as a CSV or TSV table file, by the name's ending.
     void ExportClick();
