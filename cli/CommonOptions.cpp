@@ -138,6 +138,13 @@ void AddMixerOptions(CLI::App& command, TCommonOptions& options) {
         ->check(MixerLevel() | CLI::IsMember({"off"}));
 }
 
+void AddBandOption(CLI::App& command, std::int32_t& band) {
+    command.add_option("--band", band, "the band's number in the Band column, from 0")
+        ->type_name("N")
+        ->required()
+        ->transform(DecimalInteger());
+}
+
 void AddTargetOptions(CLI::App& command, TCommonOptions& options) {
     AddLevel(command, "--target", "DB", options.Rejection,
              "spurious response rejection the receiver must reach (default 70)");

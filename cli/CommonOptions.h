@@ -58,6 +58,9 @@ void AddCommonOptions(CLI::App& command, TCommonOptions& options);
 // The mixer table's options alone (part of AddCommonOptions).
 void AddMixerOptions(CLI::App& command, TCommonOptions& options);
 
+// The required --band N: a band's number in the Band column, from 0.
+void AddBandOption(CLI::App& command, std::int32_t& band);
+
 // --target, --emission-limit and --wanted-level, the filter requirements' targets, and --filter,
 // the bands' filters.
 void AddTargetOptions(CLI::App& command, TCommonOptions& options);

@@ -57,10 +57,7 @@ void AddFilterLossCommand(CLI::App& app, TCommandAction& action) {
         "the loss less the filter's least loss on the band)");
     AddCommonOptions(*command, options->Common);
     AddTargetOptions(*command, options->Common);
-    command->add_option("--band", options->Band, "the band's number in the Band column, from 0")
-        ->type_name("N")
-        ->required()
-        ->transform(DecimalInteger());
+    AddBandOption(*command, options->Band);
     command->add_option("--from", options->FromKHz, "first frequency, kHz (above 0)")
         ->type_name("KHZ")
         ->required()

@@ -36,10 +36,7 @@ void AddMaskCommand(CLI::App& app, TCommandAction& action) {
         "a single frequency has FreqLo = FreqHi); needs a mixer spur table");
     AddCommonOptions(*command, options->Common);
     AddTargetOptions(*command, options->Common);
-    command->add_option("--band", options->Band, "the band's number in the Band column, from 0")
-        ->type_name("N")
-        ->required()
-        ->transform(DecimalInteger());
+    AddBandOption(*command, options->Band);
     command
         ->add_option_function<std::string>(
             "--side", [options](const std::string& side) { options->Transmit = side == "tx"; },
