@@ -161,6 +161,14 @@ void TWorkingSet::SetSelected(std::size_t index, bool selected) {
     PlanChanged();
 }
 
+void TWorkingSet::SetFilter(std::size_t index, std::optional<TBandFilter> filter) {
+    TBand& band = At(index);
+    if (band.Filter == filter)
+        return;
+    band.Filter = std::move(filter);
+    PlanChanged();
+}
+
 void TWorkingSet::MoveBand(int from, int to) {
     tarnwick::MoveBand(PlanBands, from, to);
     PlanChanged();

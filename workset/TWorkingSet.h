@@ -79,6 +79,8 @@ class TWorkingSet {
     void DeleteBand(std::size_t index);
     void SetTransform(std::size_t index, std::int32_t transform);
     void SetSelected(std::size_t index, bool selected);
+    // Gives a band its filter, or takes it away (none).
+    void SetFilter(std::size_t index, std::optional<TBandFilter> filter);
     // Moves a band as a drop on row `to` does (MoveBand).
     void MoveBand(int from, int to);
     // Replaces the whole plan with bands whose derived fields need not be current.

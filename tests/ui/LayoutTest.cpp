@@ -1,5 +1,6 @@
 #include "ControlPlace.h"
 #include "MainWindowFixture.h"
+#include "TBandFilterBox.h"
 #include "TSpinButton.h"
 #include "TUpDown.h"
 #include "Unit2.h"
@@ -104,7 +105,7 @@ TEST(BandDialogLayout, PlacesAndTexts) {
     TFakeDialogs dialogs;
     TForm2 form(dialogs);
     EXPECT_EQ(form.windowTitle(), "Add new band");
-    EXPECT_EQ(form.size(), QSize(226, 177));
+    EXPECT_EQ(form.size(), QSize(226, 303));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
     EXPECT_EQ(form.Label1->pos(), QPoint(16, 19));
     EXPECT_EQ(form.Label1->text(), "Band Name");
@@ -118,11 +119,13 @@ TEST(BandDialogLayout, PlacesAndTexts) {
     EXPECT_EQ(form.Edit1->text(), "???");
     EXPECT_EQ(form.Edit2->text(), "1800");
     EXPECT_EQ(form.Edit3->text(), "30000");
-    EXPECT_EQ(form.BitBtn1->geometry(), QRect(24, 136, 75, 25));
+    EXPECT_EQ(form.GroupBox1->geometry(), QRect(8, 108, 210, 146));
+    EXPECT_EQ(form.GroupBox1->title(), "Filter");
+    EXPECT_EQ(form.BitBtn1->geometry(), QRect(24, 262, 75, 25));
     EXPECT_EQ(form.BitBtn1->text(), "OK");
     EXPECT_TRUE(form.BitBtn1->isDefault());
     EXPECT_FALSE(form.BitBtn1->icon().isNull());
-    EXPECT_EQ(form.BitBtn2->geometry(), QRect(128, 136, 75, 25));
+    EXPECT_EQ(form.BitBtn2->geometry(), QRect(128, 262, 75, 25));
     EXPECT_EQ(form.BitBtn2->text(), "Cancel");
     EXPECT_EQ(form.font().pixelSize(), 11);
 }
