@@ -78,8 +78,8 @@ using ListColumnsTest = MainWindowTest;
 TEST_F(ListColumnsTest, BandListColumns) {
     EXPECT_EQ(Captions(Form->ListView1->model()),
               (QStringList{"Band", "RF Min", "RF Max", "IF=", "LO Min", "LO Max", "Inverse",
-                           "Band Freq +/- Gap"}));
-    EXPECT_EQ(Widths(Form->ListView1, 7), (QList<int>{52, 58, 59, 56, 60, 63, 50}));
+                           "Filter", "Band Freq +/- Gap"}));
+    EXPECT_EQ(Widths(Form->ListView1, 8), (QList<int>{52, 58, 59, 56, 60, 63, 50, 52}));
     EXPECT_TRUE(Form->ListView1->horizontalHeader()->stretchLastSection());
     EXPECT_FALSE(Form->ListView1->horizontalHeader()->sectionsClickable());
 }
