@@ -135,9 +135,9 @@ TEST_F(BandFilterWindowTest, EditBandSetsTheFilterAsOneUndoableStep) {
         QTest::mouseClick(form.GroupBox1->RadioButton2, Qt::LeftButton);
         EXPECT_FALSE(form.GroupBox1->Edit5->text().isEmpty());
         form.GroupBox1->Edit4->setText("5");
-        form.GroupBox1->Edit5->setText("7000");
-        form.GroupBox1->Edit6->setText("7300");
-        form.Edit1->setText("40 filtered");
+        form.GroupBox1->Edit5->setText("14000");
+        form.GroupBox1->Edit6->setText("14350");
+        form.Edit1->setText("20 filtered");
         QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
     };
     ClickRow(4);
@@ -145,8 +145,8 @@ TEST_F(BandFilterWindowTest, EditBandSetsTheFilterAsOneUndoableStep) {
     ASSERT_FALSE(before.Filter);
     Form->Edit5->trigger();
     ASSERT_TRUE(Plan()[4].Filter);
-    EXPECT_EQ(*Plan()[4].Filter->Model(), (TButterworthModel{5, 7000, 7300}));
-    EXPECT_EQ(Plan()[4].Name, "40 filtered");
+    EXPECT_EQ(*Plan()[4].Filter->Model(), (TButterworthModel{5, 14000, 14350}));
+    EXPECT_EQ(Plan()[4].Name, "20 filtered");
     Form->Undo1->trigger();
     EXPECT_EQ(Plan()[4], before);
     Form->Redo1->trigger();
@@ -182,8 +182,8 @@ TEST_F(BandFilterWindowTest, FilterColumnShowsEachBandsVerdict) {
         return QTest::qWaitFor([this] { return !Form->VerdictRunner->Busy(); });
     };
     EditPlan([](TBands& bands) {
-        bands[1].Filter = TBandFilter{TButterworthModel{20, 3000, 4500}, {}};
-        bands[4].Filter = TBandFilter{TButterworthModel{1, 6900, 7400}, {}};
+        bands[1].Filter = TBandFilter{TButterworthModel{20, 3500, 3800}, {}};
+        bands[4].Filter = TBandFilter{TButterworthModel{1, 13900, 14450}, {}};
     });
     ASSERT_TRUE(settled());
     EXPECT_EQ(filterColumn(), QStringList(10, "")) << "no table: no verdict";
@@ -210,7 +210,7 @@ TEST_F(BandFilterWindowTest, ScanShortfallWeightingOnlyWithATable) {
     EXPECT_FALSE(Scan()->RadioButton8->isVisible());
 
     EditPlan([](TBands& bands) {
-        bands[4].Filter = TBandFilter{TButterworthModel{3, 6900, 7400}, {}};
+        bands[4].Filter = TBandFilter{TButterworthModel{3, 13900, 14450}, {}};
     });
     Form->SetMixer(PublishedMixer());
     Form->Edit1Change();
