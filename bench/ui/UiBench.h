@@ -16,8 +16,8 @@ class TNoDialogs : public TDialogs {
     void ShowError(QWidget*, const QString& message) override { Error = message; }
     bool Confirm(QWidget*, const QString&) override { return false; }
     bool Execute(QWidget*, TFileDialog&) override { return false; }
-    bool NewBandDialog(QWidget*, QString&, QString&, QString&) override { return false; }
-    bool EditBandDialog(QWidget*, QString&, QString&, QString&) override { return false; }
+    bool NewBandDialog(QWidget*, TBandFields&) override { return false; }
+    bool EditBandDialog(QWidget*, TBandFields&) override { return false; }
     bool MixerTableDialog(QWidget*, std::optional<TMixer>&) override { return false; }
 };
 

@@ -85,30 +85,32 @@ template <class Steps> void WhenOpen(Steps steps) {
 
 TEST(NewBandDialog, OKPassesTheBoxesBack) {
     TFakeDialogs dialogs;
-    QString name = "kept", fMin = "1", fMax = "2";
+    TBandFields fields{"kept", "1", "2"};
     WhenOpen([](TForm2& form) {
         EXPECT_EQ(form.windowTitle(), "Add new band");
         form.Edit1->setText("6");
         QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
     });
-    EXPECT_TRUE(NewBandDialog(dialogs, nullptr, name, fMin, fMax));
-    EXPECT_EQ((QStringList{name, fMin, fMax}), (QStringList{"6", "1800", "30000"}));
+    EXPECT_TRUE(NewBandDialog(dialogs, nullptr, fields));
+    EXPECT_EQ((QStringList{fields.Name, fields.FMin, fields.FMax}),
+              (QStringList{"6", "1800", "30000"}));
 }
 
 TEST(NewBandDialog, CancelLeavesTheParameters) {
     TFakeDialogs dialogs;
-    QString name = "kept", fMin = "1", fMax = "2";
+    TBandFields fields{"kept", "1", "2"};
     WhenOpen([](TForm2& form) {
         form.Edit1->setText("6");
         QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
     });
-    EXPECT_FALSE(NewBandDialog(dialogs, nullptr, name, fMin, fMax));
-    EXPECT_EQ((QStringList{name, fMin, fMax}), (QStringList{"kept", "1", "2"}));
+    EXPECT_FALSE(NewBandDialog(dialogs, nullptr, fields));
+    EXPECT_EQ((QStringList{fields.Name, fields.FMin, fields.FMax}),
+              (QStringList{"kept", "1", "2"}));
 }
 
 TEST(EditBandDialog, StartsFromTheGivenTextsAndReturnsTheEdited) {
     TFakeDialogs dialogs;
-    QString name = "20", fMin = "14000", fMax = "14350";
+    TBandFields fields{"20", "14000", "14350"};
     WhenOpen([](TForm2& form) {
         EXPECT_EQ(form.windowTitle(), "Edit band");
         EXPECT_EQ(form.Edit1->text(), "20");
@@ -117,8 +119,9 @@ TEST(EditBandDialog, StartsFromTheGivenTextsAndReturnsTheEdited) {
         form.Edit2->setText(" 14100 ");
         QTest::keyClick(&form, Qt::Key_Enter);
     });
-    EXPECT_TRUE(EditBandDialog(dialogs, nullptr, name, fMin, fMax));
-    EXPECT_EQ((QStringList{name, fMin, fMax}), (QStringList{"20", "14100", "14350"}));
+    EXPECT_TRUE(EditBandDialog(dialogs, nullptr, fields));
+    EXPECT_EQ((QStringList{fields.Name, fields.FMin, fields.FMax}),
+              (QStringList{"20", "14100", "14350"}));
 }
 
 } // namespace

@@ -24,7 +24,7 @@ TEST_F(BandEditTest, AddWithOKAppendsTheDesignedBand) {
     EXPECT_TRUE(added.Selected);
     EXPECT_EQ(added.Transform, trLOminusRF);
     EXPECT_EQ(BandRow(10), (QStringList{"???", "1800", "30000", "LO - RF", "10667", "38867", "+",
-                                        "1746 ... 30900"}));
+                                        "", "1746 ... 30900"}));
     EXPECT_TRUE(Form->ListView1->Checked(10));
     EXPECT_EQ(Form->ListView1->SelectedRow(), -1);
 }

@@ -93,7 +93,7 @@ TEST_F(DragDropTest, DropRecalculatesWithTheNewIndices) {
     EXPECT_EQ(Plan()[9].Name, "160");
     ASSERT_FALSE(ReportRows().empty());
     EXPECT_EQ(ReportRows().front()[0], "160");
-    EXPECT_EQ(BandRow(9)[7], "1746 ... 2060");
+    EXPECT_EQ(BandRow(9)[8], "1746 ... 2060");
 }
 
 TEST_F(DragDropTest, DragOverRefusesTheDraggedRowOnly) {

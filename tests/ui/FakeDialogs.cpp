@@ -5,22 +5,19 @@
 
 namespace tarnwick::testing {
 
-bool TFakeDialogs::BandDialog(QWidget* parent, QString& name, QString& fMin, QString& fMax,
-                              TRealDialog real) {
-    BandDialogs.push_back({name, fMin, fMax});
+bool TFakeDialogs::BandDialog(QWidget* parent, TBandFields& fields, TRealDialog real) {
+    BandDialogs.push_back(fields);
     if (DriveRealBandDialog) {
         // Runs inside the dialog's own event loop, once the dialog is the modal window.
         QTimer::singleShot(0, [this] {
             if (auto* form = qobject_cast<TForm2*>(QApplication::activeModalWidget()))
                 DriveRealBandDialog(*form);
         });
-        return real(*this, parent, name, fMin, fMax);
+        return real(*this, parent, fields);
     }
     if (BandAnswers.empty())
         return false;
-    name = BandAnswers.front().Name;
-    fMin = BandAnswers.front().FMin;
-    fMax = BandAnswers.front().FMax;
+    fields = BandAnswers.front();
     BandAnswers.pop_front();
     return true;
 }

@@ -18,17 +18,15 @@ namespace tarnwick::testing {
 // answered No.
 class TFakeDialogs : public TDialogs {
   public:
-    struct TBandAnswer {
-        QString Name, FMin, FMax;
-    };
+    using TBandAnswer = TBandFields;
 
     QStringList Errors;
     QStringList Questions;
     std::deque<bool> ConfirmAnswers;
     std::deque<QString> FileNames;        // chosen names of the next file dialogs
     std::vector<TFileDialog> FileDialogs; // each dialog as it was shown
-    std::deque<TBandAnswer> BandAnswers;  // OK with these texts
-    std::vector<TBandAnswer> BandDialogs; // the texts each band dialog was given
+    std::deque<TBandAnswer> BandAnswers;  // OK with these texts and filter
+    std::vector<TBandAnswer> BandDialogs; // what each band dialog was given
     QStringList BandDialogKinds;          // "new" or "edit"
     // When set, the real band dialog is shown and this runs once it is open.
     std::function<void(TForm2&)> DriveRealBandDialog;
@@ -57,22 +55,22 @@ class TFakeDialogs : public TDialogs {
         return true;
     }
 
-    bool NewBandDialog(QWidget* parent, QString& name, QString& fMin, QString& fMax) override {
+    bool NewBandDialog(QWidget* parent, TBandFields& fields) override {
         BandDialogKinds << QStringLiteral("new");
-        return BandDialog(parent, name, fMin, fMax, &tarnwick::NewBandDialog);
+        return BandDialog(parent, fields, &tarnwick::NewBandDialog);
     }
 
-    bool EditBandDialog(QWidget* parent, QString& name, QString& fMin, QString& fMax) override {
+    bool EditBandDialog(QWidget* parent, TBandFields& fields) override {
         BandDialogKinds << QStringLiteral("edit");
-        return BandDialog(parent, name, fMin, fMax, &tarnwick::EditBandDialog);
+        return BandDialog(parent, fields, &tarnwick::EditBandDialog);
     }
 
     bool MixerTableDialog(QWidget* parent, std::optional<TMixer>& mixer) override;
 
   private:
-    using TRealDialog = bool (*)(TDialogs&, QWidget*, QString&, QString&, QString&);
+    using TRealDialog = bool (*)(TDialogs&, QWidget*, TBandFields&);
 
-    bool BandDialog(QWidget* parent, QString& name, QString& fMin, QString& fMax, TRealDialog real);
+    bool BandDialog(QWidget* parent, TBandFields& fields, TRealDialog real);
 };
 
 } // namespace tarnwick::testing

@@ -1,5 +1,6 @@
 #include "ControlPlace.h"
 #include "MainWindowFixture.h"
+#include "TBandFilterBox.h"
 #include "TSpinButton.h"
 #include "TUpDown.h"
 #include "Unit2.h"
@@ -77,8 +78,8 @@ using ListColumnsTest = MainWindowTest;
 TEST_F(ListColumnsTest, BandListColumns) {
     EXPECT_EQ(Captions(Form->ListView1->model()),
               (QStringList{"Band", "RF Min", "RF Max", "IF=", "LO Min", "LO Max", "Inverse",
-                           "Band Freq +/- Gap"}));
-    EXPECT_EQ(Widths(Form->ListView1, 7), (QList<int>{52, 58, 59, 56, 60, 63, 50}));
+                           "Filter", "Band Freq +/- Gap"}));
+    EXPECT_EQ(Widths(Form->ListView1, 8), (QList<int>{52, 58, 59, 56, 60, 63, 50, 52}));
     EXPECT_TRUE(Form->ListView1->horizontalHeader()->stretchLastSection());
     EXPECT_FALSE(Form->ListView1->horizontalHeader()->sectionsClickable());
 }
@@ -104,7 +105,7 @@ TEST(BandDialogLayout, PlacesAndTexts) {
     TFakeDialogs dialogs;
     TForm2 form(dialogs);
     EXPECT_EQ(form.windowTitle(), "Add new band");
-    EXPECT_EQ(form.size(), QSize(226, 177));
+    EXPECT_EQ(form.size(), QSize(226, 303));
     EXPECT_EQ(form.minimumSize(), form.maximumSize());
     EXPECT_EQ(form.Label1->pos(), QPoint(16, 19));
     EXPECT_EQ(form.Label1->text(), "Band Name");
@@ -118,11 +119,13 @@ TEST(BandDialogLayout, PlacesAndTexts) {
     EXPECT_EQ(form.Edit1->text(), "???");
     EXPECT_EQ(form.Edit2->text(), "1800");
     EXPECT_EQ(form.Edit3->text(), "30000");
-    EXPECT_EQ(form.BitBtn1->geometry(), QRect(24, 136, 75, 25));
+    EXPECT_EQ(form.GroupBox1->geometry(), QRect(8, 108, 210, 146));
+    EXPECT_EQ(form.GroupBox1->title(), "Filter");
+    EXPECT_EQ(form.BitBtn1->geometry(), QRect(24, 262, 75, 25));
     EXPECT_EQ(form.BitBtn1->text(), "OK");
     EXPECT_TRUE(form.BitBtn1->isDefault());
     EXPECT_FALSE(form.BitBtn1->icon().isNull());
-    EXPECT_EQ(form.BitBtn2->geometry(), QRect(128, 136, 75, 25));
+    EXPECT_EQ(form.BitBtn2->geometry(), QRect(128, 262, 75, 25));
     EXPECT_EQ(form.BitBtn2->text(), "Cancel");
     EXPECT_EQ(form.font().pixelSize(), 11);
 }

@@ -61,10 +61,10 @@ class MainWindowTest : public ::testing::Test {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
     }
 
-    // The texts of band list row i: caption, then the seven columns.
+    // The texts of band list row i: caption, then the eight columns.
     QStringList BandRow(int row) const {
         QStringList cells{Form->ListView1->Caption(row)};
-        for (int i = 0; i < 7; ++i)
+        for (int i = 0; i < 8; ++i)
             cells << Form->ListView1->SubItem(row, i);
         return cells;
     }

@@ -186,7 +186,7 @@ TEST_F(MapFilesTest, IFThatIsNoIntegerLoadsButDoesNotCalculate) {
     EXPECT_EQ(Dialogs.Errors, QStringList{"'abc' is not a valid integer value"});
     EXPECT_EQ(Form->Edit1->text(), "abc");
     ASSERT_EQ(Form->ListView1->rowCount(), 1);
-    EXPECT_EQ(BandRow(0), (QStringList{"A", "1800", "2000", "", "", "", "", ""}));
+    EXPECT_EQ(BandRow(0), (QStringList{"A", "1800", "2000", "", "", "", "", "", ""}));
     EXPECT_EQ(Form->SaveDialog1.FileName, "");
 }
 
@@ -213,7 +213,7 @@ TEST_F(MapFilesTest, OutOfRangeSettingsAreShownAsTheControlsCan) {
     EXPECT_EQ(Form->Edit2->text(), "50");
     EXPECT_EQ(Form->Edit4->text(), "2");
     EXPECT_EQ(Form->ComboBox1->currentIndex(), -1);
-    EXPECT_EQ(BandRow(0), (QStringList{"Band_1", "1800", "2000", "", "", "", "", "0 ... 0"}));
+    EXPECT_EQ(BandRow(0), (QStringList{"Band_1", "1800", "2000", "", "", "", "", "", "0 ... 0"}));
 }
 
 TEST_F(MapFilesTest, LoadDefaultKeepsTXOrderViewAndSwitches) {

@@ -60,18 +60,18 @@ TEST_F(RecalcTest, EmptiedBoxIsMarkedWithoutAMessageBox) {
 
 TEST_F(RecalcTest, TypingTheGapRecalculatesAndANonIntegerDoesNot) {
     TypeInto(Form->Edit3, "5");
-    EXPECT_EQ(BandRow(0)[7], "1710 ... 2100");
+    EXPECT_EQ(BandRow(0)[8], "1710 ... 2100");
     QTest::keyClicks(Form->Edit3, "a");
     EXPECT_TRUE(Dialogs.Errors.isEmpty());
     EXPECT_EQ(Form->Edit3->Fault(), "'5a' is not a valid integer value");
-    EXPECT_EQ(BandRow(0)[7], "1710 ... 2100");
+    EXPECT_EQ(BandRow(0)[8], "1710 ... 2100");
 }
 
 TEST_F(RecalcTest, GapUnitChangesTheGuardRanges) {
     Form->ComboBox1->setFocus();
     QTest::keyClick(Form->ComboBox1, Qt::Key_Down);
     EXPECT_EQ(Form->ComboBox1->currentText(), "kHz");
-    EXPECT_EQ(BandRow(0)[7], "1797 ... 2003");
+    EXPECT_EQ(BandRow(0)[8], "1797 ... 2003");
 }
 
 struct SpinCase {

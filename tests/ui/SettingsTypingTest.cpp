@@ -60,7 +60,7 @@ TEST_F(SettingsTypingTest, GapTakesMinusFiftyKeyByKeyWithoutABox) {
     EXPECT_EQ(Form->Edit3->text(), "-50");
     ExpectClear();
     // 1800..2000 kHz less 50 % on each side turned inside out.
-    EXPECT_EQ(BandRow(0)[7], "2700 ... 1000");
+    EXPECT_EQ(BandRow(0)[8], "2700 ... 1000");
     EXPECT_TRUE(Form->Edit3->hasFocus());
 }
 
@@ -110,7 +110,7 @@ TEST_F(SettingsTypingTest, ABandAddedWhileTheGapIsMistypedKeepsEveryRowsColumns)
     ASSERT_EQ(Plan().size(), 11u);
     EXPECT_EQ(BandRow(0), first);
     EXPECT_EQ(BandRow(10), (QStringList{"???", "1800", "30000", "LO - RF", "10667", "38867", "+",
-                                        "1746 ... 30900"}));
+                                        "", "1746 ... 30900"}));
     EXPECT_EQ(Form->Edit3->Fault(), "'3x' is not a valid integer value");
 }
 

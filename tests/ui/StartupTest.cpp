@@ -52,9 +52,9 @@ TEST_F(StartupTest, EmptyFolderGetsDefaultMapWithTheBuiltInPlan) {
 
 TEST_F(StartupTest, BandListShowsSchemesLORangesAndGuardRanges) {
     ASSERT_EQ(Form->ListView1->rowCount(), 10);
-    EXPECT_EQ(BandRow(0), (QStringList{"160", "1800", "2000", "LO - RF", "10667", "10867", "+",
+    EXPECT_EQ(BandRow(0), (QStringList{"160", "1800", "2000", "LO - RF", "10667", "10867", "+", "",
                                        "1746 ... 2060"}));
-    EXPECT_EQ(BandRow(4), (QStringList{"20", "14000", "14350", "RF - LO", "5133", "5483", "",
+    EXPECT_EQ(BandRow(4), (QStringList{"20", "14000", "14350", "RF - LO", "5133", "5483", "", "",
                                        "13580 ... 14780"}));
     EXPECT_TRUE(Form->ListView1->Checked(0));
     EXPECT_FALSE(Form->ListView1->Checked(9));
@@ -124,7 +124,7 @@ TEST_F(StartupTest, ExistingDefaultMapIsLoadedAndLeftAsItIs) {
     Start();
     EXPECT_EQ(Form->Edit1->text(), "9000");
     EXPECT_EQ(Form->UpDown2->Position(), 9);
-    EXPECT_EQ(BandRow(0), (QStringList{"6", "50000", "52000", "RF - LO", "41000", "43000", "",
+    EXPECT_EQ(BandRow(0), (QStringList{"6", "50000", "52000", "RF - LO", "41000", "43000", "", "",
                                        "48500 ... 53560"}));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);

@@ -39,12 +39,12 @@ bool TDesktopDialogs::Execute(QWidget* parent, TFileDialog& dialog) {
     return true;
 }
 
-bool TDesktopDialogs::NewBandDialog(QWidget* parent, QString& name, QString& fMin, QString& fMax) {
-    return tarnwick::NewBandDialog(*this, parent, name, fMin, fMax);
+bool TDesktopDialogs::NewBandDialog(QWidget* parent, TBandFields& fields) {
+    return tarnwick::NewBandDialog(*this, parent, fields);
 }
 
-bool TDesktopDialogs::EditBandDialog(QWidget* parent, QString& name, QString& fMin, QString& fMax) {
-    return tarnwick::EditBandDialog(*this, parent, name, fMin, fMax);
+bool TDesktopDialogs::EditBandDialog(QWidget* parent, TBandFields& fields) {
+    return tarnwick::EditBandDialog(*this, parent, fields);
 }
 
 bool TDesktopDialogs::MixerTableDialog(QWidget* parent, std::optional<TMixer>& mixer) {

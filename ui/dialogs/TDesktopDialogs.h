@@ -10,8 +10,8 @@ class TDesktopDialogs : public TDialogs {
     void ShowError(QWidget* parent, const QString& message) override;
     bool Confirm(QWidget* parent, const QString& question) override;
     bool Execute(QWidget* parent, TFileDialog& dialog) override;
-    bool NewBandDialog(QWidget* parent, QString& name, QString& fMin, QString& fMax) override;
-    bool EditBandDialog(QWidget* parent, QString& name, QString& fMin, QString& fMax) override;
+    bool NewBandDialog(QWidget* parent, TBandFields& fields) override;
+    bool EditBandDialog(QWidget* parent, TBandFields& fields) override;
     bool MixerTableDialog(QWidget* parent, std::optional<TMixer>& mixer) override;
 };
 

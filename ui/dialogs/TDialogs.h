@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BandFields.h"
 #include "MixerTable.h"
 #include "TFileDialog.h"
 
@@ -25,9 +26,9 @@ class TDialogs {
     // Runs a file dialog; on confirmation stores the chosen name in dialog.FileName.
     virtual bool Execute(QWidget* parent, TFileDialog& dialog) = 0;
 
-    // The band dialog: on OK the three texts come back through the parameters.
-    virtual bool NewBandDialog(QWidget* parent, QString& name, QString& fMin, QString& fMax) = 0;
-    virtual bool EditBandDialog(QWidget* parent, QString& name, QString& fMin, QString& fMax) = 0;
+    // The band dialog: on OK the texts and the filter come back through fields.
+    virtual bool NewBandDialog(QWidget* parent, TBandFields& fields) = 0;
+    virtual bool EditBandDialog(QWidget* parent, TBandFields& fields) = 0;
 
     // The mixer spur table dialog: on OK the table (none: no table) comes back through mixer.
     virtual bool MixerTableDialog(QWidget* parent, std::optional<TMixer>& mixer) = 0;

@@ -4,12 +4,15 @@
 #include "ControlFactory.h"
 #include "ErrorGuard.h"
 #include "FormFont.h"
+#include "TBandFilterBox.h"
 #include "TEdit.h"
 #include "TextConvert.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+
+#include <algorithm>
 
 namespace tarnwick {
 
@@ -24,12 +27,15 @@ QString IntegerText(const QLineEdit* edit) {
     return QString::number(StrToInt(Text(edit)));
 }
 
-bool RunBandDialog(TForm2& form, QString& name, QString& fMin, QString& fMax) {
+bool RunBandDialog(TForm2& form, TBandFields& fields) {
+    form.GroupBox1->Show(fields.Filter);
+    form.SetModelEdges(fields.ModelEdges);
     if (form.exec() != QDialog::Accepted)
         return false;
-    name = form.Edit1->text();
-    fMin = form.Edit2->text();
-    fMax = form.Edit3->text();
+    fields.Name = form.Edit1->text();
+    fields.FMin = form.Edit2->text();
+    fields.FMax = form.Edit3->text();
+    fields.Filter = form.Filter();
     return true;
 }
 
@@ -38,7 +44,7 @@ bool RunBandDialog(TForm2& form, QString& name, QString& fMin, QString& fMax) {
 TForm2::TForm2(TDialogs& dialogs, QWidget* parent) : QDialog(parent), Dialogs(dialogs) {
     setWindowTitle(QStringLiteral("Add new band"));
     setFont(FormFont(11));
-    setFixedSize(226, 177);
+    setFixedSize(226, 303);
 
     Label1 = MakeLabel(this, "Band Name", {16, 19});
     Edit1 = MakeEdit(this, "???", EditPlace(16));
@@ -48,14 +54,17 @@ TForm2::TForm2(TDialogs& dialogs, QWidget* parent) : QDialog(parent), Dialogs(di
     Edit2 = MakeEdit(this, "1800", EditPlace(48));
     Label3 = MakeLabel(this, "Freq Max, kHz", {16, 83});
     Edit3 = MakeEdit(this, "30000", EditPlace(80));
+    GroupBox1 = new TBandFilterBox(Dialogs, this);
+    GroupBox1->setGeometry(8, 108, 210, 146);
+    GroupBox1->DefaultEdges = [this] { return DefaultModelEdges(); };
 
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
                               QStringLiteral("OK"), this);
-    BitBtn1->setGeometry(24, 136, 75, 25);
+    BitBtn1->setGeometry(24, 262, 75, 25);
     BitBtn1->setDefault(true);
     BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
                               QStringLiteral("Cancel"), this);
-    BitBtn2->setGeometry(128, 136, 75, 25);
+    BitBtn2->setGeometry(128, 262, 75, 25);
 
     connect(BitBtn1, &QPushButton::clicked, this,
             [this] { RunGuarded(Dialogs, this, [this] { BitBtn1Click(); }); });
@@ -68,26 +77,37 @@ void TForm2::BitBtn1Click() {
         throw TError("Band name is empty");
     Edit2->setText(IntegerText(Edit2));
     Edit3->setText(IntegerText(Edit3));
+    ChosenFilter = GroupBox1->Chosen();
     accept();
 }
 
-bool NewBandDialog(TDialogs& dialogs, QWidget* parent, QString& name, QString& fMin,
-                   QString& fMax) {
+std::optional<TModelEdges> TForm2::DefaultModelEdges() const {
+    if (ModelEdges)
+        return ModelEdges;
+    try {
+        const double lo = StrToInt(Text(Edit2));
+        const double hi = StrToInt(Text(Edit3));
+        return TModelEdges{std::min(lo, hi), std::max(lo, hi)};
+    } catch (const TError&) {
+        return std::nullopt; // edges not typed right yet: the model's stay empty
+    }
+}
+
+bool NewBandDialog(TDialogs& dialogs, QWidget* parent, TBandFields& fields) {
     TForm2 form(dialogs, parent);
     // Typing replaces the proposed name.
     form.Edit1->setFocus();
     form.Edit1->selectAll();
-    return RunBandDialog(form, name, fMin, fMax);
+    return RunBandDialog(form, fields);
 }
 
-bool EditBandDialog(TDialogs& dialogs, QWidget* parent, QString& name, QString& fMin,
-                    QString& fMax) {
+bool EditBandDialog(TDialogs& dialogs, QWidget* parent, TBandFields& fields) {
     TForm2 form(dialogs, parent);
     form.setWindowTitle(QStringLiteral("Edit band"));
-    form.Edit1->setText(name);
-    form.Edit2->setText(fMin);
-    form.Edit3->setText(fMax);
-    return RunBandDialog(form, name, fMin, fMax);
+    form.Edit1->setText(fields.Name);
+    form.Edit2->setText(fields.FMin);
+    form.Edit3->setText(fields.FMax);
+    return RunBandDialog(form, fields);
 }
 
 } // namespace tarnwick

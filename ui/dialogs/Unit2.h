@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BandFields.h"
 #include "TEdit.h"
 
 #include <QDialog>
@@ -9,9 +10,10 @@ class QPushButton;
 
 namespace tarnwick {
 
+class TBandFilterBox;
 class TDialogs;
 
-// The band dialog: a band's name and its edges in kHz.
+// The band dialog: a band's name, its edges in kHz and its filter.
 class TForm2 : public QDialog {
     Q_OBJECT
 
@@ -25,23 +27,33 @@ class TForm2 : public QDialog {
     TEdit* Edit2 = nullptr; // lower edge, kHz
     QLabel* Label3 = nullptr;
     TEdit* Edit3 = nullptr; // upper edge, kHz
+    TBandFilterBox* GroupBox1 = nullptr;
     QPushButton* BitBtn1 = nullptr;
     QPushButton* BitBtn2 = nullptr;
 
   public slots:
-    // Tidies and checks the three boxes, then closes with OK; fails (TError) with
-    // "Band name is empty" or the integer conversion's message.
+    // Tidies and checks the boxes, then closes with OK; fails (TError) with "Band name is
+    // empty", a conversion's message or what is wrong with the filter's model.
     void BitBtn1Click();
 
+    // The filter chosen when the dialog was closed with OK.
+    const std::optional<TBandFilter>& Filter() const { return ChosenFilter; }
+    // The edges a model starts from; none: the band's edges as typed.
+    void SetModelEdges(std::optional<TModelEdges> edges) { ModelEdges = edges; }
+
   private:
+    std::optional<TModelEdges> DefaultModelEdges() const;
+
     TDialogs& Dialogs;
+    std::optional<TBandFilter> ChosenFilter;
+    std::optional<TModelEdges> ModelEdges;
 };
 
-// Shows the dialog as designed ("Add new band"); on OK passes the three texts back.
-bool NewBandDialog(TDialogs& dialogs, QWidget* parent, QString& name, QString& fMin, QString& fMax);
+// Shows the dialog as designed ("Add new band") with the filter of fields; on OK passes the
+// texts and the filter back.
+bool NewBandDialog(TDialogs& dialogs, QWidget* parent, TBandFields& fields);
 
-// Shows the dialog filled with the three texts ("Edit band"); on OK passes them back.
-bool EditBandDialog(TDialogs& dialogs, QWidget* parent, QString& name, QString& fMin,
-                    QString& fMax);
+// Shows the dialog filled with fields ("Edit band"); on OK passes them back.
+bool EditBandDialog(TDialogs& dialogs, QWidget* parent, TBandFields& fields);
 
 } // namespace tarnwick

@@ -2,7 +2,9 @@
 
 #include "ChartStyle.h"
 #include "ControlFactory.h"
+#include "DecimalSeparator.h"
 #include "DesktopFit.h"
+#include "FilterVerdictText.h"
 #include "FormFont.h"
 #include "TBandListModel.h"
 #include "TChartListModel.h"
@@ -10,6 +12,7 @@
 #include "TEdit.h"
 #include "TElidedTipDelegate.h"
 #include "TReportModel.h"
+#include "TRequirementsRunner.h"
 #include "TSpinButton.h"
 #include "TUpDown.h"
 #include "TVirtualListView.h"
@@ -179,6 +182,13 @@ void TForm1::CreateSettingsControls() {
 
 void TForm1::CreateBandList() {
     BandListModel = new TBandListModel(Work.Bands(), this);
+    VerdictRunner = new TRequirementsRunner(this);
+    VerdictRunner->OnResult = [this](std::shared_ptr<const TFilterRequirements> requirements) {
+        BandListModel->SetFilterTexts(
+            requirements
+                ? FilterVerdictTexts(*requirements, Work.Bands().size(), DecimalSeparator())
+                : std::vector<QString>{});
+    };
     ListView1 = new TVirtualListView(BandListModel, this);
     ListView1->setGeometry(BandListPlace);
     ListView1->setItemDelegate(new TElidedTipDelegate(ListView1));

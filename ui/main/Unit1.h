@@ -46,6 +46,7 @@ class TFiltersPage;
 class TForm3;
 class TLandscapePage;
 class TReportModel;
+class TRequirementsRunner;
 class TSpinButton;
 class TUpDown;
 class TVeil;
@@ -154,7 +155,9 @@ class TForm1 : public QWidget, public TScanHost {
     TFileDialog SaveDialog6; // filter graph image
     TFileDialog SaveDialog7; // filter table
 
-    TBandListModel* BandListModel = nullptr;   // the rows of ListView1
+    TBandListModel* BandListModel = nullptr; // the rows of ListView1
+    // Works out the band list's filter verdicts away from the typing.
+    TRequirementsRunner* VerdictRunner = nullptr;
     TReportModel* ReportModel = nullptr;       // the rows of ListView2
     TChartListModel* ChartListModel = nullptr; // the rows of ListView3
     TForm3* Form3 = nullptr;                   // the Scan IF window, created hidden after this one
@@ -253,6 +256,9 @@ class TForm1 : public QWidget, public TScanHost {
     void UseBuiltInPlan();
 
     void FillBandColumns();
+    // The band list's "Filter" column, worked out in the background; empty at once when no
+    // band has a filter or there is no table.
+    void FillFilterColumn();
     // RefreshBandList after a band edit.
     void RefreshBandListAfterEdit();
     // The user ticked or unticked a band list row: one undo step.

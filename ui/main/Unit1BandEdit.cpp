@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "FilterPoles.h"
 #include "PositiveLO.h"
 #include "TDialogs.h"
 #include "TEdit.h"
@@ -9,7 +10,25 @@
 #include <QAction>
 #include <QScopeGuard>
 
+#include <cmath>
+#include <utility>
+
 namespace tarnwick {
+
+namespace {
+
+// A model's default edges: the passband the requirements use, to the Hz.
+std::optional<TModelEdges> ModelEdgesOf(const TBand& band) {
+    const std::optional<TPassband> passband = PassbandOf(band);
+    if (!passband)
+        return std::nullopt;
+    const auto kHz = [](long double mHz) {
+        return static_cast<double>(std::round(mHz * 1000000.0L) / 1000.0L);
+    };
+    return TModelEdges{kHz(passband->P1), kHz(passband->P2)};
+}
+
+} // namespace
 
 void TForm1::PopupMenu1Popup() {
     const int row = ListView1->SelectedRow();
@@ -48,13 +67,15 @@ void TForm1::trVFO3Click() {
     SetSelectedTransform(trRFplusLO);
 }
 
+// The band and its filter are one step: its undo takes both back.
 void TForm1::Add1Click() {
-    QString name, fMin, fMax;
-    if (!Dialogs.NewBandDialog(this, name, fMin, fMax))
+    TBandFields fields;
+    if (!Dialogs.NewBandDialog(this, fields))
         return;
-    const std::int32_t lower = StrToInt(fMin.toStdString());
-    const std::int32_t upper = StrToInt(fMax.toStdString());
-    Work.AddBand(name.toStdString(), lower, upper);
+    const std::int32_t lower = StrToInt(fields.FMin.toStdString());
+    const std::int32_t upper = StrToInt(fields.FMax.toStdString());
+    Work.AddBand(fields.Name.toStdString(), lower, upper);
+    Work.SetFilter(Work.Bands().size() - 1, std::move(fields.Filter));
     RefreshBandListAfterEdit();
 }
 
@@ -62,15 +83,16 @@ void TForm1::Edit5Click() {
     const int row = ListView1->SelectedRow();
     if (row < 0)
         return;
-    const TBand& band = Work.Bands().at(static_cast<std::size_t>(row));
-    QString name = QString::fromStdString(band.Name);
-    QString fMin = QString::number(band.FMin);
-    QString fMax = QString::number(band.FMax);
-    if (!Dialogs.EditBandDialog(this, name, fMin, fMax))
+    const auto index = static_cast<std::size_t>(row);
+    const TBand& band = Work.Bands().at(index);
+    TBandFields fields{QString::fromStdString(band.Name), QString::number(band.FMin),
+                       QString::number(band.FMax), band.Filter, ModelEdgesOf(band)};
+    if (!Dialogs.EditBandDialog(this, fields))
         return;
-    const std::int32_t lower = StrToInt(fMin.toStdString());
-    const std::int32_t upper = StrToInt(fMax.toStdString());
-    Work.EditBand(static_cast<std::size_t>(row), name.toStdString(), lower, upper);
+    const std::int32_t lower = StrToInt(fields.FMin.toStdString());
+    const std::int32_t upper = StrToInt(fields.FMax.toStdString());
+    Work.EditBand(index, fields.Name.toStdString(), lower, upper);
+    Work.SetFilter(index, std::move(fields.Filter));
     RefreshBandListAfterEdit();
 }
 

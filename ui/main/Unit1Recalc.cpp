@@ -4,6 +4,7 @@
 #include "TBandListModel.h"
 #include "TEdit.h"
 #include "TReportModel.h"
+#include "TRequirementsRunner.h"
 #include "TUpDown.h"
 #include "TVirtualListView.h"
 #include "TextConvert.h"
@@ -13,6 +14,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+
+#include <algorithm>
 
 namespace tarnwick {
 
@@ -97,6 +100,19 @@ void TForm1::Edit1Change() {
 void TForm1::FillBandColumns() {
     // The rows' texts are made when drawn, so only the rows on screen are repainted.
     BandListModel->FillColumns(Work.Settings().IFKHz);
+    FillFilterColumn();
+}
+
+void TForm1::FillFilterColumn() {
+    const TBands& bands = Work.Bands();
+    const bool anyFilter =
+        std::any_of(bands.begin(), bands.end(), [](const TBand& band) { return band.Filter; });
+    if (!Work.Mixer() || !anyFilter) {
+        VerdictRunner->Cancel();
+        BandListModel->SetFilterTexts({});
+        return;
+    }
+    VerdictRunner->Run(Work.RequirementsJob());
 }
 
 void TForm1::AutoRecalc() {

@@ -1,6 +1,7 @@
 #include "TBandListModel.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tarnwick {
 
@@ -15,6 +16,7 @@ enum TBandColumn {
     bcLOMin,
     bcLOMax,
     bcInverse,
+    bcFilter,
     bcGuard,
 };
 
@@ -27,6 +29,7 @@ TListColumns BandListColumns() {
         {QStringLiteral("LO Min"), 60, Qt::AlignRight},
         {QStringLiteral("LO Max"), 63, Qt::AlignRight},
         {QStringLiteral("Inverse"), DefaultColumnWidth, Qt::AlignHCenter},
+        {QStringLiteral("Filter"), 52, Qt::AlignRight},
         {QStringLiteral("Band Freq +/- Gap"), FillColumnWidth, Qt::AlignLeft},
     };
 }
@@ -53,6 +56,7 @@ void TBandListModel::Rebuild() {
     beginResetModel();
     Rows = static_cast<int>(Bands.size());
     Derived.assign(Bands.size(), TDerived{});
+    FilterTexts.clear();
     endResetModel();
 }
 
@@ -92,6 +96,14 @@ void TBandListModel::FillColumns(std::int32_t ifKHz) {
                          {Qt::DisplayRole});
 }
 
+void TBandListModel::SetFilterTexts(std::vector<QString> texts) {
+    if (texts == FilterTexts)
+        return;
+    FilterTexts = std::move(texts);
+    if (Rows > 0)
+        emit dataChanged(index(0, bcFilter), index(Rows - 1, bcFilter), {Qt::DisplayRole});
+}
+
 int TBandListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : Rows;
 }
@@ -112,6 +124,8 @@ bool TBandListModel::Ticked(int row) const {
 
 QString TBandListModel::CellText(int row, int column) const {
     const auto i = static_cast<std::size_t>(row);
+    if (column == bcFilter)
+        return i < FilterTexts.size() ? FilterTexts[i] : QString();
     if (column >= bcScheme)
         return DerivedText(Derived[i], column);
     if (i >= Bands.size()) // a plan cut short since the rows were made

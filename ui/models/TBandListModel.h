@@ -9,10 +9,10 @@
 
 namespace tarnwick {
 
-// The band list's rows: row i shows band i of the plan with its tick, edges and the columns
-// derived from the last settings pass. Texts are made when a row is drawn, so a plan of any
-// size costs a few bytes per row. A tick shows the band's own Selected; ticking a row asks
-// OnTick to change the plan.
+// The band list's rows: row i shows band i of the plan with its tick, edges, the columns
+// derived from the last settings pass and the verdict on its filter. Texts are made when a row is
+// drawn, so a plan of any size costs a few bytes per row. A tick shows the band's own Selected;
+// ticking a row asks OnTick to change the plan.
 class TBandListModel : public TVirtualListModel {
     Q_OBJECT
 
@@ -27,6 +27,8 @@ class TBandListModel : public TVirtualListModel {
     // The derived columns of every row for the IF (kHz) and the guard ranges and feasibility
     // of the plan: scheme, LO range, inverse mark, guarded range.
     void FillColumns(std::int32_t ifKHz);
+    // The "Filter" column's texts by band; rows beyond them show none.
+    void SetFilterTexts(std::vector<QString> texts);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
@@ -54,6 +56,7 @@ class TBandListModel : public TVirtualListModel {
     const TBands& Bands;
     int Rows = 0;
     std::vector<TDerived> Derived;
+    std::vector<QString> FilterTexts;
 };
 
 } // namespace tarnwick

@@ -70,8 +70,8 @@ QString FreqText(const TRankEntry& entry, char separator) {
 // Places of the Weight by buttons Order and Count in window terms, as laid out without Level.
 constexpr QRect OrderPlace(80, 128, 49, 17);
 constexpr QRect CountPlace(135, 128, 49, 17);
-// With Level and Filter poles the four sit close together right of the caption, each as wide as
-// it needs.
+// With Level, Filter poles and Shortfall the five sit close together right of the caption, each as
+// wide as it needs.
 constexpr int WeightButtonGap = 2;
 
 // A radio button's circle, the space after it and its caption, without further margins.
@@ -200,9 +200,11 @@ void TForm3::CreateWeightByStrip() {
     RadioButton5 = MakeRadioButton(Panel1, "Count", inStrip(CountPlace));
     RadioButton6 = MakeRadioButton(Panel1, "Level", inStrip(CountPlace));
     RadioButton7 = MakeRadioButton(Panel1, "Filter poles", inStrip(CountPlace));
-    MakeRadioGroup(Panel1, {RadioButton4, RadioButton5, RadioButton6, RadioButton7});
+    RadioButton8 = MakeRadioButton(Panel1, "Shortfall", inStrip(CountPlace));
+    MakeRadioGroup(Panel1, {RadioButton4, RadioButton5, RadioButton6, RadioButton7, RadioButton8});
     RadioButton4->setChecked(true);
-    for (QRadioButton* button : {RadioButton4, RadioButton5, RadioButton6, RadioButton7}) {
+    for (QRadioButton* button :
+         {RadioButton4, RadioButton5, RadioButton6, RadioButton7, RadioButton8}) {
         connect(button, &QRadioButton::toggled, this, [this](bool checked) {
             if (checked)
                 emit WeightingChanged();
@@ -212,7 +214,7 @@ void TForm3::CreateWeightByStrip() {
 }
 
 void TForm3::EnableTableWeightings(bool enable) {
-    for (QRadioButton* button : {RadioButton6, RadioButton7}) {
+    for (QRadioButton* button : {RadioButton6, RadioButton7, RadioButton8}) {
         if (!enable && button->isChecked())
             RadioButton4->setChecked(true);
         button->setEnabled(enable);
@@ -225,7 +227,8 @@ void TForm3::EnableTableWeightings(bool enable) {
         return;
     }
     int left = Label6->geometry().right() + 1 + WeightButtonGap;
-    for (QRadioButton* button : {RadioButton4, RadioButton5, RadioButton6, RadioButton7}) {
+    for (QRadioButton* button :
+         {RadioButton4, RadioButton5, RadioButton6, RadioButton7, RadioButton8}) {
         const int width = CaptionedWidth(*button);
         button->setGeometry(left, 0, width, OrderPlace.height());
         left += width + WeightButtonGap;
@@ -284,6 +287,8 @@ void TForm3::Seed() {
 }
 
 TWeighting TForm3::Weighting() const {
+    if (RadioButton8->isChecked())
+        return TWeighting::wtShortfall;
     if (RadioButton7->isChecked())
         return TWeighting::wtPoles;
     if (RadioButton6->isChecked())
@@ -307,6 +312,7 @@ TScanSettings TForm3::ReadSettings() const {
     settings.WeightByOrder = Weighting() == TWeighting::wtOrder;
     settings.WeightByLevel = Weighting() == TWeighting::wtLevel;
     settings.WeightByPoles = Weighting() == TWeighting::wtPoles;
+    settings.WeightByShortfall = Weighting() == TWeighting::wtShortfall;
     settings.Mixer = Host.ScanMixer();
     settings.Targets = Host.ScanTargets();
     return settings;

@@ -56,6 +56,7 @@ class TForm3 : public QWidget {
     QRadioButton* RadioButton5 = nullptr; // count
     QRadioButton* RadioButton6 = nullptr; // level: only while the main window has a table
     QRadioButton* RadioButton7 = nullptr; // filter poles: only while it has a table
+    QRadioButton* RadioButton8 = nullptr; // shortfall: only while it has a table
     // Under the ranking when the plan changed while it was swept.
     QLabel* PlanChangedLabel = nullptr;
     // Under the ranking, in red, while an order box holds no number: the first such box's fault.
@@ -75,8 +76,8 @@ class TForm3 : public QWidget {
     void ShowRanking(const TRanking& ranking, TWeighting weighting);
     void ShowRanking(const TRanking& ranking, bool weightByOrder);
 
-    // Offers the weightings that need a mixer spur table (Level and Filter poles) or takes them
-    // away (then weighting by order); without them the Weight by strip is exactly Order and
+    // Offers the weightings that need a mixer spur table (Level, Filter poles, Shortfall) or takes
+    // them away (then weighting by order); without them the Weight by strip is exactly Order and
     // Count.
     void EnableTableWeightings(bool enable);
     // The Weight by choice of the moment.

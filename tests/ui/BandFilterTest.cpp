@@ -1,0 +1,236 @@
+#include "FilterVerdictText.h"
+#include "NumberFormat.h"
+#include "PublishedTable.h"
+#include "ScanWindowFixture.h"
+#include "TBandFilterBox.h"
+#include "TBandListModel.h"
+#include "TRequirementsRunner.h"
+#include "Unit2.h"
+#include "Unit3.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace tarnwick::testing {
+namespace {
+
+const TButterworthModel Model4{4, 7000, 7300};
+
+void WriteFile(const QString& path, const char* text) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+// The model boxes as typed, and what OK makes of them.
+struct ModelCase {
+    const char* name;
+    const char* poles;
+    const char* f1;
+    const char* f2;
+    const char* error; // "" when the dialog closes
+};
+
+void PrintTo(const ModelCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BandDialogModel : public ::testing::TestWithParam<ModelCase> {};
+
+TEST_P(BandDialogModel, ChecksTheModelLikeTheOtherBoxes) {
+    const ModelCase& c = GetParam();
+    TFakeDialogs dialogs;
+    TForm2 form(dialogs);
+    form.show();
+    QTest::mouseClick(form.GroupBox1->RadioButton2, Qt::LeftButton);
+    form.GroupBox1->Edit4->setText(c.poles);
+    form.GroupBox1->Edit5->setText(c.f1);
+    form.GroupBox1->Edit6->setText(c.f2);
+    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    const bool accepted = !*c.error;
+    EXPECT_EQ(form.result() == QDialog::Accepted, accepted);
+    EXPECT_EQ(dialogs.Errors, accepted ? QStringList{} : QStringList{c.error});
+    if (accepted) {
+        ASSERT_TRUE(form.Filter() && form.Filter()->Model());
+        EXPECT_EQ(*form.Filter()->Model(), (TButterworthModel{4, 7000.5, 7300}));
+        EXPECT_EQ(form.Filter()->Name, "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BandDialogModel,
+    ::testing::Values(
+        ModelCase{"Valid", " 04 ", "7000.5", "7300", ""},
+        ModelCase{"PolesNoNumber", "4p", "7000.5", "7300", "'4p' is not a valid integer value"},
+        ModelCase{"TooManyPoles", "21", "7000", "7300",
+                  "A Butterworth model has 1..20 poles, not 21"},
+        ModelCase{"EdgeNoNumber", "4", "7k", "7300", "'7k' is not a valid floating point value"},
+        ModelCase{"EdgesTurned", "4", "7300", "7000",
+                  "A Butterworth model's edges must be 0 < F1 < F2 kHz, not 7300 and 7000"}),
+    [](const ::testing::TestParamInfo<ModelCase>& info) { return std::string(info.param.name); });
+
+TEST(BandDialogFilter, ModelStartsFromTheGivenEdgesOrTheTypedOnes) {
+    TFakeDialogs dialogs;
+    TForm2 form(dialogs);
+    form.show();
+    EXPECT_TRUE(form.GroupBox1->RadioButton1->isChecked());
+    EXPECT_FALSE(form.GroupBox1->RadioButton3->isEnabled());
+    EXPECT_FALSE(form.GroupBox1->Edit5->isEnabled());
+    QTest::mouseClick(form.GroupBox1->RadioButton2, Qt::LeftButton);
+    EXPECT_TRUE(form.GroupBox1->Edit5->isEnabled());
+    EXPECT_EQ(form.GroupBox1->Edit5->text(), "1800");
+    EXPECT_EQ(form.GroupBox1->Edit6->text(), "30000");
+
+    TForm2 edit(dialogs);
+    edit.SetModelEdges(TModelEdges{6998.5, 7301.25});
+    edit.show();
+    QTest::mouseClick(edit.GroupBox1->RadioButton2, Qt::LeftButton);
+    EXPECT_EQ(edit.GroupBox1->Edit5->text(), "6998.5");
+    EXPECT_EQ(edit.GroupBox1->Edit6->text(), "7301.25");
+}
+
+TEST(BandDialogFilter, FileImportShowsNameAndCountAndABadFileKeepsTheFilter) {
+    QTemporaryDir folder;
+    const QString good = folder.filePath("preselector.csv");
+    const QString bad = folder.filePath("broken.csv");
+    WriteFile(good, "kHz,dB\n1000,60\n7100,1.5\n20000,55\n");
+    WriteFile(bad, "kHz,dB\n1000,60\n900,1\n");
+    TFakeDialogs dialogs;
+    TForm2 form(dialogs);
+    form.GroupBox1->Show(TBandFilter{Model4, {}});
+    form.show();
+    EXPECT_TRUE(form.GroupBox1->RadioButton2->isChecked());
+    EXPECT_EQ(form.GroupBox1->Edit4->text(), "4");
+
+    dialogs.FileNames = {bad};
+    QTest::mouseClick(form.GroupBox1->Button1, Qt::LeftButton);
+    ASSERT_EQ(dialogs.Errors.size(), 1);
+    EXPECT_TRUE(dialogs.Errors[0].startsWith(bad + ", line 3: "))
+        << dialogs.Errors[0].toStdString();
+    EXPECT_TRUE(form.GroupBox1->RadioButton2->isChecked());
+    EXPECT_FALSE(form.GroupBox1->RadioButton3->isEnabled());
+
+    dialogs.FileNames = {good};
+    QTest::mouseClick(form.GroupBox1->Button1, Qt::LeftButton);
+    EXPECT_EQ(dialogs.FileDialogs.back().Kind, TFileDialog::TKind::Open);
+    EXPECT_TRUE(form.GroupBox1->RadioButton3->isChecked());
+    EXPECT_EQ(form.GroupBox1->Label7->text(), "preselector.csv, 3 points");
+    // Back to the model and to the file again: the curve is kept on offer.
+    QTest::mouseClick(form.GroupBox1->RadioButton2, Qt::LeftButton);
+    QTest::mouseClick(form.GroupBox1->RadioButton3, Qt::LeftButton);
+    QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    ASSERT_TRUE(form.Filter() && form.Filter()->Curve());
+    EXPECT_EQ(form.Filter()->Name, "preselector.csv");
+    EXPECT_EQ(form.Filter()->Curve()->LossDB(), (std::vector<double>{60, 1.5, 55}));
+}
+
+using BandFilterWindowTest = ScanWindowTest;
+
+TEST_F(BandFilterWindowTest, EditBandSetsTheFilterAsOneUndoableStep) {
+    Dialogs.DriveRealBandDialog = [](TForm2& form) {
+        // The model starts from the band's guard range.
+        QTest::mouseClick(form.GroupBox1->RadioButton2, Qt::LeftButton);
+        EXPECT_FALSE(form.GroupBox1->Edit5->text().isEmpty());
+        form.GroupBox1->Edit4->setText("5");
+        form.GroupBox1->Edit5->setText("14000");
+        form.GroupBox1->Edit6->setText("14350");
+        form.Edit1->setText("20 filtered");
+        QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    };
+    ClickRow(4);
+    const TBand before = Plan()[4];
+    ASSERT_FALSE(before.Filter);
+    Form->Edit5->trigger();
+    ASSERT_TRUE(Plan()[4].Filter);
+    EXPECT_EQ(*Plan()[4].Filter->Model(), (TButterworthModel{5, 14000, 14350}));
+    EXPECT_EQ(Plan()[4].Name, "20 filtered");
+    Form->Undo1->trigger();
+    EXPECT_EQ(Plan()[4], before);
+    Form->Redo1->trigger();
+    EXPECT_EQ(Plan()[4].Filter->Model()->Poles, 5);
+
+    // The dialog opens with the band's filter; None takes it away.
+    Dialogs.DriveRealBandDialog = [](TForm2& form) {
+        EXPECT_TRUE(form.GroupBox1->RadioButton2->isChecked());
+        EXPECT_EQ(form.GroupBox1->Edit4->text(), "5");
+        QTest::mouseClick(form.GroupBox1->RadioButton1, Qt::LeftButton);
+        QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    };
+    Form->Edit5->trigger();
+    EXPECT_FALSE(Plan()[4].Filter);
+}
+
+TEST(FilterVerdictText, MetMarginOrNothing) {
+    EXPECT_EQ(FilterVerdictText(std::nullopt, '.'), "");
+    EXPECT_EQ(FilterVerdictText(TFilterVerdict{true, 2.5, 3}, '.'), "met");
+    EXPECT_EQ(FilterVerdictText(TFilterVerdict{true, std::nullopt, std::nullopt}, '.'), "met");
+    EXPECT_EQ(FilterVerdictText(TFilterVerdict{false, -12.34, 0}, '.'), "-12.3 dB");
+    EXPECT_EQ(FilterVerdictText(TFilterVerdict{false, -0.26, 0}, ','), "-0,3 dB");
+}
+
+TEST_F(BandFilterWindowTest, FilterColumnShowsEachBandsVerdict) {
+    const auto filterColumn = [this] {
+        QStringList texts;
+        for (int row = 0; row < Form->ListView1->rowCount(); ++row)
+            texts << BandRow(row)[7];
+        return texts;
+    };
+    const auto settled = [this] {
+        return QTest::qWaitFor([this] { return !Form->VerdictRunner->Busy(); });
+    };
+    EditPlan([](TBands& bands) {
+        bands[1].Filter = TBandFilter{TButterworthModel{20, 3500, 3800}, {}};
+        bands[4].Filter = TBandFilter{TButterworthModel{1, 13900, 14450}, {}};
+    });
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(filterColumn(), QStringList(10, "")) << "no table: no verdict";
+
+    Form->SetMixer(PublishedMixer());
+    Form->Edit1Change();
+    ASSERT_TRUE(settled());
+    TWorkingSet work = Form->WorkingSet();
+    const std::shared_ptr<const TFilterRequirements> requirements = work.Requirements();
+    QStringList expected(10);
+    for (const TBandFilterNeeds& needs : requirements->Bands)
+        expected[needs.Band] = FilterVerdictText(needs.Verdict, '.');
+    EXPECT_EQ(filterColumn(), expected);
+    EXPECT_EQ(expected[0], "");
+    EXPECT_FALSE(expected[1].isEmpty());
+    EXPECT_TRUE(expected[4].endsWith(" dB")) << "one pole falls short";
+}
+
+// Shortfall ranks the IFs by what the filters at hand leave: only with a table, one decimal, the
+// working set's own score at its IF.
+TEST_F(BandFilterWindowTest, ScanShortfallWeightingOnlyWithATable) {
+    Open();
+    EXPECT_FALSE(Scan()->RadioButton8->isEnabled());
+    EXPECT_FALSE(Scan()->RadioButton8->isVisible());
+
+    EditPlan([](TBands& bands) {
+        bands[4].Filter = TBandFilter{TButterworthModel{3, 13900, 14450}, {}};
+    });
+    Form->SetMixer(PublishedMixer());
+    Form->Edit1Change();
+    EXPECT_TRUE(Scan()->RadioButton8->isVisible());
+    EXPECT_GT(Scan()->RadioButton8->geometry().left(), Scan()->RadioButton7->geometry().right());
+    QTest::mouseClick(Scan()->RadioButton8, Qt::LeftButton);
+    ASSERT_EQ(Scan()->Weighting(), TWeighting::wtShortfall);
+    EXPECT_EQ(Form->WorkingSet().Weighting(), TWeighting::wtShortfall);
+    SetRange("8867", "8867");
+    ClickButton1();
+    EXPECT_TRUE(Dialogs.Errors.isEmpty()) << Dialogs.Errors.join('\n').toStdString();
+    const TWorkingSet& work = Form->WorkingSet();
+    EXPECT_EQ(Column(0), QStringList{QString::fromStdString(FormatFixed(work.Score(), 1))});
+    EXPECT_GT(work.Score(), 0);
+
+    Form->SetMixer(std::nullopt);
+    Form->Edit1Change();
+    EXPECT_FALSE(Scan()->RadioButton8->isEnabled());
+    EXPECT_TRUE(Scan()->RadioButton4->isChecked());
+}
+
+} // namespace
+} // namespace tarnwick::testing

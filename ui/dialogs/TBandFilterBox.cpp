@@ -1,0 +1,133 @@
+#include "TBandFilterBox.h"
+
+#include "ControlFactory.h"
+#include "DecimalSeparator.h"
+#include "ErrorGuard.h"
+#include "FilterCurveFile.h"
+#include "LocalName.h"
+#include "LocaleNumber.h"
+#include "TDialogs.h"
+#include "TEdit.h"
+#include "TextConvert.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <memory>
+
+namespace tarnwick {
+
+namespace {
+
+// An edge box's number in the user's locale; fails with the conversion's message.
+double EdgeKHz(const TEdit* edit) {
+    return StrToFloat(Text(edit), DecimalSeparator());
+}
+
+} // namespace
+
+TBandFilterBox::TBandFilterBox(TDialogs& dialogs, QWidget* parent)
+    : QGroupBox(QStringLiteral("Filter"), parent), Dialogs(dialogs) {
+    RadioButton1 = MakeRadioButton(this, "None", QPoint(10, 18));
+    RadioButton2 = MakeRadioButton(this, "Model", QPoint(64, 18));
+    RadioButton3 = MakeRadioButton(this, "From file", QPoint(126, 18));
+    RadioButton1->setChecked(true);
+    RadioButton3->setEnabled(false);
+
+    Label4 = MakeLabel(this, "Poles", {10, 45});
+    Edit4 = MakeEdit(this, "", QRect(84, 42, 40, 21));
+    Label5 = MakeLabel(this, "F1, kHz", {10, 69});
+    Edit5 = MakeEdit(this, "", QRect(84, 66, 116, 21));
+    Label6 = MakeLabel(this, "F2, kHz", {10, 93});
+    Edit6 = MakeEdit(this, "", QRect(84, 90, 116, 21));
+
+    Button1 = new QPushButton(QStringLiteral("From file ..."), this);
+    Button1->setGeometry(10, 116, 76, 23);
+    Label7 = MakeLabel(this, "", {92, 121});
+    Label7->setFixedWidth(108);
+    OpenDialog = {TFileDialog::TKind::Open,
+                  QStringLiteral("Filter from file"),
+                  QStringLiteral("Filter files (*.s2p *.csv *.tsv *.txt);;Touchstone files "
+                                 "(*.s2p);;CSV files (*.csv *.tsv *.txt);;All files (*)"),
+                  {},
+                  {}};
+
+    connect(RadioButton2, &QRadioButton::toggled, this, &TBandFilterBox::ModelToggled);
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { RunGuarded(Dialogs, this, [this] { Button1Click(); }); });
+    EnableModelBoxes();
+}
+
+void TBandFilterBox::Show(const std::optional<TBandFilter>& filter) {
+    if (!filter) {
+        RadioButton1->setChecked(true);
+    } else if (const TButterworthModel* model = filter->Model()) {
+        Edit4->setText(QString::number(model->Poles));
+        Edit5->setText(LocaleNumberText(model->LoKHz));
+        Edit6->setText(LocaleNumberText(model->HiKHz));
+        RadioButton2->setChecked(true);
+    } else {
+        Curve = filter;
+        ShowCurve();
+        RadioButton3->setChecked(true);
+    }
+}
+
+std::optional<TBandFilter> TBandFilterBox::Chosen() {
+    if (RadioButton3->isChecked())
+        return Curve;
+    if (!RadioButton2->isChecked())
+        return std::nullopt;
+    TButterworthModel model;
+    model.Poles = StrToInt(Text(Edit4));
+    Edit4->setText(QString::number(model.Poles));
+    model.LoKHz = EdgeKHz(Edit5);
+    model.HiKHz = EdgeKHz(Edit6);
+    CheckModel(model);
+    return TBandFilter{model, {}};
+}
+
+void TBandFilterBox::Button1Click() {
+    if (!Dialogs.Execute(this, OpenDialog))
+        return;
+    auto curve =
+        std::make_shared<const TFilterCurve>(ReadFilterCurve(LocalName(OpenDialog.FileName)));
+    Curve = TBandFilter{std::move(curve), QFileInfo(OpenDialog.FileName).fileName().toStdString()};
+    ShowCurve();
+    RadioButton3->setChecked(true);
+}
+
+// A model chosen with empty edges starts from the default edges; the poles are left to the user.
+void TBandFilterBox::ModelToggled(bool checked) {
+    EnableModelBoxes();
+    if (!checked || !DefaultEdges)
+        return;
+    if (Edit5->text().trimmed().isEmpty() && Edit6->text().trimmed().isEmpty()) {
+        if (const std::optional<TModelEdges> edges = DefaultEdges()) {
+            Edit5->setText(LocaleNumberText(edges->first));
+            Edit6->setText(LocaleNumberText(edges->second));
+        }
+    }
+    Edit4->setFocus();
+}
+
+void TBandFilterBox::ShowCurve() {
+    RadioButton3->setEnabled(true);
+    const TFilterCurve* curve = Curve->Curve();
+    const QString text =
+        QString::fromStdString(Curve->Name) + QStringLiteral(", ") +
+        QString::fromStdString(CountText(static_cast<std::int64_t>(curve->KHz().size()), "point"));
+    Label7->setText(text);
+    Label7->setToolTip(text);
+}
+
+void TBandFilterBox::EnableModelBoxes() {
+    const bool model = RadioButton2->isChecked();
+    for (QWidget* box :
+         std::initializer_list<QWidget*>{Label4, Edit4, Label5, Edit5, Label6, Edit6})
+        box->setEnabled(model);
+}
+
+} // namespace tarnwick
