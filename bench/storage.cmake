@@ -1,3 +1,3 @@
 tarnwick_bench(storage_bench
-    SOURCES storage/BandMapReadBench.cpp
+    SOURCES storage/BandMapReadBench.cpp storage/FilterCurveReadBench.cpp
     LIBS storage engine)

@@ -42,8 +42,8 @@ class TWorkingSet {
     // What an undo step keeps besides the bands.
     const TPlanState& PlanState() const { return State; }
     TSpurView View() const { return SpurView; }
-    // The weighting asked for; level and poles weighting only while there is a table, else by
-    // order.
+    // The weighting asked for; level, poles and shortfall weighting only while there is a table,
+    // else by order.
     TWeighting Weighting() const;
     bool ShowAll() const { return ReportShowAll; }
     TReportSort Sort() const { return ReportSort; }
