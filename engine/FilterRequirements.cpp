@@ -114,6 +114,11 @@ TFilterRequirements FindFilterRequirements(const TBands& bands,
     if (settings.Mixer)
         rule.emplace(*settings.Mixer, settings.Targets);
     TFilterRequirements result;
+    // About as many entries as a band can have, so that the list is not moved as it grows.
+    const auto perBand = static_cast<std::size_t>(2 * settings.MaxOrderRX * settings.MaxOrderRX +
+                                                  2 * settings.MaxOrderTX * settings.MaxOrderTX);
+    result.Entries.reserve(perBand * static_cast<std::size_t>(
+                                         std::count_if(bands.begin(), bands.end(), HasResponses)));
     for (std::size_t i = 0; i < bands.size(); ++i) {
         const TBand& band = bands[i];
         if (!HasResponses(band))
