@@ -5,7 +5,7 @@ import numpy as np
 import numpy.typing as npt
 
 _Path = Union[str, os.PathLike[str]]
-_Weight = Literal["order", "count", "level", "poles"]
+_Weight = Literal["order", "count", "level", "poles", "shortfall"]
 
 class Landscape:
     """The score of every whole-kHz IF of a range, with whether the plan works there."""
@@ -118,10 +118,11 @@ class Plan:
     def responses(self) -> np.ndarray:
         """Every receive response and transmit emission of the selected, feasible bands: Band,
         Side, FreqLo, FreqHi (MHz), HarmSig, HarmLO, Sign, Order, Kind, InBand, Level (dBc),
-        Required (dB), Poles (-1: none), PolesInBand."""
+        Required (dB), Poles (-1: none), PolesInBand, and with a band filter Rejection, Margin
+        (dB; NaN without one) and BeyondData."""
     def filters(self) -> np.ndarray:
         """The poles each band's filters need: Band, RxPoles, RxInBand, TxPoles, TxInBand,
-        RxWorst, TxWorst."""
+        RxWorst, TxWorst, and with a band filter Verdict ("met" or "not met") and WorstMargin."""
     def mask(self, band: int, side: Literal["rx", "tx"] = "rx") -> np.ndarray:
         """The rejection a band's filter must give: FreqLo, FreqHi (MHz), Required (dB)."""
     def score(self, weight: _Weight = "order") -> float:
