@@ -1,5 +1,6 @@
 // The "Filters" page of the main window: the band's entries, the targets, background results
 // that are never older than the settings, the note without a table, and the saves.
+#include "DecimalSeparator.h"
 #include "FilterPicture.h"
 #include "MainWindowFixture.h"
 #include "NumberFormat.h"
@@ -116,6 +117,29 @@ TEST_F(FiltersPageTest, WithoutATableListsTheEntriesWithoutLevelsAndSaysWhatThey
     ExpectCurrent();
     EXPECT_FALSE(Page()->Note->isVisibleTo(Page()));
     EXPECT_FALSE(Page()->Plot->Picture().RxMask.empty());
+}
+
+// A band with a filter lists what the filter rejects over each entry's range and the margin.
+TEST_F(FiltersPageTest, ABandFilterAddsRejectionAndMarginToTheList) {
+    Form->SetMixer(PublishedMixer());
+    ShowPage();
+    const std::int32_t band = Page()->Band();
+    for (int row = 0; row < Page()->Rows->rowCount(); ++row)
+        EXPECT_EQ(Page()->List->model()->index(row, TResponseListModel::Margin).data().toString(),
+                  "");
+    Form->ChangeWorkingSet("Filter", [&](TWorkingSet& work) {
+        work.SetFilter(static_cast<std::size_t>(band),
+                       TBandFilter{TButterworthModel{3, 6900, 7300}, ""});
+    });
+    WaitForResult();
+    ExpectCurrent();
+    ASSERT_GT(Page()->Rows->rowCount(), 0);
+    const TResponse& first = *Page()->Rows->Entries().front();
+    ASSERT_TRUE(first.Margin);
+    EXPECT_EQ(Page()->List->model()->index(0, TResponseListModel::Margin).data().toString(),
+              QString::fromStdString(FormatFixed(*first.Margin, 1, DecimalSeparator())));
+    EXPECT_EQ(Page()->List->model()->index(0, TResponseListModel::Rejection).data().toString(),
+              QString::fromStdString(FormatFixed(*first.Rejection, 1, DecimalSeparator())));
 }
 
 TEST_F(FiltersPageTest, ATargetTypedIsWorkedOutRecordedAsOneUndoStepAndSavedInTheMap) {

@@ -27,6 +27,10 @@ double SortValue(const TResponse& entry, int column) {
         if (entry.PolesInBand)
             return std::numeric_limits<double>::infinity();
         return entry.Poles ? static_cast<double>(*entry.Poles) : Missing;
+    case TResponseListModel::Rejection:
+        return entry.Rejection.value_or(Missing);
+    case TResponseListModel::Margin:
+        return entry.Margin.value_or(Missing);
     case TResponseListModel::InBand:
         return entry.InBand ? 1 : 0;
     default:
@@ -61,6 +65,8 @@ TResponseListModel::TResponseListModel(QObject* parent)
                          {QStringLiteral("Level, dBc"), 70, Qt::AlignRight},
                          {QStringLiteral("Required, dB"), 80, Qt::AlignRight},
                          {QStringLiteral("Poles"), 55, Qt::AlignRight},
+                         {QStringLiteral("Rejection, dB"), 85, Qt::AlignRight},
+                         {QStringLiteral("Margin, dB"), 75, Qt::AlignRight},
                          {QStringLiteral("In band"), FillColumnWidth}},
                         parent) {}
 
@@ -138,6 +144,10 @@ QString TResponseListModel::CellText(int row, int column) const {
         if (entry.PolesInBand)
             return QStringLiteral("in band");
         return entry.Poles ? QString::number(*entry.Poles) : QString();
+    case Rejection:
+        return entry.Rejection ? fixed(*entry.Rejection, 1) : QString();
+    case Margin:
+        return entry.Margin ? fixed(*entry.Margin, 1) : QString();
     default:
         return entry.InBand ? QStringLiteral("yes") : QString();
     }

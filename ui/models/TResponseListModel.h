@@ -16,7 +16,19 @@ class TResponseListModel : public TVirtualListModel {
     Q_OBJECT
 
   public:
-    enum TColumn { Side, Kind, Product, Range, Order, Level, Required, Poles, InBand };
+    enum TColumn {
+        Side,
+        Kind,
+        Product,
+        Range,
+        Order,
+        Level,
+        Required,
+        Poles,
+        Rejection,
+        Margin,
+        InBand
+    };
 
     explicit TResponseListModel(QObject* parent);
 
