@@ -22,7 +22,8 @@ std::string PolesText(const TResponse& entry) {
 
 std::string ResponseTableText(std::span<const TResponse* const> entries) {
     std::string text =
-        "Side,Kind,Product,FreqLo_MHz,FreqHi_MHz,Order,Level_dBc,Required_dB,Poles,InBand\n";
+        "Side,Kind,Product,FreqLo_MHz,FreqHi_MHz,Order,Level_dBc,Required_dB,Poles,InBand,"
+        "Rejection_dB,Margin_dB,BeyondData\n";
     for (const TResponse* entry : entries) {
         text += entry->IsRX ? "RX," : "TX,";
         text += KindText(entry->Kind);
@@ -33,7 +34,11 @@ std::string ResponseTableText(std::span<const TResponse* const> entries) {
         text += ',' + Optional(entry->Level);
         text += ',' + Optional(entry->Required);
         text += ',' + PolesText(*entry);
-        text += entry->InBand ? ",1\n" : ",0\n";
+        text += entry->InBand ? ",1" : ",0";
+        // What the band's filter gives, where it has one.
+        text += ',' + Optional(entry->Rejection);
+        text += ',' + Optional(entry->Margin);
+        text += entry->Rejection ? (entry->BeyondData ? ",1\n" : ",0\n") : ",\n";
     }
     return text;
 }

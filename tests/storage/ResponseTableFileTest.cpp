@@ -39,6 +39,10 @@ std::vector<TResponse> Entries() {
     inBand.Poles.reset();
     inBand.PolesInBand = true;
     inBand.InBand = true;
+    // The image with a band filter, reaching beyond its curve.
+    image.Rejection = 75.5;
+    image.Margin = 5.5;
+    image.BeyondData = true;
     return {image, emission, inBand};
 }
 
@@ -46,10 +50,11 @@ TEST(ResponseTableText, OneLinePerEntryInTheOrderGivenUnderTheHeader) {
     const std::vector<TResponse> entries = Entries();
     const std::vector<const TResponse*> order{&entries[2], &entries[0], &entries[1]};
     EXPECT_EQ(ResponseTableText(order),
-              "Side,Kind,Product,FreqLo_MHz,FreqHi_MHz,Order,Level_dBc,Required_dB,Poles,InBand\n"
-              "RX,,3*RF-LO=IF,25.734,26.25,2,-62.5,49.1,in band,1\n"
-              "RX,image,RF-LO=IF,25.734,26.25,2,0,70,4,0\n"
-              "TX,IF,IF,8.867,8.867,1,,,,1\n");
+              "Side,Kind,Product,FreqLo_MHz,FreqHi_MHz,Order,Level_dBc,Required_dB,Poles,InBand,"
+              "Rejection_dB,Margin_dB,BeyondData\n"
+              "RX,,3*RF-LO=IF,25.734,26.25,2,-62.5,49.1,in band,1,,,\n"
+              "RX,image,RF-LO=IF,25.734,26.25,2,0,70,4,0,75.5,5.5,1\n"
+              "TX,IF,IF,8.867,8.867,1,,,,1,,,\n");
 }
 
 TEST(SaveResponseTable, WritesTheTextAndReportsAFileItCannotCreate) {

@@ -303,7 +303,7 @@ TEST_F(FiltersPageTest, SavesTheGraphAsPngAndSvgAndTheListAsCsvThroughTheFileDia
     const QList<QByteArray> lines = csv.readAll().split('\n');
     ASSERT_EQ(lines.size(), Page()->Rows->rowCount() + 2); // header, rows, nothing after the LF
     EXPECT_EQ(lines[0], "Side,Kind,Product,FreqLo_MHz,FreqHi_MHz,Order,Level_dBc,Required_dB,"
-                        "Poles,InBand");
+                        "Poles,InBand,Rejection_dB,Margin_dB,BeyondData");
     const TResponse& first = *Page()->Rows->Entries().front();
     EXPECT_TRUE(lines[1].startsWith(QByteArray(first.IsRX ? "RX," : "TX,") + KindText(first.Kind) +
                                     ',' + ResponseProduct(first).c_str() + ','))
