@@ -1,4 +1,5 @@
 #include "BandMapFile.h"
+#include "FilterSpec.h"
 #include "MixerTableFile.h"
 #include "PyBindings.h"
 #include "PyParts.h"
@@ -209,6 +210,24 @@ void BindPlan(py::module_& module) {
             "spurs' total power, sum of 10^(L/10) over their levels L in dBc) or 'poles' (the "
             "sum over the bands of the poles their filters need, each side capped at 100, \"in "
             "band\" 100).")
+        .def(
+            "set_filter",
+            [](TPyPlan& self, const py::int_& band, const std::optional<std::string>& spec) {
+                const std::int32_t index = WholeNumber(band);
+                if (index < 0 || static_cast<std::size_t>(index) >= self.Work.Bands().size())
+                    throw TError("Band " + std::to_string(index) + " is not in the plan");
+                const auto at = static_cast<std::size_t>(index);
+                std::optional<TBandFilter> filter;
+                if (spec)
+                    filter = FilterOfSpec(*spec, self.Work.Bands()[at]);
+                self.Work.SetFilter(at, std::move(filter));
+            },
+            py::arg("band"), py::arg("spec"),
+            "Gives the band (its index in the plan) its filter, as tarnwick-cli's --filter names "
+            "it: 'butterworth:POLES[:F1:F2]' (kHz; the edges default to the band's guard range) "
+            "or the path of a Touchstone or CSV loss curve; None takes the filter away. A file "
+            "that is not read raises OSError or ValueError naming file and line, and the band "
+            "keeps its filter.")
         .def(
             "responses", [](const TPyPlan& self) { return ResponsesArray(self.Work); },
             "Every input the receiver answers and every product the transmitter emits as each "

@@ -115,6 +115,9 @@ class Plan:
         self, show_all: bool = False, sort: Literal["frequency", "order", "level"] = "frequency"
     ) -> np.ndarray:
         """The 'Spur Details' rows as texts."""
+    def set_filter(self, band: int, spec: Optional[str]) -> None:
+        """Gives a band its filter: 'butterworth:POLES[:F1:F2]' or a Touchstone/CSV file; None
+        takes it away."""
     def responses(self) -> np.ndarray:
         """Every receive response and transmit emission of the selected, feasible bands: Band,
         Side, FreqLo, FreqHi (MHz), HarmSig, HarmLO, Sign, Order, Kind, InBand, Level (dBc),

@@ -159,6 +159,27 @@ def test_mask_is_the_command_lines(maps, cli):
         assert plan.mask(2, side).tolist() == expected
 
 
+def test_band_filters_set_from_python_are_the_command_lines(maps, cli):
+    plan = tarnwick.Plan.load(os.path.join(maps, "mixer.ifm"))
+    curve = os.path.join(maps, "preselector40.csv")
+    plan.set_filter(2, curve)
+    plan.set_filter(3, "butterworth:4")
+    args = [os.path.join(maps, "mixer.ifm"), "--filter", "2=" + curve, "--filter",
+            "3=butterworth:4"]
+    lines = cli.text("score", *args, "--weight", "shortfall")
+    assert plan.score("shortfall") == float(lines)
+    margins = plan.responses()["Margin"]
+    assert not np.isnan(margins[plan.responses()["Band"] == 2]).any()
+    with pytest.raises(ValueError, match="butterworth:POLES or butterworth:POLES:F1:F2"):
+        plan.set_filter(3, "butterworth:4:7000")
+    with pytest.raises(ValueError, match="bad-filter.s2p, line 3"):
+        plan.set_filter(3, os.path.join(maps, "bad-filter.s2p"))
+    assert plan.score("shortfall") == float(lines)  # the failed calls changed nothing
+    plan.set_filter(2, None)
+    plan.set_filter(3, None)
+    assert np.isnan(plan.responses()["Margin"]).all()
+
+
 def test_targets_are_checked_and_saved(tmp_path):
     plan = tarnwick.Plan.builtin()
     assert (plan.rejection_target, plan.emission_limit, plan.wanted_level) == (70, -60, -90)

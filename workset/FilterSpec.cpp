@@ -1,0 +1,60 @@
+#include "FilterSpec.h"
+
+#include "FilterCurveFile.h"
+#include "FilterPoles.h"
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace tarnwick {
+
+namespace {
+
+constexpr const char* ModelPrefix = "butterworth:";
+
+std::vector<std::string> Fields(const std::string& text) {
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (std::size_t colon; (colon = text.find(':', start)) != std::string::npos; start = colon + 1)
+        fields.push_back(text.substr(start, colon - start));
+    fields.push_back(text.substr(start));
+    return fields;
+}
+
+TBandFilter ModelOf(const std::string& spec, const TBand& band) {
+    const std::vector<std::string> fields = Fields(spec.substr(std::string(ModelPrefix).size()));
+    if (fields.size() != 1 && fields.size() != 3)
+        throw TFilterSpecError("a model is butterworth:POLES or butterworth:POLES:F1:F2");
+    TButterworthModel model;
+    try {
+        model.Poles = StrToInt(fields[0]);
+        if (fields.size() == 3) {
+            model.LoKHz = StrToFloat(fields[1], '.');
+            model.HiKHz = StrToFloat(fields[2], '.');
+        }
+    } catch (const TError& e) {
+        throw TFilterSpecError(e.what());
+    }
+    if (fields.size() == 1) {
+        const std::optional<TPassband> passband = PassbandOf(band);
+        if (!passband)
+            throw TError("Band " + band.Name +
+                         " has no passband for the model's edges; give them as POLES:F1:F2");
+        model.LoKHz = static_cast<double>(passband->P1 * 1000);
+        model.HiKHz = static_cast<double>(passband->P2 * 1000);
+    }
+    CheckModel(model);
+    return {model, ""};
+}
+
+} // namespace
+
+TBandFilter FilterOfSpec(const std::string& spec, const TBand& band) {
+    if (spec.starts_with(ModelPrefix))
+        return ModelOf(spec, band);
+    return {std::make_shared<const TFilterCurve>(ReadFilterCurve(spec)),
+            std::filesystem::path(spec).filename().string()};
+}
+
+} // namespace tarnwick
