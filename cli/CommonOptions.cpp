@@ -157,7 +157,7 @@ void AddTargetOptions(CLI::App& command, TCommonOptions& options) {
                     "a band's filter, replacing the map's: N=FILE (Touchstone .s2p or CSV "
                     "MHz,dB / kHz,dB) or N=butterworth:POLES[:F1:F2] (kHz; default edges the "
                     "band's guard range), N the band's number from 0; may be repeated")
-        ->type_name("N=SPEC")
+        ->type_name("N=FILTER")
         ->allow_extra_args(false);
 }
 

@@ -1,6 +1,6 @@
 #include "FilterOption.h"
 
-#include "FilterSpec.h"
+#include "FilterDescription.h"
 #include "TextConvert.h"
 #include "WorkingSetOptions.h"
 
@@ -28,8 +28,8 @@ void ApplyFilterOption(TWorkingSet& work, const std::string& option) {
         Malformed(option, "band " + std::to_string(index) + " is not in the plan");
     const auto band = static_cast<std::size_t>(index);
     try {
-        work.SetFilter(band, FilterOfSpec(option.substr(equals + 1), work.Bands()[band]));
-    } catch (const TFilterSpecError& e) {
+        work.SetFilter(band, FilterDescribedBy(option.substr(equals + 1), work.Bands()[band]));
+    } catch (const TFilterDescriptionError& e) {
         Malformed(option, e.what());
     }
 }

@@ -1,5 +1,5 @@
 #include "BandMapFile.h"
-#include "FilterSpec.h"
+#include "FilterDescription.h"
 #include "MixerTableFile.h"
 #include "PyBindings.h"
 #include "PyParts.h"
@@ -212,17 +212,17 @@ void BindPlan(py::module_& module) {
             "band\" 100).")
         .def(
             "set_filter",
-            [](TPyPlan& self, const py::int_& band, const std::optional<std::string>& spec) {
+            [](TPyPlan& self, const py::int_& band, const std::optional<std::string>& description) {
                 const std::int32_t index = WholeNumber(band);
                 if (index < 0 || static_cast<std::size_t>(index) >= self.Work.Bands().size())
                     throw TError("Band " + std::to_string(index) + " is not in the plan");
                 const auto at = static_cast<std::size_t>(index);
                 std::optional<TBandFilter> filter;
-                if (spec)
-                    filter = FilterOfSpec(*spec, self.Work.Bands()[at]);
+                if (description)
+                    filter = FilterDescribedBy(*description, self.Work.Bands()[at]);
                 self.Work.SetFilter(at, std::move(filter));
             },
-            py::arg("band"), py::arg("spec"),
+            py::arg("band"), py::arg("description"),
             "Gives the band (its index in the plan) its filter, as tarnwick-cli's --filter names "
             "it: 'butterworth:POLES[:F1:F2]' (kHz; the edges default to the band's guard range) "
             "or the path of a Touchstone or CSV loss curve; None takes the filter away. A file "

@@ -115,7 +115,7 @@ class Plan:
         self, show_all: bool = False, sort: Literal["frequency", "order", "level"] = "frequency"
     ) -> np.ndarray:
         """The 'Spur Details' rows as texts."""
-    def set_filter(self, band: int, spec: Optional[str]) -> None:
+    def set_filter(self, band: int, description: Optional[str]) -> None:
         """Gives a band its filter: 'butterworth:POLES[:F1:F2]' or a Touchstone/CSV file; None
         takes it away."""
     def responses(self) -> np.ndarray:

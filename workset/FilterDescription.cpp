@@ -1,4 +1,4 @@
-#include "FilterSpec.h"
+#include "FilterDescription.h"
 
 #include "FilterCurveFile.h"
 #include "FilterPoles.h"
@@ -22,10 +22,11 @@ std::vector<std::string> Fields(const std::string& text) {
     return fields;
 }
 
-TBandFilter ModelOf(const std::string& spec, const TBand& band) {
-    const std::vector<std::string> fields = Fields(spec.substr(std::string(ModelPrefix).size()));
+TBandFilter ModelOf(const std::string& description, const TBand& band) {
+    const std::vector<std::string> fields =
+        Fields(description.substr(std::string(ModelPrefix).size()));
     if (fields.size() != 1 && fields.size() != 3)
-        throw TFilterSpecError("a model is butterworth:POLES or butterworth:POLES:F1:F2");
+        throw TFilterDescriptionError("a model is butterworth:POLES or butterworth:POLES:F1:F2");
     TButterworthModel model;
     try {
         model.Poles = StrToInt(fields[0]);
@@ -34,7 +35,7 @@ TBandFilter ModelOf(const std::string& spec, const TBand& band) {
             model.HiKHz = StrToFloat(fields[2], '.');
         }
     } catch (const TError& e) {
-        throw TFilterSpecError(e.what());
+        throw TFilterDescriptionError(e.what());
     }
     if (fields.size() == 1) {
         const std::optional<TPassband> passband = PassbandOf(band);
@@ -50,11 +51,11 @@ TBandFilter ModelOf(const std::string& spec, const TBand& band) {
 
 } // namespace
 
-TBandFilter FilterOfSpec(const std::string& spec, const TBand& band) {
-    if (spec.starts_with(ModelPrefix))
-        return ModelOf(spec, band);
-    return {std::make_shared<const TFilterCurve>(ReadFilterCurve(spec)),
-            std::filesystem::path(spec).filename().string()};
+TBandFilter FilterDescribedBy(const std::string& description, const TBand& band) {
+    if (description.starts_with(ModelPrefix))
+        return ModelOf(description, band);
+    return {std::make_shared<const TFilterCurve>(ReadFilterCurve(description)),
+            std::filesystem::path(description).filename().string()};
 }
 
 } // namespace tarnwick

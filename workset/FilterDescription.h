@@ -10,16 +10,16 @@ namespace tarnwick {
 
 // A filter named in words whose form is wrong (a model with a word for its poles, or a wrong
 // number of fields), as against a file or model that is no filter.
-class TFilterSpecError : public TError {
+class TFilterDescriptionError : public TError {
   public:
     using TError::TError;
 };
 
 // The filter a script or command line names for a band: "butterworth:POLES[:F1:F2]" (kHz; the
 // edges default to the band's passband as the requirements use it) or the name of a Touchstone
-// or CSV file (FilterCurveFile.h), which becomes the filter's name. Fails with TFilterSpecError
-// for a malformed model, TError for a model that is no filter or a band without a passband, and
-// the file reader's errors.
-TBandFilter FilterOfSpec(const std::string& spec, const TBand& band);
+// or CSV file (FilterCurveFile.h), which becomes the filter's name. Fails with
+// TFilterDescriptionError for a malformed model, TError for a model that is no filter or a band
+// without a passband, and the file reader's errors.
+TBandFilter FilterDescribedBy(const std::string& description, const TBand& band);
 
 } // namespace tarnwick
