@@ -7,6 +7,7 @@
 #include "LocaleNumber.h"
 #include "MixerTable.h"
 #include "NumberFormat.h"
+#include "PlotTipEvent.h"
 #include "TEdit.h"
 #include "TFilterPlot.h"
 #include "TResponseListModel.h"
@@ -18,7 +19,6 @@
 #include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QSplitter>
 #include <QStandardItemModel>
@@ -339,14 +339,10 @@ bool TFiltersPage::ShowTip(const QPoint& pos, const QPoint& global) {
 }
 
 bool TFiltersPage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Plot && event->type() == QEvent::ToolTip) {
-        const auto* help = static_cast<QHelpEvent*>(event);
-        if (!ShowTip(help->pos(), help->globalPos())) {
-            QToolTip::hideText();
-            event->ignore();
-        }
+    if (watched == Plot && HandlePlotTipEvent(event, [this](QPoint pos, QPoint global) {
+            return ShowTip(pos, global);
+        }))
         return true;
-    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -4,6 +4,7 @@
 
 #include "ErrorGuard.h"
 #include "LandscapeProgressText.h"
+#include "PlotTipEvent.h"
 #include "ScanSettings.h"
 #include "TEdit.h"
 #include "TLandscapePlot.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QFutureWatcher>
 #include <QHBoxLayout>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -360,14 +360,10 @@ bool TLandscapePage::ShowTip(const QPoint& pos, const QPoint& global) {
 }
 
 bool TLandscapePage::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == Plot && event->type() == QEvent::ToolTip) {
-        const auto* help = static_cast<QHelpEvent*>(event);
-        if (!ShowTip(help->pos(), help->globalPos())) {
-            QToolTip::hideText();
-            event->ignore();
-        }
+    if (watched == Plot && HandlePlotTipEvent(event, [this](QPoint pos, QPoint global) {
+            return ShowTip(pos, global);
+        }))
         return true;
-    }
     return QWidget::eventFilter(watched, event);
 }
 
