@@ -18,6 +18,16 @@ std::optional<std::int64_t> DrawnPoles(const TSidePoles& side) {
 // The graph spans a decade beyond what it shows on either side.
 constexpr double SpanMargin = 10;
 
+// `count` (>= 2) frequencies from lo to hi (0 < lo < hi) evenly spaced on a logarithmic scale.
+std::vector<double> LogSpaced(double lo, double hi, int count) {
+    std::vector<double> spaced;
+    const double first = std::log(lo);
+    const double step = (std::log(hi) - first) / (count - 1);
+    for (int i = 0; i < count; ++i)
+        spaced.push_back(std::exp(first + step * i));
+    return spaced;
+}
+
 bool SameBand(const std::optional<TPassband>& a, const std::optional<TPassband>& b) {
     if (!a || !b)
         return a.has_value() == b.has_value();
@@ -29,7 +39,8 @@ bool SameBand(const std::optional<TPassband>& a, const std::optional<TPassband>&
 bool TFilterPicture::operator==(const TFilterPicture& other) const {
     return SameBand(GuardRange, other.GuardRange) && SameBand(Passband, other.Passband) &&
            RxMask == other.RxMask && TxMask == other.TxMask && RxPoles == other.RxPoles &&
-           TxPoles == other.TxPoles;
+           TxPoles == other.TxPoles && BandFilter == other.BandFilter &&
+           Shortfalls == other.Shortfalls;
 }
 
 TFilterPicture FilterPictureOf(const TFilterRequirements& requirements, const TBands& bands,
@@ -47,6 +58,13 @@ TFilterPicture FilterPictureOf(const TFilterRequirements& requirements, const TB
             picture.RxPoles = DrawnPoles(needs.Rx);
             picture.TxPoles = DrawnPoles(needs.Tx);
         }
+    }
+    if (shown.Filter)
+        picture.BandFilter = TPictureFilter{*shown.Filter, static_cast<double>(shown.FMin),
+                                            static_cast<double>(shown.FMax)};
+    for (const TResponse& entry : requirements.Entries) {
+        if (entry.Band == band && entry.Required.value_or(0) > 0 && entry.Margin.value_or(0) < 0)
+            picture.Shortfalls.push_back({entry.FreqLo, entry.FreqHi, *entry.Required});
     }
     return picture;
 }
@@ -72,13 +90,34 @@ TCurvePoints MaskSteps(const TMask& mask) {
 TCurvePoints ButterworthCurve(const TPassband& passband, std::int64_t poles, double lo, double hi,
                               int count) {
     TCurvePoints points;
-    const double first = std::log(lo);
-    const double step = (std::log(hi) - first) / (count - 1);
-    for (int i = 0; i < count; ++i) {
-        const double mhz = std::exp(first + step * i);
-        points.MHz.push_back(mhz);
+    points.MHz = LogSpaced(lo, hi, count);
+    for (const double mhz : points.MHz)
         points.Db.push_back(ButterworthLoss(EdgeDistance(passband, mhz), poles));
+    return points;
+}
+
+TCurvePoints RejectionCurve(const TPictureFilter& filter, double lo, double hi, int count) {
+    const TFilterRejection rejection(filter.Filter, filter.BandLoKHz, filter.BandHiKHz);
+    const auto at = [&](double mhz) { return rejection.RejectionAt(mhz * 1000); };
+    TCurvePoints points;
+    const TFilterCurve* curve = filter.Filter.Curve();
+    if (!curve) {
+        points.MHz = LogSpaced(lo, hi, count);
+        for (const double mhz : points.MHz)
+            points.Db.push_back(at(mhz));
+        return points;
     }
+    const std::vector<double>& kHz = curve->KHz();
+    const auto first = std::upper_bound(kHz.begin(), kHz.end(), lo * 1000);
+    const auto last = std::lower_bound(first, kHz.end(), hi * 1000);
+    points.MHz.reserve(static_cast<std::size_t>(last - first) + 2);
+    points.MHz.push_back(lo);
+    for (auto point = first; point != last; ++point)
+        points.MHz.push_back(*point / 1000);
+    points.MHz.push_back(hi);
+    points.Db.reserve(points.MHz.size());
+    for (const double mhz : points.MHz)
+        points.Db.push_back(at(mhz));
     return points;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BandFilter.h"
 #include "BandPlan.h"
 #include "FilterMask.h"
 #include "FilterPoles.h"
@@ -15,6 +16,15 @@ namespace tarnwick {
 // 0 MHz is drawn from here.
 inline constexpr double LowestGraphMHz = 0.001;
 
+// A band's own filter as the graph draws it: its rejection against the band's edges (kHz).
+struct TPictureFilter {
+    TBandFilter Filter;
+    double BandLoKHz = 0;
+    double BandHiKHz = 0;
+
+    bool operator==(const TPictureFilter&) const = default;
+};
+
 // What the filter graph of one band shows; frequencies in MHz, rejection in dB.
 struct TFilterPicture {
     std::optional<TPassband> GuardRange; // shaded; none when the band has no 0 < P1 < P2
@@ -24,6 +34,11 @@ struct TFilterPicture {
     // The poles of each side's filter; none when it has no figure, is "in band" or needs none.
     std::optional<std::int64_t> RxPoles;
     std::optional<std::int64_t> TxPoles;
+    // The band's filter, drawn over the masks; none when the band has none.
+    std::optional<TPictureFilter> BandFilter;
+    // The entries the band's filter falls short of (margin below 0): each range at its
+    // requirement, in the requirements' order.
+    std::vector<TMaskInterval> Shortfalls;
 
     bool operator==(const TFilterPicture& other) const;
 };
@@ -46,6 +61,11 @@ TCurvePoints MaskSteps(const TMask& mask);
 // (>= 2) frequencies evenly spaced on a logarithmic scale.
 TCurvePoints ButterworthCurve(const TPassband& passband, std::int64_t poles, double lo, double hi,
                               int count);
+
+// The rejection (dB) of a band's filter over [lo, hi] MHz (0 < lo < hi): a model at `count`
+// (>= 2) frequencies evenly spaced on a logarithmic scale; a curve at both ends and at each of its
+// points between, so that no point of a measured filter is lost at any zoom.
+TCurvePoints RejectionCurve(const TPictureFilter& filter, double lo, double hi, int count);
 
 // The frequencies (MHz) the picture spans: its masks and passband with a margin either side on a
 // logarithmic scale; none for an empty picture.

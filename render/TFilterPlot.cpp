@@ -11,6 +11,8 @@ namespace {
 // Room above the highest requirement, so that its step stands clear of the frame.
 constexpr double HeadRoom = 0.15;
 constexpr double EmptyTop = 10; // dB, the value axis without a requirement
+// dB: without a requirement the axis fits the band filter's rejection in view, up to this.
+constexpr double HighestFilterTop = 150;
 
 QCPCurve* MakeMask(QCustomPlot* plot, const QColor& colour, const QString& name) {
     auto* curve = new QCPCurve(plot->xAxis, plot->yAxis);
@@ -42,6 +44,21 @@ void ShowSteps(QCPCurve* curve, const TMask& mask) {
     curve->setData(keys, values);
 }
 
+void SetPoints(QCPGraph* graph, const TCurvePoints& points) {
+    QVector<double> keys(points.MHz.begin(), points.MHz.end());
+    QVector<double> values(points.Db.begin(), points.Db.end());
+    graph->setData(keys, values, true);
+}
+
+// "Band filter, 3-pole model" or "Band filter preselector.s2p".
+QString BandFilterName(const TBandFilter& filter) {
+    if (const TButterworthModel* model = filter.Model())
+        return QStringLiteral("Band filter, %1-pole model").arg(model->Poles);
+    if (filter.Name.empty())
+        return QStringLiteral("Band filter");
+    return QStringLiteral("Band filter %1").arg(QString::fromStdString(filter.Name));
+}
+
 double Highest(const TMask& mask) {
     double highest = 0;
     for (const TMaskInterval& stretch : mask)
@@ -60,7 +77,6 @@ TFilterPlot::TFilterPlot(QWidget* parent) : QCustomPlot(parent) {
     xAxis->setTicker(QSharedPointer<QCPAxisTickerLog>::create());
     xAxis->setNumberFormat(QStringLiteral("g"));
     xAxis->setLabel(QStringLiteral("Frequency, MHz"));
-    yAxis->setLabel(QStringLiteral("Required rejection, dB"));
 
     // Under the grid lines, so that they run on across the guard range.
     addLayer(QStringLiteral("guard"), layer(QStringLiteral("grid")), limBelow);
@@ -77,6 +93,15 @@ TFilterPlot::TFilterPlot(QWidget* parent) : QCustomPlot(parent) {
     TxFilter = MakeFilter(this, FilterTxColor, Qt::DotLine);
     RxMask = MakeMask(this, FilterRxColor, QStringLiteral("RX mask"));
     TxMask = MakeMask(this, FilterTxColor, QStringLiteral("TX mask"));
+    // Over the masks, so that where the filter falls short its line shows under the step.
+    BandFilter = MakeFilter(this, FilterBandColor, Qt::SolidLine);
+    BandFilter->setPen(QPen(FilterBandColor, FilterBandWidth));
+    BandFilter->setAdaptiveSampling(true); // a measured curve may hold 100,000 points
+    Shortfalls = new QCPCurve(xAxis, yAxis);
+    Shortfalls->setPen(QPen(FilterShortColor, FilterShortWidth, Qt::SolidLine, Qt::FlatCap));
+    Shortfalls->setScatterStyle(
+        QCPScatterStyle(QCPScatterStyle::ssDisc, FilterShortColor, FilterShortDot));
+    Shortfalls->setName(QStringLiteral("Short of requirement"));
     legend->setVisible(true);
     legend->setFont(font());
     axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
@@ -102,6 +127,10 @@ void TFilterPlot::SetPicture(TFilterPicture picture) {
     };
     RxFilter->setName(poles(Shown.RxPoles, "RX"));
     TxFilter->setName(poles(Shown.TxPoles, "TX"));
+    BandFilter->setName(Shown.BandFilter ? BandFilterName(Shown.BandFilter->Filter) : QString());
+    yAxis->setLabel(Shown.BandFilter ? QStringLiteral("Rejection, dB")
+                                     : QStringLiteral("Required rejection, dB"));
+    ShowShortfalls();
     const auto span = PictureSpan(Shown);
     if (span)
         xAxis->setRange(span->first, span->second);
@@ -115,6 +144,8 @@ void TFilterPlot::Clear() {
     Guard->setVisible(false);
     ShowSteps(RxMask, {});
     ShowSteps(TxMask, {});
+    ShowShortfalls();
+    yAxis->setLabel(QStringLiteral("Required rejection, dB"));
     xAxis->setRange(1, 100);
     ResampleFilters();
     FitValueAxis();
@@ -135,18 +166,46 @@ void TFilterPlot::ResampleFilters() {
             graph->data()->clear();
             return;
         }
-        const TCurvePoints points =
-            ButterworthCurve(*Shown.Passband, *poles, view.lower, view.upper, FilterCurvePoints);
-        QVector<double> keys(points.MHz.begin(), points.MHz.end());
-        QVector<double> values(points.Db.begin(), points.Db.end());
-        graph->setData(keys, values, true);
+        SetPoints(graph, ButterworthCurve(*Shown.Passband, *poles, view.lower, view.upper,
+                                          FilterCurvePoints));
     };
     show(RxFilter, Shown.RxPoles);
     show(TxFilter, Shown.TxPoles);
+    const bool banded = Shown.BandFilter && view.lower > 0 && view.upper > view.lower;
+    BandFilter->setVisible(banded);
+    ShowInLegend(BandFilter, banded);
+    if (banded)
+        SetPoints(BandFilter,
+                  RejectionCurve(*Shown.BandFilter, view.lower, view.upper, FilterCurvePoints));
+    else
+        BandFilter->data()->clear();
 }
 
+// Each entry a stroke at its requirement across its range, apart from the next.
+void TFilterPlot::ShowShortfalls() {
+    QVector<double> keys;
+    QVector<double> values;
+    for (const TMaskInterval& entry : Shown.Shortfalls) {
+        if (!keys.isEmpty()) {
+            keys << entry.Lo;
+            values << qQNaN();
+        }
+        keys << std::max(entry.Lo, LowestGraphMHz) << std::max(entry.Hi, LowestGraphMHz);
+        values << entry.Required << entry.Required;
+    }
+    Shortfalls->setData(keys, values);
+    ShowInLegend(Shortfalls, !keys.isEmpty());
+}
+
+// The requirements set the scale; without any, the band filter's rejection in view does.
 void TFilterPlot::FitValueAxis() {
-    const double highest = std::max(Highest(Shown.RxMask), Highest(Shown.TxMask));
+    double highest = std::max(Highest(Shown.RxMask), Highest(Shown.TxMask));
+    if (!(highest > 0) && BandFilter->visible()) {
+        bool found = false;
+        const QCPRange range = BandFilter->getValueRange(found);
+        if (found)
+            highest = std::min(range.upper, HighestFilterTop);
+    }
     yAxis->setRange(0, highest > 0 ? (1 + HeadRoom) * highest : EmptyTop);
 }
 

@@ -8,8 +8,9 @@ namespace tarnwick {
 
 // The filter graph of one band drawn with QCustomPlot: the rejection required (dB) against the
 // frequency (MHz, logarithmic), the guard range shaded, the receive and transmit masks as step
-// curves and the response of each side's Butterworth filter over its mask. The window shows it
-// as a widget; the images render an unshown one.
+// curves and the response of each side's Butterworth filter over its mask; with a filter on the
+// band, its rejection over the masks and the entries it falls short of in red. The window shows
+// it as a widget; the images render an unshown one.
 class TFilterPlot : public QCustomPlot {
   public:
     explicit TFilterPlot(QWidget* parent = nullptr);
@@ -25,6 +26,7 @@ class TFilterPlot : public QCustomPlot {
 
   private:
     void ResampleFilters();
+    void ShowShortfalls();
     void FitValueAxis();
 
     TFilterPicture Shown;
@@ -34,6 +36,8 @@ class TFilterPlot : public QCustomPlot {
     QCPCurve* TxMask = nullptr;
     QCPGraph* RxFilter = nullptr;
     QCPGraph* TxFilter = nullptr;
+    QCPGraph* BandFilter = nullptr;
+    QCPCurve* Shortfalls = nullptr;
 };
 
 } // namespace tarnwick

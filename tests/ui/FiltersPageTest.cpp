@@ -142,6 +142,51 @@ TEST_F(FiltersPageTest, ABandFilterAddsRejectionAndMarginToTheList) {
               QString::fromStdString(FormatFixed(*first.Rejection, 1, DecimalSeparator())));
 }
 
+// A filter too weak for its band: its rejection is drawn, every entry it falls short of is
+// marked, the heading gives the worst margin and the tip what the filter rejects.
+TEST_F(FiltersPageTest, AWeakBandFilterIsDrawnWithItsShortfallsAndWorstMargin) {
+    Form->SetMixer(PublishedMixer());
+    ShowPage();
+    const std::int32_t band = Page()->Band();
+    EXPECT_FALSE(Page()->Summary->text().contains("Band filter"));
+    EXPECT_FALSE(Page()->Plot->Picture().BandFilter);
+    Form->ChangeWorkingSet("Filter", [&](TWorkingSet& work) {
+        work.SetFilter(static_cast<std::size_t>(band),
+                       TBandFilter{TButterworthModel{1, 6000, 8000}, ""});
+    });
+    WaitForResult();
+    ExpectCurrent();
+
+    const TBandFilterNeeds& needs =
+        *std::find_if(Expected().Bands.begin(), Expected().Bands.end(),
+                      [&](const TBandFilterNeeds& needs) { return needs.Band == band; });
+    ASSERT_TRUE(needs.Verdict);
+    ASSERT_FALSE(needs.Verdict->Met);
+    const QString worst = QStringLiteral("Band filter: worst margin %1 dB (%2)")
+                              .arg(QString::fromStdString(FormatFixed(*needs.Verdict->WorstMargin,
+                                                                      1, DecimalSeparator())),
+                                   QString::fromStdString(ResponseProduct(
+                                       Expected().Entries.at(*needs.Verdict->Worst))));
+    EXPECT_TRUE(Page()->Summary->text().endsWith(worst)) << Page()->Summary->text().toStdString();
+
+    const TFilterPicture& picture = Page()->Plot->Picture();
+    ASSERT_TRUE(picture.BandFilter);
+    std::size_t short_of = 0;
+    for (const TResponse* entry : Page()->Rows->Entries())
+        short_of += entry->Required.value_or(0) > 0 && entry->Margin.value_or(0) < 0;
+    EXPECT_GT(short_of, 0u);
+    EXPECT_EQ(picture.Shortfalls.size(), short_of);
+    EXPECT_EQ(Page()->Plot->yAxis->label(), "Rejection, dB");
+
+    TFilterPlot* plot = Page()->Plot;
+    const QPoint pos(static_cast<int>(std::lround(plot->xAxis->coordToPixel(7.1))),
+                     plot->axisRect()->rect().center().y());
+    QHelpEvent rest(QEvent::ToolTip, pos, plot->mapToGlobal(pos));
+    QApplication::sendEvent(plot, &rest);
+    EXPECT_TRUE(QToolTip::text().contains("Band filter rejection"))
+        << QToolTip::text().toStdString();
+}
+
 TEST_F(FiltersPageTest, ATargetTypedIsWorkedOutRecordedAsOneUndoStepAndSavedInTheMap) {
     Form->SetMixer(PublishedMixer());
     ShowPage();

@@ -45,10 +45,14 @@ QStringList SideLines(const TFilterRequirements& requirements, const TPassband& 
         if (*entry->Required != highest)
             continue;
         const QString kind = QString::fromLatin1(KindText(entry->Kind));
-        lines << QStringLiteral("   %1%2   %3 MHz")
+        const QString margin =
+            entry->Margin
+                ? QStringLiteral("   margin %1 dB").arg(Fixed(*entry->Margin, 1, separator))
+                : QString();
+        lines << QStringLiteral("   %1%2   %3 MHz%4")
                      .arg(kind.isEmpty() ? QString() : kind + QStringLiteral("   "),
                           QString::fromStdString(ResponseProduct(*entry)),
-                          RangeText(*entry, separator));
+                          RangeText(*entry, separator), margin);
     }
     return lines;
 }
@@ -61,10 +65,15 @@ QString FilterTipText(const TFilterRequirements& requirements, const TBands& ban
     const TPassband passband = PassbandOf(shown).value_or(GuardRangeOf(shown));
     const QStringList rx = SideLines(requirements, passband, band, true, lo, hi, separator);
     const QStringList tx = SideLines(requirements, passband, band, false, lo, hi, separator);
-    if (rx.isEmpty() && tx.isEmpty())
+    if (rx.isEmpty() && tx.isEmpty() && !shown.Filter)
         return {};
     const double at = std::sqrt(lo * hi);
-    const QStringList lines{Fixed(at, 3, separator) + QStringLiteral(" MHz")};
+    QStringList lines{Fixed(at, 3, separator) + QStringLiteral(" MHz")};
+    if (shown.Filter) {
+        const TFilterRejection filter(*shown.Filter, shown.FMin, shown.FMax);
+        lines << QStringLiteral("Band filter rejection %1 dB")
+                     .arg(Fixed(filter.RejectionAt(at * 1000), 1, separator));
+    }
     return (lines + rx + tx).join(QLatin1Char('\n'));
 }
 

@@ -3,6 +3,7 @@
 #include "DecimalSeparator.h"
 #include "ErrorGuard.h"
 #include "FilterPicture.h"
+#include "FilterSummary.h"
 #include "FilterTip.h"
 #include "LocaleNumber.h"
 #include "MixerTable.h"
@@ -10,13 +11,13 @@
 #include "PlotTipEvent.h"
 #include "TEdit.h"
 #include "TFilterPlot.h"
+#include "TRequirementsRunner.h"
 #include "TResponseListModel.h"
 #include "TVirtualListView.h"
 #include "TextConvert.h"
 
 #include <QApplication>
 #include <QComboBox>
-#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,7 +25,6 @@
 #include <QStandardItemModel>
 #include <QToolTip>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <utility>
@@ -50,35 +50,18 @@ double ReadTarget(const TEdit* box) {
     return CheckedMixerLevel(*value, text);
 }
 
-// "RX filter: 5 poles (RF-LO=IF)": the figure and the entry that sets it.
-QString SideText(const char* side, const TSidePoles& poles, const std::vector<TResponse>& entries) {
-    QString figure = QStringLiteral("no figure");
-    if (poles.InBand)
-        figure = QStringLiteral("in band");
-    else if (poles.Poles)
-        figure = *poles.Poles > 0 ? QStringLiteral("%1 poles").arg(*poles.Poles)
-                                  : QStringLiteral("none needed");
-    if (poles.Worst)
-        figure += QStringLiteral(" (%1)").arg(
-            QString::fromStdString(ResponseProduct(entries.at(*poles.Worst))));
-    return QStringLiteral("%1 filter: %2").arg(QLatin1String(side), figure);
-}
-
 QLabel* Caption(const char* text) {
     return new QLabel(QString::fromLatin1(text));
 }
 
 } // namespace
 
-struct TFiltersPage::TResult {
-    std::shared_ptr<const TFilterRequirements> Requirements;
-    TBands Bands;
-    bool WithTable = false;
-    QString Error;
-};
-
 TFiltersPage::TFiltersPage(QWidget* parent) : QWidget(parent) {
-    Pool.setMaxThreadCount(1);
+    Runner = new TRequirementsRunner(this);
+    Runner->OnResult = [this](std::shared_ptr<const TFilterRequirements> requirements,
+                              const QString& failure) {
+        Finished(std::move(requirements), failure);
+    };
 
     BandBox = new QComboBox;
     BandBox->setMinimumWidth(120);
@@ -156,10 +139,7 @@ TFiltersPage::TFiltersPage(QWidget* parent) : QWidget(parent) {
     connect(List, &QWidget::customContextMenuRequested, this, menu(List->viewport()));
 }
 
-TFiltersPage::~TFiltersPage() {
-    Cancel();
-    Pool.waitForDone();
-}
+TFiltersPage::~TFiltersPage() = default;
 
 void TFiltersPage::ShowTargets(const TTargets& targets) {
     Placing = true;
@@ -193,46 +173,26 @@ void TFiltersPage::TargetTyped(TTargetBox box) {
 }
 
 void TFiltersPage::Compute(TRequirementsJob job) {
-    Cancel();
-    const std::uint64_t generation = ++Generation;
-    auto cancelled = std::make_shared<std::atomic<bool>>(false);
-    Running = cancelled;
-    auto result = std::make_shared<TResult>();
-    result->Bands = job.Bands;
-    result->WithTable = job.Mixer.has_value();
-    auto* watcher = new QFutureWatcher<void>(this);
-    connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher, generation, result] {
-        watcher->deleteLater();
-        Finished(generation, result);
-    });
-    watcher->setFuture(QtConcurrent::run(&Pool, [job = std::move(job), cancelled, result] {
-        if (*cancelled)
-            return;
-        try {
-            result->Requirements = std::make_shared<const TFilterRequirements>(job());
-        } catch (...) {
-            result->Error = CurrentErrorMessage();
-        }
-    }));
+    ComputedBands = job.Bands;
+    ComputedWithTable = job.Mixer.has_value();
+    Runner->Run(std::move(job));
 }
 
 void TFiltersPage::Cancel() {
-    if (!Running)
-        return;
-    *Running = true;
-    Running.reset();
-    ++Generation;
+    Runner->Cancel();
 }
 
-// Only the newest computation's result is drawn; an older one was cancelled on the way.
-void TFiltersPage::Finished(std::uint64_t generation, const std::shared_ptr<TResult>& result) {
-    if (generation != Generation)
-        return;
-    Running.reset();
-    Shown = result->Requirements;
-    ShownBands = std::move(result->Bands);
-    ShownWithTable = result->WithTable;
-    Failure = result->Error;
+bool TFiltersPage::Busy() const {
+    return Runner->Busy();
+}
+
+// Only the newest computation's result arrives; an older one was cancelled on the way.
+void TFiltersPage::Finished(std::shared_ptr<const TFilterRequirements> requirements,
+                            const QString& failure) {
+    Shown = std::move(requirements);
+    ShownBands = ComputedBands;
+    ShownWithTable = ComputedWithTable;
+    Failure = failure;
     FillBandBox();
     ShowBand();
     ShowNote();
@@ -299,8 +259,7 @@ void TFiltersPage::ShowBand() {
     Plot->SetPicture(FilterPictureOf(*Shown, ShownBands, ShownBand));
     Plot->replot(QCustomPlot::rpQueuedReplot);
     Rows->SetRows(Shown, ShownBand, DecimalSeparator());
-    Summary->setText(SideText("RX", needs->Rx, Shown->Entries) + QStringLiteral("    ") +
-                     SideText("TX", needs->Tx, Shown->Entries));
+    Summary->setText(FilterSummaryText(*needs, Shown->Entries, DecimalSeparator()));
 }
 
 // A wrong box first, then a failed computation, then the lack of a table.

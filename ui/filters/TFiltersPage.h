@@ -3,11 +3,9 @@
 #include "FilterRequirements.h"
 #include "RequirementsJob.h"
 
-#include <QThreadPool>
 #include <QWidget>
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -19,6 +17,7 @@ namespace tarnwick {
 
 class TEdit;
 class TFilterPlot;
+class TRequirementsRunner;
 class TResponseListModel;
 class TVirtualListView;
 
@@ -38,7 +37,7 @@ class TFiltersPage : public QWidget {
     ~TFiltersPage() override;
 
     QComboBox* BandBox = nullptr;
-    QLabel* Summary = nullptr; // the poles of the band's filters
+    QLabel* Summary = nullptr; // the poles of the band's filters and its own filter's verdict
     std::array<TEdit*, 3> TargetEdits{};
     QLabel* Note = nullptr; // why levels are missing, a computation failed or a box is wrong
     TFilterPlot* Plot = nullptr;
@@ -52,7 +51,7 @@ class TFiltersPage : public QWidget {
     void Compute(TRequirementsJob job);
     // Stops the computation in progress, if any; its result is dropped.
     void Cancel();
-    bool Busy() const { return static_cast<bool>(Running); }
+    bool Busy() const;
     // The band list's selection (a band's index, -1 for none): the band shown from now on.
     void FollowListBand(int band);
 
@@ -71,18 +70,17 @@ class TFiltersPage : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    struct TResult;
-
     void TargetTyped(TTargetBox box);
-    void Finished(std::uint64_t generation, const std::shared_ptr<TResult>& result);
+    void Finished(std::shared_ptr<const TFilterRequirements> requirements, const QString& failure);
     void FillBandBox();
     void ShowBand();
     void ShowNote();
     bool ShowTip(const QPoint& pos, const QPoint& global);
 
-    QThreadPool Pool; // one computation at a time
-    std::uint64_t Generation = 0;
-    std::shared_ptr<std::atomic<bool>> Running; // cancelled flag of the newest computation
+    TRequirementsRunner* Runner = nullptr;
+    // The plan and table of the newest computation, shown with its result.
+    TBands ComputedBands;
+    bool ComputedWithTable = false;
     std::shared_ptr<const TFilterRequirements> Shown;
     TBands ShownBands;
     bool ShownWithTable = false;

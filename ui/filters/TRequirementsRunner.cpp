@@ -1,11 +1,22 @@
 #include "TRequirementsRunner.h"
 
+#include "ErrorGuard.h"
+
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <utility>
 
 namespace tarnwick {
+
+namespace {
+
+struct TOutcome {
+    std::shared_ptr<const TFilterRequirements> Requirements;
+    QString Failure;
+};
+
+} // namespace
 
 TRequirementsRunner::TRequirementsRunner(QObject* parent) : QObject(parent) {
     Pool.setMaxThreadCount(1);
@@ -21,7 +32,7 @@ void TRequirementsRunner::Run(TRequirementsJob job) {
     const std::uint64_t generation = ++Generation;
     auto cancelled = std::make_shared<std::atomic<bool>>(false);
     Running = cancelled;
-    auto result = std::make_shared<std::shared_ptr<const TFilterRequirements>>();
+    auto result = std::make_shared<TOutcome>();
     auto* watcher = new QFutureWatcher<void>(this);
     connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher, generation, result] {
         watcher->deleteLater();
@@ -29,15 +40,15 @@ void TRequirementsRunner::Run(TRequirementsJob job) {
             return;
         Running.reset();
         if (OnResult)
-            OnResult(*result);
+            OnResult(result->Requirements, result->Failure);
     });
     watcher->setFuture(QtConcurrent::run(&Pool, [job = std::move(job), cancelled, result] {
         if (*cancelled)
             return;
         try {
-            *result = std::make_shared<const TFilterRequirements>(job());
+            result->Requirements = std::make_shared<const TFilterRequirements>(job());
         } catch (...) {
-            // A failed job has no requirements; the null result says so.
+            result->Failure = CurrentErrorMessage();
         }
     }));
 }

@@ -4,6 +4,7 @@
 #include "RequirementsJob.h"
 
 #include <QObject>
+#include <QString>
 #include <QThreadPool>
 
 #include <atomic>
@@ -23,8 +24,11 @@ class TRequirementsRunner : public QObject {
     explicit TRequirementsRunner(QObject* parent = nullptr);
     ~TRequirementsRunner() override;
 
-    // Told the newest job's requirements, or null when it failed (an IF of 0 or below).
-    std::function<void(std::shared_ptr<const TFilterRequirements>)> OnResult;
+    // Told the newest job's requirements, or null and the reason when it failed (an IF of 0 or
+    // below).
+    std::function<void(std::shared_ptr<const TFilterRequirements> requirements,
+                       const QString& failure)>
+        OnResult;
 
     void Run(TRequirementsJob job);
     // Stops the job in progress, if any; its result is dropped.

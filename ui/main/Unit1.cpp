@@ -183,7 +183,8 @@ void TForm1::CreateSettingsControls() {
 void TForm1::CreateBandList() {
     BandListModel = new TBandListModel(Work.Bands(), this);
     VerdictRunner = new TRequirementsRunner(this);
-    VerdictRunner->OnResult = [this](std::shared_ptr<const TFilterRequirements> requirements) {
+    VerdictRunner->OnResult = [this](std::shared_ptr<const TFilterRequirements> requirements,
+                                     const QString&) {
         BandListModel->SetFilterTexts(
             requirements
                 ? FilterVerdictTexts(*requirements, Work.Bands().size(), DecimalSeparator())

@@ -1,0 +1,51 @@
+// The Filters page's heading: each side's poles, then what the band's own filter leaves.
+#include "FilterSummary.h"
+
+#include <gtest/gtest.h>
+
+namespace tarnwick {
+namespace {
+
+struct TSummaryCase {
+    const char* Name;
+    std::optional<TFilterVerdict> Verdict;
+    const char* Text;
+};
+
+class FilterSummaryTest : public ::testing::TestWithParam<TSummaryCase> {};
+
+TEST_P(FilterSummaryTest, NamesTheWorstMarginAndTheEntryThatSetsIt) {
+    TResponse image;
+    image.HarmSig = 1;
+    image.HarmLO = -1;
+    image.Sign = -1;
+    TResponse lo;
+    lo.IsRX = false;
+    lo.HarmSig = 0;
+    lo.HarmLO = 1;
+    const std::vector<TResponse> entries{image, lo};
+    TBandFilterNeeds needs;
+    needs.Rx = TSidePoles{5, false, 0};
+    needs.Tx = TSidePoles{std::nullopt, true, 1};
+    needs.Verdict = GetParam().Verdict;
+    EXPECT_EQ(FilterSummaryText(needs, entries, ',').toStdString(), GetParam().Text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Verdicts, FilterSummaryTest,
+    ::testing::Values(TSummaryCase{"NoFilter", std::nullopt,
+                                   "RX filter: 5 poles (RF-LO=-IF)    TX filter: in band (LO)"},
+                      TSummaryCase{"NothingNeedsRejection",
+                                   TFilterVerdict{true, std::nullopt, std::nullopt},
+                                   "RX filter: 5 poles (RF-LO=-IF)    TX filter: in band (LO)    "
+                                   "Band filter: met"},
+                      TSummaryCase{"Met", TFilterVerdict{true, 2.04, 1},
+                                   "RX filter: 5 poles (RF-LO=-IF)    TX filter: in band (LO)    "
+                                   "Band filter: met, worst margin 2,0 dB (LO)"},
+                      TSummaryCase{"Short", TFilterVerdict{false, -12.36, 0},
+                                   "RX filter: 5 poles (RF-LO=-IF)    TX filter: in band (LO)    "
+                                   "Band filter: worst margin -12,4 dB (RF-LO=-IF)"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+} // namespace
+} // namespace tarnwick

@@ -1,0 +1,55 @@
+#include "FilterSummary.h"
+
+#include "NumberFormat.h"
+
+namespace tarnwick {
+
+namespace {
+
+QString Product(const std::vector<TResponse>& entries, std::size_t entry) {
+    return QString::fromStdString(ResponseProduct(entries.at(entry)));
+}
+
+// "RX filter: 5 poles (RF-LO=IF)": the figure and the entry that sets it.
+QString SideText(const char* side, const TSidePoles& poles, const std::vector<TResponse>& entries) {
+    QString figure = QStringLiteral("no figure");
+    if (poles.InBand)
+        figure = QStringLiteral("in band");
+    else if (poles.Poles)
+        figure = *poles.Poles > 0 ? QStringLiteral("%1 poles").arg(*poles.Poles)
+                                  : QStringLiteral("none needed");
+    if (poles.Worst)
+        figure += QStringLiteral(" (%1)").arg(Product(entries, *poles.Worst));
+    return QStringLiteral("%1 filter: %2").arg(QLatin1String(side), figure);
+}
+
+// "Band filter: met, worst margin 2.0 dB (LO)", "Band filter: worst margin -3.5 dB (...)", or
+// "Band filter: met" when nothing needs rejection.
+QString VerdictText(const TFilterVerdict& verdict, const std::vector<TResponse>& entries,
+                    char separator) {
+    QString text = QStringLiteral("Band filter: ");
+    if (verdict.Met)
+        text += QStringLiteral("met");
+    if (!verdict.WorstMargin)
+        return text;
+    if (verdict.Met)
+        text += QStringLiteral(", ");
+    text += QStringLiteral("worst margin %1 dB")
+                .arg(QString::fromStdString(FormatFixed(*verdict.WorstMargin, 1, separator)));
+    if (verdict.Worst)
+        text += QStringLiteral(" (%1)").arg(Product(entries, *verdict.Worst));
+    return text;
+}
+
+} // namespace
+
+QString FilterSummaryText(const TBandFilterNeeds& needs, const std::vector<TResponse>& entries,
+                          char separator) {
+    const QString gap = QStringLiteral("    ");
+    QString text = SideText("RX", needs.Rx, entries) + gap + SideText("TX", needs.Tx, entries);
+    if (needs.Verdict)
+        text += gap + VerdictText(*needs.Verdict, entries, separator);
+    return text;
+}
+
+} // namespace tarnwick
