@@ -41,7 +41,8 @@ void AddZonesCommand(CLI::App& app, TCommandAction& action) {
     CLI::App* command = app.add_subcommand(
         "zones", "The spur-free zones of a range of IFs in IF order, one a line, tab-separated:\n"
                  "FirstIF LastIF Width (kHz; Width = LastIF - FirstIF + 1): the longest runs of\n"
-                 "IFs whose score is 0 and at which every selected band has a positive LO.\n"
+                 "IFs whose score is 0 and at which every selected band has a positive LO\n"
+                 "(with --weight shortfall: every requirement met by the bands' filters).\n"
                  "Nothing is printed when there is none.");
     AddSweepOptions(*command, options->Sweep,
                     "threads that score the IFs; the zones are the same (default 1)");

@@ -2,6 +2,7 @@
 // that are never older than the settings, the note without a table, and the saves.
 #include "DecimalSeparator.h"
 #include "FilterPicture.h"
+#include "FilterStyle.h"
 #include "MainWindowFixture.h"
 #include "NumberFormat.h"
 #include "PublishedTable.h"
@@ -176,6 +177,14 @@ TEST_F(FiltersPageTest, AWeakBandFilterIsDrawnWithItsShortfallsAndWorstMargin) {
         short_of += entry->Required.value_or(0) > 0 && entry->Margin.value_or(0) < 0;
     EXPECT_GT(short_of, 0u);
     EXPECT_EQ(picture.Shortfalls.size(), short_of);
+    // The list marks the same entries' margins.
+    std::size_t red = 0;
+    for (int row = 0; row < Page()->Rows->rowCount(); ++row) {
+        const QVariant colour =
+            Page()->List->model()->index(row, TResponseListModel::Margin).data(Qt::ForegroundRole);
+        red += colour.isValid() && colour.value<QColor>() == FilterShortColor;
+    }
+    EXPECT_EQ(red, short_of);
     EXPECT_EQ(Page()->Plot->yAxis->label(), "Rejection, dB");
 
     TFilterPlot* plot = Page()->Plot;

@@ -1,5 +1,6 @@
 #include "TResponseListModel.h"
 
+#include "FilterStyle.h"
 #include "NumberFormat.h"
 
 #include <algorithm>
@@ -93,6 +94,16 @@ void TResponseListModel::Clear() {
 
 int TResponseListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(Shown.size());
+}
+
+QVariant TResponseListModel::data(const QModelIndex& index, int role) const {
+    if (role == Qt::ForegroundRole && index.isValid() && index.column() == Margin &&
+        index.row() < rowCount()) {
+        const TResponse& entry = *Shown[static_cast<std::size_t>(index.row())];
+        if (entry.Required.value_or(0) > 0 && entry.Margin.value_or(0) < 0)
+            return FilterShortColor;
+    }
+    return TVirtualListModel::data(index, role);
 }
 
 void TResponseListModel::sort(int column, Qt::SortOrder order) {

@@ -9,9 +9,10 @@
 namespace tarnwick {
 
 // The responses and emissions of one band as the Filters page lists them: Side, Kind, Product,
-// Range (MHz), Order, Level, Required, Poles and In band. Sorted by any column, numbers by
-// value; column -1 is the requirements' own order (receive before transmit, then by frequency).
-// A new set of rows keeps the order chosen.
+// Range (MHz), Order, Level, Required, Poles, the band filter's Rejection and Margin, and In band;
+// the margin of an entry the filter falls short of (it needs rejection, margin below 0) in red.
+// Sorted by any column, numbers by value; column -1 is the requirements' own order (receive
+// before transmit, then by frequency). A new set of rows keeps the order chosen.
 class TResponseListModel : public TVirtualListModel {
     Q_OBJECT
 
@@ -40,6 +41,7 @@ class TResponseListModel : public TVirtualListModel {
     const std::vector<const TResponse*>& Entries() const { return Shown; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
     void sort(int column, Qt::SortOrder order) override;
 
   protected:
