@@ -2,6 +2,7 @@ find_package(Qt6 REQUIRED COMPONENTS Test)
 
 tarnwick_bench(ui_bench
     SOURCES
+        ui/FilterPanBench.cpp
         ui/HugePlanBench.cpp
         ui/KeystrokeBench.cpp
         ui/LandscapePanBench.cpp
