@@ -5,6 +5,7 @@
 // default range, with the tip of the pointer resting just right of the IF line.
 // Run it under a display (e.g. xvfb-run).
 #include "BandChart.h"
+#include "DesktopIdentity.h"
 #include "TDesktopDialogs.h"
 #include "TEdit.h"
 #include "TLandscapePage.h"
@@ -86,7 +87,7 @@ int main(int argc, char** argv) {
     }
     const QString fileName = QString::fromLocal8Bit(argv[fileArgument]);
     QApplication application(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Tarnwick"));
+    tarnwick::SetDesktopIdentity();
     const QTemporaryDir folder;
     tarnwick::TDesktopDialogs dialogs;
     tarnwick::TForm1 form1(dialogs, folder.path());
