@@ -90,6 +90,15 @@ TEST(BandDialogFilter, ModelStartsFromTheGivenEdgesOrTheTypedOnes) {
     QTest::mouseClick(edit.GroupBox1->RadioButton2, Qt::LeftButton);
     EXPECT_EQ(edit.GroupBox1->Edit5->text(), "6998.5");
     EXPECT_EQ(edit.GroupBox1->Edit6->text(), "7301.25");
+
+    // Edges typed over, "Guard range" puts the default back; it is a model's button only.
+    edit.GroupBox1->Edit5->setText("6000");
+    edit.GroupBox1->Edit6->clear();
+    QTest::mouseClick(edit.GroupBox1->Button2, Qt::LeftButton);
+    EXPECT_EQ(edit.GroupBox1->Edit5->text(), "6998.5");
+    EXPECT_EQ(edit.GroupBox1->Edit6->text(), "7301.25");
+    QTest::mouseClick(edit.GroupBox1->RadioButton1, Qt::LeftButton);
+    EXPECT_FALSE(edit.GroupBox1->Button2->isEnabled());
 }
 
 TEST(BandDialogFilter, FileImportShowsNameAndCountAndABadFileKeepsTheFilter) {

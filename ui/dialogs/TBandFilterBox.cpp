@@ -42,6 +42,8 @@ TBandFilterBox::TBandFilterBox(TDialogs& dialogs, QWidget* parent)
     Edit5 = MakeEdit(this, "", QRect(84, 66, 116, 21));
     Label6 = MakeLabel(this, "F2, kHz", {10, 93});
     Edit6 = MakeEdit(this, "", QRect(84, 90, 116, 21));
+    Button2 = new QPushButton(QStringLiteral("Guard range"), this);
+    Button2->setGeometry(128, 41, 72, 23);
 
     Button1 = new QPushButton(QStringLiteral("From file ..."), this);
     Button1->setGeometry(10, 116, 76, 23);
@@ -55,6 +57,7 @@ TBandFilterBox::TBandFilterBox(TDialogs& dialogs, QWidget* parent)
                   {}};
 
     connect(RadioButton2, &QRadioButton::toggled, this, &TBandFilterBox::ModelToggled);
+    connect(Button2, &QPushButton::clicked, this, &TBandFilterBox::ShowDefaultEdges);
     connect(Button1, &QPushButton::clicked, this,
             [this] { RunGuarded(Dialogs, this, [this] { Button1Click(); }); });
     EnableModelBoxes();
@@ -104,13 +107,18 @@ void TBandFilterBox::ModelToggled(bool checked) {
     EnableModelBoxes();
     if (!checked || !DefaultEdges)
         return;
-    if (Edit5->text().trimmed().isEmpty() && Edit6->text().trimmed().isEmpty()) {
-        if (const std::optional<TModelEdges> edges = DefaultEdges()) {
-            Edit5->setText(LocaleNumberText(edges->first));
-            Edit6->setText(LocaleNumberText(edges->second));
-        }
-    }
+    if (Edit5->text().trimmed().isEmpty() && Edit6->text().trimmed().isEmpty())
+        ShowDefaultEdges();
     Edit4->setFocus();
+}
+
+void TBandFilterBox::ShowDefaultEdges() {
+    if (!DefaultEdges)
+        return;
+    if (const std::optional<TModelEdges> edges = DefaultEdges()) {
+        Edit5->setText(LocaleNumberText(edges->first));
+        Edit6->setText(LocaleNumberText(edges->second));
+    }
 }
 
 void TBandFilterBox::ShowCurve() {
@@ -126,7 +134,7 @@ void TBandFilterBox::ShowCurve() {
 void TBandFilterBox::EnableModelBoxes() {
     const bool model = RadioButton2->isChecked();
     for (QWidget* box :
-         std::initializer_list<QWidget*>{Label4, Edit4, Label5, Edit5, Label6, Edit6})
+         std::initializer_list<QWidget*>{Label4, Edit4, Button2, Label5, Edit5, Label6, Edit6})
         box->setEnabled(model);
 }
 

@@ -36,12 +36,13 @@ class TBandFilterBox : public QGroupBox {
     TEdit* Edit5 = nullptr; // lower edge, kHz
     QLabel* Label6 = nullptr;
     TEdit* Edit6 = nullptr;         // upper edge, kHz
+    QPushButton* Button2 = nullptr; // "Guard range": the default edges into the edge boxes
     QPushButton* Button1 = nullptr; // "From file ..."
     QLabel* Label7 = nullptr;       // the file's name and point count
     TFileDialog OpenDialog;
 
-    // The edges a model starts from when it is chosen with empty edge boxes; none leaves them
-    // empty.
+    // The edges a model starts from when it is chosen with empty edge boxes, and that "Guard
+    // range" puts back; none leaves the boxes as they are.
     std::function<std::optional<TModelEdges>()> DefaultEdges;
 
     // Shows a band's filter.
@@ -57,6 +58,7 @@ class TBandFilterBox : public QGroupBox {
 
   private:
     void ModelToggled(bool checked);
+    void ShowDefaultEdges();
     void ShowCurve();
     void EnableModelBoxes();
 
