@@ -186,11 +186,12 @@ void TFilterPlot::ShowShortfalls() {
     QVector<double> keys;
     QVector<double> values;
     for (const TMaskInterval& entry : Shown.Shortfalls) {
+        const double lo = std::max(entry.Lo, LowestGraphMHz);
         if (!keys.isEmpty()) {
-            keys << entry.Lo;
+            keys << lo;
             values << qQNaN();
         }
-        keys << std::max(entry.Lo, LowestGraphMHz) << std::max(entry.Hi, LowestGraphMHz);
+        keys << lo << std::max(entry.Hi, LowestGraphMHz);
         values << entry.Required << entry.Required;
     }
     Shortfalls->setData(keys, values);
