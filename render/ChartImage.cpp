@@ -7,11 +7,9 @@
 #include "PaintChartRow.h"
 #include "TextConvert.h"
 
-#include <QBuffer>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
-#include <QSvgGenerator>
 
 #include <algorithm>
 #include <string>
@@ -60,27 +58,19 @@ QByteArray PngBytes(const TChartPicture& picture, const TBands& bands, const TSp
         QPainter painter(&image);
         PaintChart(painter, picture, bands, spurs, width, font);
     }
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    return image.save(&buffer, "PNG") ? bytes : QByteArray();
+    return PngBytesOf(image);
 }
 
 QByteArray SvgBytes(const TChartPicture& picture, const TBands& bands, const TSpurs& spurs,
                     int width, const QFont& font) {
-    const QSize size = ChartImageSize(picture, width);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle(QStringLiteral("Band Chart"));
-    QPainter painter;
-    if (!painter.begin(&svg))
-        return {};
-    PaintChart(painter, picture, bands, spurs, width, font);
-    return painter.end() ? bytes : QByteArray();
+    return SvgBytesOf(ChartImageSize(picture, width), QStringLiteral("Band Chart"),
+                      [&](QPaintDevice& device) {
+                          QPainter painter;
+                          if (!painter.begin(&device))
+                              return false;
+                          PaintChart(painter, picture, bands, spurs, width, font);
+                          return painter.end();
+                      });
 }
 
 } // namespace

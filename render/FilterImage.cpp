@@ -5,38 +5,20 @@
 #include "TFilterPlot.h"
 #include "TextConvert.h"
 
-#include <QBuffer>
 #include <QImage>
-#include <QSvgGenerator>
 
 namespace tarnwick {
 
 namespace {
 
-QByteArray PngBytes(TFilterPlot& plot, QSize size) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!plot.toPixmap(size.width(), size.height()).toImage().save(&buffer, "PNG"))
-        return {};
-    return bytes;
-}
-
 QByteArray SvgBytes(TFilterPlot& plot, QSize size) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle(QStringLiteral("Filters"));
-    QCPPainter painter;
-    if (!painter.begin(&svg))
-        return {};
-    plot.toPainter(&painter, size.width(), size.height());
-    if (!painter.end())
-        return {};
-    return bytes;
+    return SvgBytesOf(size, QStringLiteral("Filters"), [&](QPaintDevice& device) {
+        QCPPainter painter;
+        if (!painter.begin(&device))
+            return false;
+        plot.toPainter(&painter, size.width(), size.height());
+        return painter.end();
+    });
 }
 
 } // namespace
@@ -51,7 +33,9 @@ void SaveFilterImage(const QString& fileName, const TFilterPicture& picture, QSi
     TFilterPlot plot;
     plot.resize(size);
     plot.SetPicture(picture);
-    WriteImageFile(fileName, IsPng(fileName) ? PngBytes(plot, size) : SvgBytes(plot, size));
+    WriteImageFile(fileName, IsPng(fileName)
+                                 ? PngBytesOf(plot.toPixmap(size.width(), size.height()).toImage())
+                                 : SvgBytes(plot, size));
 }
 
 } // namespace tarnwick

@@ -6,11 +6,9 @@
 #include "TLandscapePlot.h"
 #include "TextConvert.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
-#include <QSvgGenerator>
 
 namespace tarnwick {
 
@@ -41,35 +39,19 @@ void PaintHeader(QPainter& painter, const TLandscapeImage& image) {
     PaintChartHeader(painter, image.Title->Header, image.Title->View, image.Size.width());
 }
 
-QByteArray PngBytes(const TLandscapeImage& image) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!RenderLandscape(image).save(&buffer, "PNG"))
-        return {};
-    return bytes;
-}
-
 QByteArray SvgBytes(const TLandscapeImage& image) {
     TLandscapePlot plot;
     ShowLandscape(plot, image);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(image.Size);
-    svg.setViewBox(QRect(QPoint(0, 0), image.Size));
-    svg.setTitle(QStringLiteral("IF Landscape"));
-    QCPPainter painter;
-    if (!painter.begin(&svg))
-        return {};
-    PaintHeader(painter, image);
-    painter.translate(0, HeaderHeight(image));
-    const QSize plotSize = LandscapePlotSize(image);
-    plot.toPainter(&painter, plotSize.width(), plotSize.height());
-    if (!painter.end())
-        return {};
-    return bytes;
+    return SvgBytesOf(image.Size, QStringLiteral("IF Landscape"), [&](QPaintDevice& device) {
+        QCPPainter painter;
+        if (!painter.begin(&device))
+            return false;
+        PaintHeader(painter, image);
+        painter.translate(0, HeaderHeight(image));
+        const QSize plotSize = LandscapePlotSize(image);
+        plot.toPainter(&painter, plotSize.width(), plotSize.height());
+        return painter.end();
+    });
 }
 
 } // namespace
@@ -122,7 +104,8 @@ void SaveLandscapeImage(const QString& fileName, const TLandscapeImage& image) {
     CheckImage(image);
     if (!IsImageName(fileName))
         throw TError("Landscape image file name must end in .png or .svg");
-    WriteImageFile(fileName, IsPng(fileName) ? PngBytes(image) : SvgBytes(image));
+    WriteImageFile(fileName,
+                   IsPng(fileName) ? PngBytesOf(RenderLandscape(image)) : SvgBytes(image));
 }
 
 } // namespace tarnwick
