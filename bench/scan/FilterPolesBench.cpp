@@ -3,7 +3,7 @@
 #include "BenchPlans.h"
 #include "FilterMask.h"
 #include "FilterRequirements.h"
-#include "ParallelScan.h"
+#include "ParallelSweep.h"
 
 #include <benchmark/benchmark.h>
 
@@ -35,16 +35,9 @@ void RequirementsStartPlan(benchmark::State& state) {
 BENCHMARK(RequirementsStartPlan)->Unit(benchmark::kMillisecond);
 
 void PolesSweepStartPlan(benchmark::State& state) {
-    const TBands bands = StartPlan();
-    TScanSettings settings;
-    settings.StartIF = 8367;
-    settings.StopIF = 9367;
+    TScanSettings settings = DefaultSweepWithTable();
     settings.WeightByPoles = true;
-    settings.Mixer = SixBySixMixer();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(
-            ScanIFRangeParallel(bands, settings, static_cast<std::int32_t>(state.range(0))));
-    state.SetItemsProcessed(state.iterations() * settings.IFCount());
+    SweepInParallel(state, StartPlan(), settings);
 }
 BENCHMARK(PolesSweepStartPlan)
     ->ArgNames({"jobs"})
@@ -69,16 +62,9 @@ TBands WithCurves(TBands bands) {
 }
 
 void ShortfallSweepStartPlan(benchmark::State& state) {
-    const TBands bands = WithCurves(StartPlan());
-    TScanSettings settings;
-    settings.StartIF = 8367;
-    settings.StopIF = 9367;
+    TScanSettings settings = DefaultSweepWithTable();
     settings.WeightByShortfall = true;
-    settings.Mixer = SixBySixMixer();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(
-            ScanIFRangeParallel(bands, settings, static_cast<std::int32_t>(state.range(0))));
-    state.SetItemsProcessed(state.iterations() * settings.IFCount());
+    SweepInParallel(state, WithCurves(StartPlan()), settings);
 }
 BENCHMARK(ShortfallSweepStartPlan)
     ->ArgNames({"jobs"})

@@ -1,6 +1,5 @@
 // Level weighting over the window's default sweep (1,001 IFs) on the built-in plan.
-#include "BenchPlans.h"
-#include "ParallelScan.h"
+#include "ParallelSweep.h"
 
 #include <benchmark/benchmark.h>
 
@@ -8,18 +7,11 @@ namespace tarnwick::bench {
 namespace {
 
 void LevelSweepStartPlan(benchmark::State& state) {
-    const TBands bands = StartPlan();
-    TScanSettings settings;
-    settings.StartIF = 8367;
-    settings.StopIF = 9367;
+    TScanSettings settings = DefaultSweepWithTable();
     settings.WeightByLevel = true;
-    settings.Mixer = SixBySixMixer();
     if (state.range(1) != 0)
         settings.Mixer->Limit = -80;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(
-            ScanIFRangeParallel(bands, settings, static_cast<std::int32_t>(state.range(0))));
-    state.SetItemsProcessed(state.iterations() * settings.IFCount());
+    SweepInParallel(state, StartPlan(), settings);
 }
 BENCHMARK(LevelSweepStartPlan)
     ->ArgNames({"jobs", "limit"})

@@ -2,7 +2,7 @@
 #include "BuiltInPlan.h"
 #include "HeapPeak.h"
 #include "LiteralEvaluateIF.h"
-#include "ParallelScan.h"
+#include "ParallelSweep.h"
 #include "QualityScore.h"
 #include "ScanIFRange.h"
 
@@ -90,12 +90,7 @@ BENCHMARK(ScanIFRangeMicrowavePlan)->Unit(benchmark::kMillisecond);
 
 // The command line's wide sweep, 1 to 60 MHz, on one and two threads.
 void ScanIFRangeParallelStartPlan(benchmark::State& state) {
-    const TBands bands = StartPlan();
-    const TScanSettings settings = Sweep(1000, 60000);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(
-            ScanIFRangeParallel(bands, settings, static_cast<std::int32_t>(state.range(0))));
-    state.SetItemsProcessed(state.iterations() * settings.IFCount());
+    SweepInParallel(state, StartPlan(), Sweep(1000, 60000));
 }
 BENCHMARK(ScanIFRangeParallelStartPlan)
     ->Arg(1)
