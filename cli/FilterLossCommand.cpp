@@ -29,10 +29,7 @@ void WriteFilterLoss(const TFilterLossOptions& options, std::ostream& out) {
     if ((options.ToKHz - options.FromKHz) / options.StepKHz >= MaxLossLines)
         throw TUsageError("filter-loss writes at most 10000000 lines; take a larger --step");
     const TWorkingSet work = WorkingSetOf(options.Common);
-    const TBands& bands = work.Bands();
-    if (options.Band < 0 || static_cast<std::size_t>(options.Band) >= bands.size())
-        throw TError("Band " + std::to_string(options.Band) + " is not in the plan");
-    const TBand& band = bands[static_cast<std::size_t>(options.Band)];
+    const TBand& band = work.BandNumbered(options.Band);
     if (!band.Filter)
         throw TError("Band " + std::to_string(options.Band) + " has no filter");
     const TFilterRejection filter(*band.Filter, band.FMin, band.FMax);

@@ -244,14 +244,18 @@ std::shared_ptr<const TFilterRequirements> TWorkingSet::Requirements() const {
     return CurrentRequirements;
 }
 
-TMask TWorkingSet::Mask(std::int64_t band, bool rx) const {
-    const std::string name = "Band " + std::to_string(band);
+const TBand& TWorkingSet::BandNumbered(std::int64_t band) const {
     if (band < 0 || static_cast<std::uint64_t>(band) >= PlanBands.size())
-        throw TError(name + " is not in the plan (bands 0.." +
+        throw TError("Band " + std::to_string(band) + " is not in the plan (bands 0.." +
                      std::to_string(static_cast<std::int64_t>(PlanBands.size()) - 1) + ")");
-    const TBand& chosen = PlanBands[static_cast<std::size_t>(band)];
+    return PlanBands[static_cast<std::size_t>(band)];
+}
+
+TMask TWorkingSet::Mask(std::int64_t band, bool rx) const {
+    const TBand& chosen = BandNumbered(band);
     if (!chosen.Selected || !chosen.Feasible)
-        throw TError(name + " is not " + (chosen.Selected ? "feasible at this IF" : "selected"));
+        throw TError("Band " + std::to_string(band) + " is not " +
+                     (chosen.Selected ? "feasible at this IF" : "selected"));
     return BandMask(*Requirements(), PlanBands, static_cast<std::int32_t>(band), rx);
 }
 

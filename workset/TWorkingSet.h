@@ -110,6 +110,9 @@ class TWorkingSet {
     // The filter requirements of the state of the moment, worked out on first use. Fails
     // (TError RequirementsNeedIF) at an IF of 0 or below.
     std::shared_ptr<const TFilterRequirements> Requirements() const;
+    // The band numbered `band` as the Band column counts them, from 0. Fails (TError "Band <n> is
+    // not in the plan (bands 0..<last>)") outside the plan.
+    const TBand& BandNumbered(std::int64_t band) const;
     // The mask of a band's receive (rx) or transmit side from those requirements. Fails (TError)
     // for a band outside the plan and for one that is not selected or not feasible.
     TMask Mask(std::int64_t band, bool rx) const;

@@ -90,8 +90,9 @@ std::int32_t AnyWholeNumber(const char*, const py::int_& value) {
 constexpr const char* SweepArguments =
     "from_khz, to_khz: the range in whole kHz, both included (default IF - 500 .. IF + 500 "
     "kHz); weight: 'order' (the sum of 1/order, default), 'count' (occupied receive kHz and "
-    "transmit runs), 'level' (the spurs' total power) or 'poles' (the filter poles the bands "
-    "need, see filters()); the last two need a mixer spur table; jobs: threads "
+    "transmit runs), 'level' (the spurs' total power), 'poles' (the filter poles the bands "
+    "need, see filters()) or 'shortfall' (the dB the bands' filters leave short, see "
+    "responses()); the last three need a mixer spur table; jobs: threads "
     "1..256, the result is the same for any number.";
 
 } // namespace
@@ -207,20 +208,20 @@ void BindPlan(py::module_& module) {
             py::arg("weight") = "order",
             "The quality score at the plan's IF, lower is cleaner. weight: 'order' (the sum of "
             "1/order over occupied receive kHz and transmit runs), 'count', 'level' (the "
-            "spurs' total power, sum of 10^(L/10) over their levels L in dBc) or 'poles' (the "
+            "spurs' total power, sum of 10^(L/10) over their levels L in dBc), 'poles' (the "
             "sum over the bands of the poles their filters need, each side capped at 100, \"in "
-            "band\" 100).")
+            "band\" 100) or 'shortfall' (the dB of rejection the bands' filters leave short of "
+            "what the entries require, a band without a filter rejecting nothing); the last "
+            "three need a mixer spur table.")
         .def(
             "set_filter",
             [](TPyPlan& self, const py::int_& band, const std::optional<std::string>& description) {
                 const std::int32_t index = WholeNumber(band);
-                if (index < 0 || static_cast<std::size_t>(index) >= self.Work.Bands().size())
-                    throw TError("Band " + std::to_string(index) + " is not in the plan");
-                const auto at = static_cast<std::size_t>(index);
+                const TBand& numbered = self.Work.BandNumbered(index);
                 std::optional<TBandFilter> filter;
                 if (description)
-                    filter = FilterDescribedBy(*description, self.Work.Bands()[at]);
-                self.Work.SetFilter(at, std::move(filter));
+                    filter = FilterDescribedBy(*description, numbered);
+                self.Work.SetFilter(static_cast<std::size_t>(index), std::move(filter));
             },
             py::arg("band"), py::arg("description"),
             "Gives the band (its index in the plan) its filter, as tarnwick-cli's --filter names "
@@ -237,13 +238,18 @@ void BindPlan(py::module_& module) {
             "or ''), InBand (meets the guard range), and with a mixer spur table Level (dBc), "
             "Required (dB of filter rejection) and Poles (Butterworth poles that give it); Level "
             "and Required are NaN and Poles -1 where there is no figure, PolesInBand True where "
-            "no filter can. Needs an IF above 0.")
+            "no filter can; with a table and a filter on the band Rejection (dB, the filter's "
+            "least over the range), Margin (Rejection - Required, >= 0 met) and BeyondData (the "
+            "range reaches beyond a curve's points), NaN and False without. Needs an IF above "
+            "0.")
         .def(
             "filters", [](const TPyPlan& self) { return FiltersArray(self.Work); },
             "The poles each selected, feasible band's preselector (Rx) and output filter (Tx) "
             "need: a structured array with the fields Band, RxPoles, RxInBand, TxPoles, "
             "TxInBand, RxWorst, TxWorst (the product that sets the figure); poles -1 without a "
-            "figure or where InBand.")
+            "figure or where InBand; with a table and a filter on the band Verdict ('met' or "
+            "'not met', else '') and WorstMargin (dB, NaN without a verdict or when no entry "
+            "needs rejection).")
         .def(
             "mask",
             [](const TPyPlan& self, const py::int_& band, const std::string& side) {

@@ -48,7 +48,7 @@ void RegisterRequirementTypes() {
     PYBIND11_NUMPY_DTYPE(TMaskRecord, FreqLo, FreqHi, Required);
 }
 
-py::array ResponsesArray(const TWorkingSet& work) {
+py::array ResponsesArray(TWorkingSet work) {
     const std::shared_ptr<const TFilterRequirements> requirements = RequirementsOf(work);
     py::list rows;
     for (const TResponse& r : requirements->Entries)
@@ -76,17 +76,17 @@ py::array ResponsesArray(const TWorkingSet& work) {
                                  {"BeyondData", "?"}}));
 }
 
-py::array FiltersArray(const TWorkingSet& work) {
+py::array FiltersArray(TWorkingSet work) {
     const std::shared_ptr<const TFilterRequirements> requirements = RequirementsOf(work);
     const auto worst = [&](const TSidePoles& side) {
         return Text(side.Worst ? ResponseProduct(requirements->Entries[*side.Worst]) : "");
     };
     py::list rows;
     for (const TBandFilterNeeds& b : requirements->Bands)
-        rows.append(py::make_tuple(
-            b.Band, CountOf(b.Rx.Poles), b.Rx.InBand, CountOf(b.Tx.Poles), b.Tx.InBand, worst(b.Rx),
-            worst(b.Tx), b.Verdict ? (b.Verdict->Met ? "met" : "not met") : "",
-            b.Verdict ? b.Verdict->WorstMargin.value_or(Missing) : Missing));
+        rows.append(py::make_tuple(b.Band, CountOf(b.Rx.Poles), b.Rx.InBand, CountOf(b.Tx.Poles),
+                                   b.Tx.InBand, worst(b.Rx), worst(b.Tx),
+                                   b.Verdict ? (b.Verdict->Met ? "met" : "not met") : "",
+                                   b.Verdict ? b.Verdict->WorstMargin.value_or(Missing) : Missing));
     return Records(rows, Fields({{"Band", "i4"},
                                  {"RxPoles", "i8"},
                                  {"RxInBand", "?"},
@@ -98,7 +98,7 @@ py::array FiltersArray(const TWorkingSet& work) {
                                  {"WorstMargin", "f8"}}));
 }
 
-py::array MaskArray(const TWorkingSet& work, std::int64_t band, const std::string& side) {
+py::array MaskArray(TWorkingSet work, std::int64_t band, const std::string& side) {
     const bool rx = IsReceiveSide(side);
     if (!work.Mixer())
         throw TError("mask needs a mixer spur table: read_mixer_table(path) or a map with a "

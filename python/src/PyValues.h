@@ -44,7 +44,7 @@ py::object GapUnitName(std::int32_t gapMode);
 TSpurView View(const std::string& word);
 std::string ViewName(TSpurView view);
 
-// "order", "count" or "level".
+// "order", "count", "level", "poles" or "shortfall".
 TWeighting Weighting(const std::string& word);
 
 // "rx" (true) or "tx" (false), else TError naming the word.
