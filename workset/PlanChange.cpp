@@ -8,7 +8,7 @@ namespace {
 
 bool SameStoredFields(const TBand& a, const TBand& b) {
     return a.Selected == b.Selected && a.Name == b.Name && a.FMin == b.FMin && a.FMax == b.FMax &&
-           a.Transform == b.Transform;
+           a.Transform == b.Transform && a.Filter == b.Filter;
 }
 
 } // namespace

@@ -9,8 +9,8 @@ namespace tarnwick {
 
 // One change of the working set, kept small: the settings before and after, and the one run
 // of bands that differs. Bands [First, First + Before.size()) of the earlier plan became After.
-// Only the stored fields count (name, edges, tick, scheme); guard ranges and feasibility are
-// derived and recomputed by every recalculation.
+// Only the stored fields count (name, edges, tick, scheme, filter); guard ranges and feasibility
+// are derived and recomputed by every recalculation.
 struct TPlanChange {
     TPlanState SettingsBefore;
     TPlanState SettingsAfter;

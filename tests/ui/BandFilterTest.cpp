@@ -4,6 +4,8 @@
 #include "ScanWindowFixture.h"
 #include "TBandFilterBox.h"
 #include "TBandListModel.h"
+#include "TEdit.h"
+#include "TFiltersPage.h"
 #include "TRequirementsRunner.h"
 #include "Unit2.h"
 #include "Unit3.h"
@@ -13,6 +15,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
+#include <QUndoStack>
 
 namespace tarnwick::testing {
 namespace {
@@ -172,6 +176,27 @@ TEST_F(BandFilterWindowTest, EditBandSetsTheFilterAsOneUndoableStep) {
     EXPECT_FALSE(Plan()[4].Filter);
 }
 
+// A change of nothing but the filter is a step of its own, and undoing it gives the old filter
+// back.
+TEST_F(BandFilterWindowTest, AChangeOfTheFilterAloneIsUndone) {
+    Dialogs.DriveRealBandDialog = [](TForm2& form) {
+        QTest::mouseClick(form.GroupBox1->RadioButton2, Qt::LeftButton);
+        form.GroupBox1->Edit4->setText("3");
+        QTest::mouseClick(form.BitBtn1, Qt::LeftButton);
+    };
+    ClickRow(4);
+    const TBand before = Plan()[4];
+    const int steps = Form->UndoStack->count();
+    Form->Edit5->trigger();
+    ASSERT_TRUE(Plan()[4].Filter);
+    EXPECT_EQ(Form->UndoStack->count(), steps + 1);
+    Form->Undo1->trigger();
+    EXPECT_EQ(Plan()[4], before);
+    Form->Redo1->trigger();
+    ASSERT_TRUE(Plan()[4].Filter);
+    EXPECT_EQ(Plan()[4].Filter->Model()->Poles, 3);
+}
+
 TEST(FilterVerdictText, MetMarginOrNothing) {
     EXPECT_EQ(FilterVerdictText(std::nullopt, '.'), "");
     EXPECT_EQ(FilterVerdictText(TFilterVerdict{true, 2.5, 3}, '.'), "met");
@@ -209,6 +234,48 @@ TEST_F(BandFilterWindowTest, FilterColumnShowsEachBandsVerdict) {
     EXPECT_EQ(expected[0], "");
     EXPECT_FALSE(expected[1].isEmpty());
     EXPECT_TRUE(expected[4].endsWith(" dB")) << "one pole falls short";
+}
+
+// The verdicts follow every input of the requirements: the targets typed on the Filters page
+// (whose own computation fills the column then, so nothing is worked out twice) and a tick.
+TEST_F(BandFilterWindowTest, FilterColumnFollowsTheTargetsAndTheTicks) {
+    const auto settled = [this] {
+        return QTest::qWaitFor(
+            [this] { return !Form->VerdictRunner->Busy() && !Form->Filters->Busy(); });
+    };
+    const auto expected = [this](std::size_t band) {
+        TWorkingSet work = Form->WorkingSet();
+        for (const TBandFilterNeeds& needs : work.Requirements()->Bands) {
+            if (needs.Band == static_cast<std::int32_t>(band))
+                return FilterVerdictText(needs.Verdict, '.');
+        }
+        return QString();
+    };
+    EditPlan([](TBands& bands) {
+        bands[4].Filter = TBandFilter{TButterworthModel{3, 13900, 14450}, {}};
+    });
+    Form->SetMixer(PublishedMixer());
+    Form->PageControl1->setCurrentWidget(Form->TabSheet4);
+    ASSERT_TRUE(settled());
+    const QString shown = BandRow(4)[7];
+    EXPECT_EQ(shown, expected(4));
+
+    TypeInto(Form->Filters->TargetEdits[TFiltersPage::tbRejection], "120");
+    EXPECT_FALSE(Form->VerdictRunner->Busy());
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(BandRow(4)[7], expected(4));
+    EXPECT_NE(BandRow(4)[7], shown);
+
+    Form->PageControl1->setCurrentWidget(Form->TabSheet1);
+    QAbstractItemModel* rows = Form->ListView1->model();
+    rows->setData(rows->index(4, 0), Qt::Unchecked, Qt::CheckStateRole);
+    Form->ListView1Click();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(BandRow(4)[7], "");
+    rows->setData(rows->index(4, 0), Qt::Checked, Qt::CheckStateRole);
+    Form->ListView1Click();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(BandRow(4)[7], expected(4));
 }
 
 // Shortfall ranks the IFs by what the filters at hand leave: only with a table, one decimal, the

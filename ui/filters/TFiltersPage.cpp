@@ -190,12 +190,14 @@ bool TFiltersPage::Busy() const {
 void TFiltersPage::Finished(std::shared_ptr<const TFilterRequirements> requirements,
                             const QString& failure) {
     Shown = std::move(requirements);
-    ShownBands = ComputedBands;
+    ShownBands = std::move(ComputedBands);
     ShownWithTable = ComputedWithTable;
     Failure = failure;
     FillBandBox();
     ShowBand();
     ShowNote();
+    if (OnRequirements)
+        OnRequirements(Shown.get());
 }
 
 void TFiltersPage::FollowListBand(int band) {
@@ -207,15 +209,16 @@ void TFiltersPage::FollowListBand(int band) {
 // Every band of the plan; those without requirements (not selected or not feasible) greyed. The
 // items are replaced only when they change: typing an IF mostly leaves them as they are.
 void TFiltersPage::FillBandBox() {
-    std::vector<std::pair<QString, bool>> wanted;
-    for (std::size_t i = 0; i < ShownBands.size(); ++i) {
-        const bool listed =
-            Shown && std::any_of(Shown->Bands.begin(), Shown->Bands.end(),
-                                 [&](const TBandFilterNeeds& needs) {
-                                     return needs.Band == static_cast<std::int32_t>(i);
-                                 });
-        wanted.emplace_back(QString::fromStdString(ShownBands[i].Name), listed);
+    std::vector<bool> listed(ShownBands.size());
+    if (Shown) {
+        for (const TBandFilterNeeds& needs : Shown->Bands) {
+            if (needs.Band >= 0 && static_cast<std::size_t>(needs.Band) < listed.size())
+                listed[static_cast<std::size_t>(needs.Band)] = true;
+        }
     }
+    std::vector<std::pair<QString, bool>> wanted;
+    for (std::size_t i = 0; i < ShownBands.size(); ++i)
+        wanted.emplace_back(QString::fromStdString(ShownBands[i].Name), listed[i]);
     auto* items = qobject_cast<QStandardItemModel*>(BandBox->model());
     const bool same =
         items->rowCount() == static_cast<int>(wanted.size()) &&

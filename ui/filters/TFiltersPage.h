@@ -63,6 +63,8 @@ class TFiltersPage : public QWidget {
 
     // Told that a target box holds a new valid number, with all three targets.
     std::function<void(TTargetBox box, const TTargets& targets)> OnTargetsTyped;
+    // Told each result drawn: the requirements, or none when the computation failed.
+    std::function<void(const TFilterRequirements* requirements)> OnRequirements;
     // Told where the user asked for the context menu (global position).
     std::function<void(const QPoint& global)> OnContextMenu;
 

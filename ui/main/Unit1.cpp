@@ -4,7 +4,6 @@
 #include "ControlFactory.h"
 #include "DecimalSeparator.h"
 #include "DesktopFit.h"
-#include "FilterVerdictText.h"
 #include "FormFont.h"
 #include "TBandListModel.h"
 #include "TChartListModel.h"
@@ -184,12 +183,7 @@ void TForm1::CreateBandList() {
     BandListModel = new TBandListModel(Work.Bands(), this);
     VerdictRunner = new TRequirementsRunner(this);
     VerdictRunner->OnResult = [this](std::shared_ptr<const TFilterRequirements> requirements,
-                                     const QString&) {
-        BandListModel->SetFilterTexts(
-            requirements
-                ? FilterVerdictTexts(*requirements, Work.Bands().size(), DecimalSeparator())
-                : std::vector<QString>{});
-    };
+                                     const QString&) { ShowFilterVerdicts(requirements.get()); };
     ListView1 = new TVirtualListView(BandListModel, this);
     ListView1->setGeometry(BandListPlace);
     ListView1->setItemDelegate(new TElidedTipDelegate(ListView1));

@@ -257,8 +257,13 @@ class TForm1 : public QWidget, public TScanHost {
 
     void FillBandColumns();
     // The band list's "Filter" column, worked out in the background; empty at once when no
-    // band has a filter or there is no table.
+    // band has a filter or there is no table. While the Filters page follows every change its
+    // own computation fills the column, so the same requirements are not worked out twice.
     void FillFilterColumn();
+    // The column's texts from requirements of the plan of the moment; none: a failed computation.
+    void ShowFilterVerdicts(const TFilterRequirements* requirements);
+    // The Filters page is shown and works out every change as it comes.
+    bool FiltersFollowChanges() const;
     // RefreshBandList after a band edit.
     void RefreshBandListAfterEdit();
     // The user ticked or unticked a band list row: one undo step.

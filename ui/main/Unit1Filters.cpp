@@ -6,6 +6,7 @@
 #include "TEdit.h"
 #include "TFilterPlot.h"
 #include "TFiltersPage.h"
+#include "TRequirementsRunner.h"
 #include "TResponseListModel.h"
 #include "TVirtualListView.h"
 
@@ -22,6 +23,9 @@ void TForm1::CreateFiltersPage() {
     PageControl1->addTab(TabSheet4, QStringLiteral("Filters"));
     Filters->OnTargetsTyped = [this](TFiltersPage::TTargetBox box, const TTargets& targets) {
         RunGuarded(Dialogs, this, [&] { TargetsTyped(box, targets); });
+    };
+    Filters->OnRequirements = [this](const TFilterRequirements* requirements) {
+        ShowFilterVerdicts(requirements);
     };
     Filters->OnContextMenu = [this](const QPoint& global) {
         RunGuarded(Dialogs, this, [&] { ShowPopupMenu5(global); });
@@ -63,6 +67,8 @@ void TForm1::CreateFiltersPage() {
 void TForm1::FillFilters() {
     if (!SettingsFault.isEmpty())
         return;
+    // The page's result is the newest; an older one of the column's own would overwrite it.
+    VerdictRunner->Cancel();
     Filters->Compute(Work.RequirementsJob());
 }
 

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "DecimalSeparator.h"
+#include "FilterVerdictText.h"
 #include "TBandListModel.h"
 #include "TEdit.h"
 #include "TReportModel.h"
@@ -112,7 +113,19 @@ void TForm1::FillFilterColumn() {
         BandListModel->SetFilterTexts({});
         return;
     }
-    VerdictRunner->Run(Work.RequirementsJob());
+    if (!FiltersFollowChanges())
+        VerdictRunner->Run(Work.RequirementsJob());
+}
+
+void TForm1::ShowFilterVerdicts(const TFilterRequirements* requirements) {
+    BandListModel->SetFilterTexts(
+        requirements ? FilterVerdictTexts(*requirements, Work.Bands().size(), DecimalSeparator())
+                     : std::vector<QString>{});
+}
+
+bool TForm1::FiltersFollowChanges() const {
+    return PageControl1->currentWidget() == TabSheet4 && RecalcCheckBox->isChecked() &&
+           SettingsFault.isEmpty();
 }
 
 void TForm1::AutoRecalc() {
@@ -182,8 +195,10 @@ void TForm1::SpinButton2DownClick() {
         StepInteger(Edit3, -step);
 }
 
-// A tick has reached the working set already (TickRow); the click recalculates.
+// A tick has reached the working set already (TickRow); the click recalculates. Only ticked
+// bands have requirements, so the filter verdicts follow too.
 void TForm1::ListView1Click() {
+    FillFilterColumn();
     AutoRecalc();
 }
 

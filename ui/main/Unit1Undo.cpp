@@ -172,6 +172,7 @@ void TForm1::TargetsTyped(int box, const TTargets& targets) {
     const int typingBox = tbRejection + box;
     PushCommand(QString::fromLatin1(StepText(typingBox)),
                 TPlanChange{before, Work.PlanState(), 0, {}, {}}, typingBox);
+    FillFilterColumn(); // the requirements, so the verdicts, follow the targets
     AutoRecalc();
 }
 
