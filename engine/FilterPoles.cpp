@@ -8,12 +8,19 @@
 namespace tarnwick {
 
 std::optional<TPassband> PassbandOf(const TBand& band) {
+    const auto kHz = PassbandKHzOf(band);
+    if (!kHz)
+        return std::nullopt;
+    return TPassband{KHzToMHz(kHz->first), KHzToMHz(kHz->second)};
+}
+
+std::optional<std::pair<std::int32_t, std::int32_t>> PassbandKHzOf(const TBand& band) {
     if (0 < band.GuardMin && band.GuardMin < band.GuardMax)
-        return GuardRangeOf(band);
+        return std::pair{band.GuardMin, band.GuardMax};
     const std::int32_t lo = std::min(band.FMin, band.FMax);
     const std::int32_t hi = std::max(band.FMin, band.FMax);
     if (0 < lo && lo < hi)
-        return TPassband{KHzToMHz(lo), KHzToMHz(hi)};
+        return std::pair{lo, hi};
     return std::nullopt;
 }
 

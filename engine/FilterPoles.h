@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace tarnwick {
 
@@ -20,11 +21,17 @@ struct TPassband {
     }
 
     static constexpr long double EdgeTolerance = 1e-12L;
+
+    bool operator==(const TPassband&) const = default;
 };
 
 // The band's guard range, or its edges when the guard range is not 0 < P1 < P2; none when
 // neither is.
 std::optional<TPassband> PassbandOf(const TBand& band);
+
+// The same passband in whole kHz as the band holds it, lower edge first: where a Butterworth
+// model of the band starts from.
+std::optional<std::pair<std::int32_t, std::int32_t>> PassbandKHzOf(const TBand& band);
 
 // The band's guard range in MHz, as it stands.
 TPassband GuardRangeOf(const TBand& band);

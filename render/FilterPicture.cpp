@@ -28,20 +28,7 @@ std::vector<double> LogSpaced(double lo, double hi, int count) {
     return spaced;
 }
 
-bool SameBand(const std::optional<TPassband>& a, const std::optional<TPassband>& b) {
-    if (!a || !b)
-        return a.has_value() == b.has_value();
-    return a->P1 == b->P1 && a->P2 == b->P2;
-}
-
 } // namespace
-
-bool TFilterPicture::operator==(const TFilterPicture& other) const {
-    return SameBand(GuardRange, other.GuardRange) && SameBand(Passband, other.Passband) &&
-           RxMask == other.RxMask && TxMask == other.TxMask && RxPoles == other.RxPoles &&
-           TxPoles == other.TxPoles && BandFilter == other.BandFilter &&
-           Shortfalls == other.Shortfalls;
-}
 
 TFilterPicture FilterPictureOf(const TFilterRequirements& requirements, const TBands& bands,
                                std::int32_t band) {

@@ -40,7 +40,7 @@ struct TFilterPicture {
     // requirement, in the requirements' order.
     std::vector<TMaskInterval> Shortfalls;
 
-    bool operator==(const TFilterPicture& other) const;
+    bool operator==(const TFilterPicture&) const = default;
 };
 
 // The picture of band `band` (its index in the plan) of the requirements worked out for these

@@ -38,12 +38,12 @@ TBandFilter ModelOf(const std::string& description, const TBand& band) {
         throw TFilterDescriptionError(e.what());
     }
     if (fields.size() == 1) {
-        const std::optional<TPassband> passband = PassbandOf(band);
+        const auto passband = PassbandKHzOf(band);
         if (!passband)
             throw TError("Band " + band.Name +
                          " has no passband for the model's edges; give them as POLES:F1:F2");
-        model.LoKHz = static_cast<double>(passband->P1 * 1000);
-        model.HiKHz = static_cast<double>(passband->P2 * 1000);
+        model.LoKHz = passband->first;
+        model.HiKHz = passband->second;
     }
     CheckModel(model);
     return {model, ""};

@@ -1,5 +1,6 @@
 #include "TWorkingSet.h"
 
+#include "FilterPoles.h"
 #include "MoveBand.h"
 #include "NumberFormat.h"
 #include "PlanChange.h"
@@ -242,6 +243,14 @@ std::shared_ptr<const TFilterRequirements> TWorkingSet::Requirements() const {
     if (!CurrentRequirements)
         CurrentRequirements = std::make_shared<const TFilterRequirements>(RequirementsJob()());
     return CurrentRequirements;
+}
+
+std::optional<std::pair<std::int32_t, std::int32_t>>
+TWorkingSet::ModelEdgesFor(std::int32_t fMin, std::int32_t fMax, std::int32_t transform) const {
+    TBands band;
+    tarnwick::AddBand(band, {}, true, fMin, fMax, transform);
+    UpdateBandLimits(band, State.Settings.IFKHz, State.Settings.Gap, State.Settings.GapMode);
+    return PassbandKHzOf(band.front());
 }
 
 const TBand& TWorkingSet::BandNumbered(std::int64_t band) const {

@@ -110,6 +110,10 @@ class TWorkingSet {
     // The filter requirements of the state of the moment, worked out on first use. Fails
     // (TError RequirementsNeedIF) at an IF of 0 or below.
     std::shared_ptr<const TFilterRequirements> Requirements() const;
+    // Where a Butterworth model of a band with these edges (kHz) and scheme starts from, with the
+    // band limited by the settings of the moment: its passband in whole kHz (PassbandKHzOf).
+    std::optional<std::pair<std::int32_t, std::int32_t>>
+    ModelEdgesFor(std::int32_t fMin, std::int32_t fMax, std::int32_t transform) const;
     // The band numbered `band` as the Band column counts them, from 0. Fails (TError "Band <n> is
     // not in the plan (bands 0..<last>)") outside the plan.
     const TBand& BandNumbered(std::int64_t band) const;

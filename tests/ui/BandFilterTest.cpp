@@ -89,7 +89,7 @@ TEST(BandDialogFilter, ModelStartsFromTheGivenEdgesOrTheTypedOnes) {
     EXPECT_EQ(form.GroupBox1->Edit6->text(), "30000");
 
     TForm2 edit(dialogs);
-    edit.SetModelEdges(TModelEdges{6998.5, 7301.25});
+    edit.SetModelEdges([](std::int32_t, std::int32_t) { return TModelEdges{6998.5, 7301.25}; });
     edit.show();
     QTest::mouseClick(edit.GroupBox1->RadioButton2, Qt::LeftButton);
     EXPECT_EQ(edit.GroupBox1->Edit5->text(), "6998.5");
@@ -174,6 +174,30 @@ TEST_F(BandFilterWindowTest, EditBandSetsTheFilterAsOneUndoableStep) {
     };
     Form->Edit5->trigger();
     EXPECT_FALSE(Plan()[4].Filter);
+}
+
+// Edges typed over in the dialog move the model's default with them: "Guard range" gives the
+// guard range the new edges have at the IF and gap of the moment.
+TEST_F(BandFilterWindowTest, GuardRangeFollowsTheEdgesTyped) {
+    std::pair<QString, QString> offered;
+    Dialogs.DriveRealBandDialog = [&](TForm2& form) {
+        form.Edit2->setText("14100");
+        form.Edit3->setText("14200");
+        QTest::mouseClick(form.GroupBox1->RadioButton2, Qt::LeftButton);
+        QTest::mouseClick(form.GroupBox1->Button2, Qt::LeftButton);
+        offered = {form.GroupBox1->Edit5->text(), form.GroupBox1->Edit6->text()};
+        QTest::mouseClick(form.BitBtn2, Qt::LeftButton);
+    };
+    ClickRow(4);
+    Form->Edit5->trigger();
+    TBands moved = Plan();
+    moved[4].FMin = 14100;
+    moved[4].FMax = 14200;
+    const TWorkSettings& settings = Form->WorkingSet().Settings();
+    UpdateBandLimits(moved, settings.IFKHz, settings.Gap, settings.GapMode);
+    EXPECT_EQ(offered,
+              std::pair(QString::number(moved[4].GuardMin), QString::number(moved[4].GuardMax)));
+    EXPECT_NE(moved[4].GuardMin, Plan()[4].GuardMin);
 }
 
 // A change of nothing but the filter is a step of its own, and undoing it gives the old filter

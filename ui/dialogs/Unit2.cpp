@@ -82,15 +82,17 @@ void TForm2::BitBtn1Click() {
 }
 
 std::optional<TModelEdges> TForm2::DefaultModelEdges() const {
-    if (ModelEdges)
-        return ModelEdges;
+    std::int32_t lo = 0;
+    std::int32_t hi = 0;
     try {
-        const double lo = StrToInt(Text(Edit2));
-        const double hi = StrToInt(Text(Edit3));
-        return TModelEdges{std::min(lo, hi), std::max(lo, hi)};
+        lo = StrToInt(Text(Edit2));
+        hi = StrToInt(Text(Edit3));
     } catch (const TError&) {
-        return std::nullopt; // edges not typed right yet: the model's stay empty
+        return std::nullopt; // edges not typed right yet: the model's stay as they are
     }
+    if (ModelEdges)
+        return ModelEdges(lo, hi);
+    return TModelEdges{std::min(lo, hi), std::max(lo, hi)};
 }
 
 bool NewBandDialog(TDialogs& dialogs, QWidget* parent, TBandFields& fields) {

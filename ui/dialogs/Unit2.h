@@ -38,15 +38,15 @@ class TForm2 : public QDialog {
 
     // The filter chosen when the dialog was closed with OK.
     const std::optional<TBandFilter>& Filter() const { return ChosenFilter; }
-    // The edges a model starts from; none: the band's edges as typed.
-    void SetModelEdges(std::optional<TModelEdges> edges) { ModelEdges = edges; }
+    // Where a model starts from for the edges typed; none: the band's edges as typed.
+    void SetModelEdges(TModelEdgesRule rule) { ModelEdges = std::move(rule); }
 
   private:
     std::optional<TModelEdges> DefaultModelEdges() const;
 
     TDialogs& Dialogs;
     std::optional<TBandFilter> ChosenFilter;
-    std::optional<TModelEdges> ModelEdges;
+    TModelEdgesRule ModelEdges;
 };
 
 // Shows the dialog as designed ("Add new band") with the filter of fields; on OK passes the

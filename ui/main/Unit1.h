@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BandFields.h"
 #include "BandPlan.h"
 #include "ChartHeader.h"
 #include "ErrorGuard.h"
@@ -254,6 +255,8 @@ class TForm1 : public QWidget, public TScanHost {
     void FitToDesktop();
     void LoadDefaultAtStart();
     void UseBuiltInPlan();
+    // The band dialog's rule for a model's default edges, for a band of this scheme.
+    TModelEdgesRule ModelEdgesRule(std::int32_t transform) const;
 
     void FillBandColumns();
     // The band list's "Filter" column, worked out in the background; empty at once when no

@@ -1,6 +1,5 @@
 #include "Unit1.h"
 
-#include "FilterPoles.h"
 #include "PositiveLO.h"
 #include "TDialogs.h"
 #include "TEdit.h"
@@ -10,25 +9,19 @@
 #include <QAction>
 #include <QScopeGuard>
 
-#include <cmath>
 #include <utility>
 
 namespace tarnwick {
 
-namespace {
-
-// A model's default edges: the passband the requirements use, to the Hz.
-std::optional<TModelEdges> ModelEdgesOf(const TBand& band) {
-    const std::optional<TPassband> passband = PassbandOf(band);
-    if (!passband)
-        return std::nullopt;
-    const auto kHz = [](long double mHz) {
-        return static_cast<double>(std::round(mHz * 1000000.0L) / 1000.0L);
+// A model in the band dialog starts from the guard range the typed edges would have.
+TModelEdgesRule TForm1::ModelEdgesRule(std::int32_t transform) const {
+    return [this, transform](std::int32_t fMin, std::int32_t fMax) -> std::optional<TModelEdges> {
+        const auto edges = Work.ModelEdgesFor(fMin, fMax, transform);
+        if (!edges)
+            return std::nullopt;
+        return TModelEdges{edges->first, edges->second};
     };
-    return TModelEdges{kHz(passband->P1), kHz(passband->P2)};
 }
-
-} // namespace
 
 void TForm1::PopupMenu1Popup() {
     const int row = ListView1->SelectedRow();
@@ -70,6 +63,7 @@ void TForm1::trVFO3Click() {
 // The band and its filter are one step: its undo takes both back.
 void TForm1::Add1Click() {
     TBandFields fields;
+    fields.ModelEdges = ModelEdgesRule(trLOminusRF);
     if (!Dialogs.NewBandDialog(this, fields))
         return;
     const std::int32_t lower = StrToInt(fields.FMin.toStdString());
@@ -86,7 +80,7 @@ void TForm1::Edit5Click() {
     const auto index = static_cast<std::size_t>(row);
     const TBand& band = Work.Bands().at(index);
     TBandFields fields{QString::fromStdString(band.Name), QString::number(band.FMin),
-                       QString::number(band.FMax), band.Filter, ModelEdgesOf(band)};
+                       QString::number(band.FMax), band.Filter, ModelEdgesRule(band.Transform)};
     if (!Dialogs.EditBandDialog(this, fields))
         return;
     const std::int32_t lower = StrToInt(fields.FMin.toStdString());
