@@ -1,7 +1,6 @@
 #include "TBandFilterBox.h"
 
 #include "ControlFactory.h"
-#include "DecimalSeparator.h"
 #include "ErrorGuard.h"
 #include "FilterCurveFile.h"
 #include "LocalName.h"
@@ -21,9 +20,11 @@ namespace tarnwick {
 
 namespace {
 
-// An edge box's number in the user's locale; fails with the conversion's message.
+// An edge box's number in the user's locale, read as it is written there.
 double EdgeKHz(const TEdit* edit) {
-    return StrToFloat(Text(edit), DecimalSeparator());
+    if (const std::optional<double> value = ReadLocaleNumber(edit->text()))
+        return *value;
+    throw TError(QuotedText(Text(edit)) + " is not a valid floating point value");
 }
 
 } // namespace
