@@ -152,6 +152,10 @@ void AddTargetOptions(CLI::App& command, TCommonOptions& options) {
              "level no emission of the transmitter may exceed (default -60)");
     AddLevel(command, "--wanted-level", "DBM", options.WantedLevel,
              "wanted signal's level at the mixer at which the rejection applies (default -90)");
+    AddFilterOption(command, options);
+}
+
+void AddFilterOption(CLI::App& command, TCommonOptions& options) {
     command
         .add_option("--filter", options.Filters,
                     "a band's filter, replacing the map's: N=FILE (Touchstone .s2p or CSV "

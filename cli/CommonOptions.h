@@ -61,8 +61,10 @@ void AddMixerOptions(CLI::App& command, TCommonOptions& options);
 // The required --band N: a band's number in the Band column, from 0.
 void AddBandOption(CLI::App& command, std::int32_t& band);
 
-// --target, --emission-limit and --wanted-level, the filter requirements' targets, and --filter,
-// the bands' filters.
+// --target, --emission-limit and --wanted-level, the filter requirements' targets, and --filter.
 void AddTargetOptions(CLI::App& command, TCommonOptions& options);
+
+// --filter, the bands' filters.
+void AddFilterOption(CLI::App& command, TCommonOptions& options);
 
 } // namespace tarnwick

@@ -53,7 +53,7 @@ void AddFilterLossCommand(CLI::App& app, TCommandAction& action) {
         "--step, one frequency a line, tab-separated: kHz Loss Rejection (dB; the rejection is\n"
         "the loss less the filter's least loss on the band)");
     AddCommonOptions(*command, options->Common);
-    AddTargetOptions(*command, options->Common);
+    AddFilterOption(*command, options->Common);
     AddBandOption(*command, options->Band);
     command->add_option("--from", options->FromKHz, "first frequency, kHz (above 0)")
         ->type_name("KHZ")

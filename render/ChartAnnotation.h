@@ -13,8 +13,8 @@ namespace tarnwick {
 
 // The header's one line, e.g. "Map: default.ifm   IF: 8867 kHz   Orders: RX 15, TX 7   View:
 // RX+TX   Gap: 3 %" (three blanks between the parts; "(built-in plan)" without a map name). A
-// landscape's reads "IF: 8367 ... 9367 kHz" and has "Weight by: Order" (or Count, Level) after
-// the view.
+// landscape's reads "IF: 8367 ... 9367 kHz" and has "Weight by: Order" (or Count, Level, Filter
+// poles, Shortfall) after the view.
 QString ChartHeaderText(const TChartHeader& header, TSpurView view);
 
 // The header as it fits the width in the metrics' font. The map and the gap say which plan the
