@@ -107,8 +107,10 @@ TFilterPlot::TFilterPlot(QWidget* parent) : QCustomPlot(parent) {
     axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
     Clear();
 
-    connect(xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
-            [this] { ResampleFilters(); });
+    connect(xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this, [this] {
+        if (!Placing)
+            ResampleFilters();
+    });
 }
 
 void TFilterPlot::SetPicture(TFilterPicture picture) {
@@ -133,8 +135,9 @@ void TFilterPlot::SetPicture(TFilterPicture picture) {
     ShowShortfalls();
     const auto span = PictureSpan(Shown);
     if (span)
-        xAxis->setRange(span->first, span->second);
-    ResampleFilters();
+        SetFrequencyRange(span->first, span->second);
+    else
+        ResampleFilters();
     FitValueAxis();
 }
 
@@ -146,8 +149,7 @@ void TFilterPlot::Clear() {
     ShowSteps(TxMask, {});
     ShowShortfalls();
     yAxis->setLabel(QStringLiteral("Required rejection, dB"));
-    xAxis->setRange(1, 100);
-    ResampleFilters();
+    SetFrequencyRange(1, 100);
     FitValueAxis();
 }
 
@@ -156,6 +158,14 @@ double TFilterPlot::MHzAt(double pixelX) const {
 }
 
 // The filters' responses cover exactly the frequencies in view, however far it is zoomed.
+// The lines are resampled once for the new range, whether or not the axis reports a change.
+void TFilterPlot::SetFrequencyRange(double lo, double hi) {
+    Placing = true;
+    xAxis->setRange(lo, hi);
+    Placing = false;
+    ResampleFilters();
+}
+
 void TFilterPlot::ResampleFilters() {
     const QCPRange view = xAxis->range();
     const auto show = [&](QCPGraph* graph, const std::optional<std::int64_t>& poles) {

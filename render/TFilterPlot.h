@@ -25,12 +25,14 @@ class TFilterPlot : public QCustomPlot {
     double MHzAt(double pixelX) const;
 
   private:
+    void SetFrequencyRange(double lo, double hi);
     void ResampleFilters();
     void ShowShortfalls();
     void FitValueAxis();
 
     TFilterPicture Shown;
     bool Drawn = false;
+    bool Placing = false; // the program sets the frequency range
     QCPItemRect* Guard = nullptr;
     QCPCurve* RxMask = nullptr;
     QCPCurve* TxMask = nullptr;
