@@ -22,18 +22,6 @@ namespace {
 // The result page in front while typing.
 enum class TShownPage { Report, Landscape, Filters };
 
-// A table that gives every response and emission a level, so that the Filters page works out
-// requirements and poles too.
-TMixer SixBySixMixer() {
-    TMixer mixer;
-    mixer.Table = TMixerTable(6, 6);
-    for (int m = 0; m < 6; ++m) {
-        for (int n = 0; n < 6; ++n)
-            mixer.Table.SetRejection(m, n, m == 1 && n == 1 ? 0.0 : 20.0 + 9 * m + 6 * n);
-    }
-    return mixer;
-}
-
 // Types the IF's last digit over and over, alternating between two digits so that every
 // keystroke changes the text. With the landscape or the Filters page showing, each keystroke
 // also starts the page's background computation, which the first repaint does not wait for.
