@@ -2,6 +2,7 @@
 
 #include "FilterPoles.h"
 #include "NumberFormat.h"
+#include "TResponseListModel.h"
 
 #include <QStringList>
 
@@ -14,13 +15,6 @@ namespace {
 
 QString Fixed(double value, int decimals, char separator) {
     return QString::fromStdString(FormatFixed(value, decimals, separator));
-}
-
-QString RangeText(const TResponse& entry, char separator) {
-    if (entry.FreqLo == entry.FreqHi)
-        return Fixed(entry.FreqLo, 3, separator);
-    return Fixed(entry.FreqLo, 3, separator) + QStringLiteral(" - ") +
-           Fixed(entry.FreqHi, 3, separator);
 }
 
 // The lines of one side: its requirement there, then the entries that set it.
@@ -52,7 +46,7 @@ QStringList SideLines(const TFilterRequirements& requirements, const TPassband& 
         lines << QStringLiteral("   %1%2   %3 MHz%4")
                      .arg(kind.isEmpty() ? QString() : kind + QStringLiteral("   "),
                           QString::fromStdString(ResponseProduct(*entry)),
-                          RangeText(*entry, separator), margin);
+                          ResponseRangeText(*entry, separator), margin);
     }
     return lines;
 }

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <limits>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace tarnwick {
 
@@ -96,6 +98,15 @@ int TResponseListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(Shown.size());
 }
 
+QString ResponseRangeText(const TResponse& entry, char separator) {
+    const auto mhz = [separator](double value) {
+        return QString::fromStdString(FormatFixed(value, 3, separator));
+    };
+    if (entry.FreqLo == entry.FreqHi)
+        return mhz(entry.FreqLo);
+    return mhz(entry.FreqLo) + QStringLiteral(" - ") + mhz(entry.FreqHi);
+}
+
 QVariant TResponseListModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::ForegroundRole && index.isValid() && index.column() == Margin &&
         index.row() < rowCount()) {
@@ -122,11 +133,22 @@ void TResponseListModel::ApplySort() {
         return;
     const int column = SortColumn;
     const bool ascending = SortOrder == Qt::AscendingOrder;
+    if (IsTextColumn(column)) {
+        // Each entry's text made once, not at every comparison.
+        std::vector<std::pair<QString, const TResponse*>> keyed;
+        keyed.reserve(Shown.size());
+        for (const TResponse* entry : Shown)
+            keyed.emplace_back(SortText(*entry, column), entry);
+        std::stable_sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
+            return ascending ? a.first < b.first : b.first < a.first;
+        });
+        std::transform(keyed.begin(), keyed.end(), Shown.begin(),
+                       [](const auto& key) { return key.second; });
+        return;
+    }
     std::stable_sort(Shown.begin(), Shown.end(), [&](const TResponse* a, const TResponse* b) {
         if (!ascending)
             std::swap(a, b);
-        if (IsTextColumn(column))
-            return SortText(*a, column) < SortText(*b, column);
         return SortValue(*a, column) < SortValue(*b, column);
     });
 }
@@ -142,9 +164,7 @@ QString TResponseListModel::CellText(int row, int column) const {
     case Product:
         return SortText(entry, column);
     case Range:
-        if (entry.FreqLo == entry.FreqHi)
-            return fixed(entry.FreqLo, 3);
-        return fixed(entry.FreqLo, 3) + QStringLiteral(" - ") + fixed(entry.FreqHi, 3);
+        return ResponseRangeText(entry, Separator);
     case Order:
         return QString::number(entry.Order);
     case Level:

@@ -8,6 +8,9 @@
 
 namespace tarnwick {
 
+// The Range cell of an entry: "7.000 - 7.200" (MHz, three decimals), one frequency alone.
+QString ResponseRangeText(const TResponse& entry, char separator);
+
 // The responses and emissions of one band as the Filters page lists them: Side, Kind, Product,
 // Range (MHz), Order, Level, Required, Poles, the band filter's Rejection and Margin, and In band;
 // the margin of an entry the filter falls short of (it needs rejection, margin below 0) in red.
