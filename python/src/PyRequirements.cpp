@@ -30,11 +30,6 @@ std::int64_t CountOf(const std::optional<std::int64_t>& poles) {
     return poles.value_or(-1);
 }
 
-// A structured array from a list of tuples and its fields.
-py::array Records(const py::list& rows, const py::list& fields) {
-    return py::module_::import("numpy").attr("array")(rows, py::dtype::from_args(fields));
-}
-
 py::list Fields(std::initializer_list<std::pair<const char*, const char*>> fields) {
     py::list list;
     for (const auto& [name, type] : fields)
@@ -57,23 +52,23 @@ py::array ResponsesArray(TWorkingSet work) {
                                    r.Level.value_or(Missing), r.Required.value_or(Missing),
                                    CountOf(r.Poles), r.PolesInBand, r.Rejection.value_or(Missing),
                                    r.Margin.value_or(Missing), r.BeyondData));
-    return Records(rows, Fields({{"Band", "i4"},
-                                 {"Side", "U2"},
-                                 {"FreqLo", "f8"},
-                                 {"FreqHi", "f8"},
-                                 {"HarmSig", "i4"},
-                                 {"HarmLO", "i4"},
-                                 {"Sign", "i4"},
-                                 {"Order", "i4"},
-                                 {"Kind", "U11"},
-                                 {"InBand", "?"},
-                                 {"Level", "f8"},
-                                 {"Required", "f8"},
-                                 {"Poles", "i8"},
-                                 {"PolesInBand", "?"},
-                                 {"Rejection", "f8"},
-                                 {"Margin", "f8"},
-                                 {"BeyondData", "?"}}));
+    return RecordArray(rows, Fields({{"Band", "i4"},
+                                     {"Side", "U2"},
+                                     {"FreqLo", "f8"},
+                                     {"FreqHi", "f8"},
+                                     {"HarmSig", "i4"},
+                                     {"HarmLO", "i4"},
+                                     {"Sign", "i4"},
+                                     {"Order", "i4"},
+                                     {"Kind", "U11"},
+                                     {"InBand", "?"},
+                                     {"Level", "f8"},
+                                     {"Required", "f8"},
+                                     {"Poles", "i8"},
+                                     {"PolesInBand", "?"},
+                                     {"Rejection", "f8"},
+                                     {"Margin", "f8"},
+                                     {"BeyondData", "?"}}));
 }
 
 py::array FiltersArray(TWorkingSet work) {
@@ -87,15 +82,15 @@ py::array FiltersArray(TWorkingSet work) {
                                    b.Tx.InBand, worst(b.Rx), worst(b.Tx),
                                    b.Verdict ? (b.Verdict->Met ? "met" : "not met") : "",
                                    b.Verdict ? b.Verdict->WorstMargin.value_or(Missing) : Missing));
-    return Records(rows, Fields({{"Band", "i4"},
-                                 {"RxPoles", "i8"},
-                                 {"RxInBand", "?"},
-                                 {"TxPoles", "i8"},
-                                 {"TxInBand", "?"},
-                                 {"RxWorst", "U40"},
-                                 {"TxWorst", "U40"},
-                                 {"Verdict", "U7"},
-                                 {"WorstMargin", "f8"}}));
+    return RecordArray(rows, Fields({{"Band", "i4"},
+                                     {"RxPoles", "i8"},
+                                     {"RxInBand", "?"},
+                                     {"TxPoles", "i8"},
+                                     {"TxInBand", "?"},
+                                     {"RxWorst", "U40"},
+                                     {"TxWorst", "U40"},
+                                     {"Verdict", "U7"},
+                                     {"WorstMargin", "f8"}}));
 }
 
 py::array MaskArray(TWorkingSet work, std::int64_t band, const std::string& side) {

@@ -187,7 +187,7 @@ py::array ReportArray(TWorkingSet work, bool showAll, TReportSort sort) {
     py::list fields;
     for (std::size_t i = 0; i < cells; ++i)
         fields.append(py::make_tuple(CellNames[i], "U" + std::to_string(widths[i])));
-    return py::module_::import("numpy").attr("array")(records, py::dtype::from_args(fields));
+    return RecordArray(records, fields);
 }
 
 double PlanScore(TWorkingSet work, TWeighting weighting) {

@@ -122,4 +122,8 @@ py::str Text(const std::string& utf8) {
     return py::reinterpret_steal<py::str>(text);
 }
 
+py::array RecordArray(const py::list& records, const py::list& fields) {
+    return py::module_::import("numpy").attr("array")(records, py::dtype::from_args(fields));
+}
+
 } // namespace tarnwick::python

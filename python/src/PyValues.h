@@ -5,6 +5,7 @@
 #include "QualityScore.h"
 #include "SpurReport.h"
 
+#include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>
 
 #include <cstdint>
@@ -59,5 +60,8 @@ TTableRows TableRows(const std::string& word);
 // UTF-8 text as a Python string; a byte that is not part of a well-formed character becomes
 // U+FFFD, as in the command line's JSON.
 py::str Text(const std::string& utf8);
+
+// A NumPy structured array of tuples whose fields are (name, NumPy type) pairs.
+py::array RecordArray(const py::list& records, const py::list& fields);
 
 } // namespace tarnwick::python
