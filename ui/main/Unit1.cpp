@@ -2,7 +2,6 @@
 
 #include "ChartStyle.h"
 #include "ControlFactory.h"
-#include "DecimalSeparator.h"
 #include "DesktopFit.h"
 #include "FormFont.h"
 #include "TBandListModel.h"
