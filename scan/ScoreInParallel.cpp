@@ -38,7 +38,9 @@ void ScoreInParallel(const TBands& bands, const TScanSettings& settings, std::in
                      const std::atomic<bool>* cancel,
                      const std::function<void(std::int64_t done)>& progress) {
     const auto size = static_cast<std::int64_t>(quality.size());
-    const std::int64_t chunks = (size + chunk - 1) / chunk;
+    // Each thread starts with this many IFs, so a range that holds more gets a second thread.
+    const std::int64_t firstHandOut = std::min(chunk, FirstChunk);
+    const std::int64_t chunks = (size + firstHandOut - 1) / firstHandOut;
     std::atomic<std::int64_t> nextIF{0};
     std::atomic<std::int64_t> done{0};
     std::atomic<bool> failed{false};
@@ -47,7 +49,7 @@ void ScoreInParallel(const TBands& bands, const TScanSettings& settings, std::in
     const auto stopped = [&] { return failed.load() || (cancel != nullptr && cancel->load()); };
     const auto work = [&](bool reports) {
         try {
-            std::int64_t handOut = std::min(chunk, FirstChunk);
+            std::int64_t handOut = firstHandOut;
             for (std::int64_t begin = nextIF.fetch_add(handOut); begin < size && !stopped();
                  begin = nextIF.fetch_add(handOut)) {
                 const std::int64_t count = std::min(handOut, size - begin);
@@ -69,7 +71,7 @@ void ScoreInParallel(const TBands& bands, const TScanSettings& settings, std::in
     };
     {
         std::vector<std::jthread> helpers;
-        // No thread without a chunk to score: a short range costs no thread starts.
+        // No thread without a first hand-out to score: a short range costs no thread starts.
         for (std::int64_t j = 1; j < std::min<std::int64_t>(jobs, chunks); ++j)
             helpers.emplace_back(work, false);
         work(true);
