@@ -1,5 +1,6 @@
 #include "FilterPoles.h"
 #include "FilterRequirements.h"
+#include "NeededEntries.h"
 #include "RequirementRule.h"
 #include "ResponseSearch.h"
 #include "TextConvert.h"
@@ -15,11 +16,6 @@ namespace tarnwick {
 namespace {
 
 constexpr std::int64_t FullCount = 100;
-
-// Only entries that need rejection can raise a side's figure.
-bool AsksRejection(const TNeed& need) {
-    return need.Listed && need.Required() > 0;
-}
 
 // Counts one entry that asks rejection into the side's running figure; false once the side
 // counts in full.
@@ -44,6 +40,11 @@ bool CountEntry(const TNeed& need, double lo, double hi, const TPassband& passba
 double FilterPolesScore(const TBands& bands, const TRequirementSettings& settings) {
     if (!settings.Mixer)
         throw TError(PolesNeedTable);
+    return FilterPolesScore(bands, settings, TRequirementRule(*settings.Mixer, settings.Targets));
+}
+
+double FilterPolesScore(const TBands& bands, const TRequirementSettings& settings,
+                        const TRequirementRule& rule) {
     const std::int64_t sides = std::int64_t{settings.ListRX} + std::int64_t{settings.ListTX};
     std::int64_t total = 0;
     if (!(settings.IFMHz > 0)) {
@@ -51,31 +52,18 @@ double FilterPolesScore(const TBands& bands, const TRequirementSettings& setting
             total += HasResponses(band) ? sides * FullCount : 0;
         return static_cast<double>(total);
     }
-    const TRequirementRule rule(*settings.Mixer, settings.Targets);
     for (const TBand& band : bands) {
         if (!HasResponses(band))
             continue;
         const std::optional<TPassband> passband = PassbandOf(band);
         if (!passband)
             continue;
-        if (settings.ListRX) {
+        for (const bool rx : {true, false}) {
             std::int64_t count = 0;
-            ForEachReceiveResponse(
-                band, settings.IFMHz, settings.MaxOrderRX,
-                [&](std::int32_t m, std::int32_t n, std::int32_t, double lo, double hi) {
-                    return CountEntry(rule.Receive(m, n), lo, hi, *passband, count);
-                },
-                [&](std::int32_t m, std::int32_t n) { return AsksRejection(rule.Receive(m, n)); });
-            total += count;
-        }
-        if (settings.ListTX) {
-            std::int64_t count = 0;
-            ForEachEmission(
-                band, settings.IFMHz, settings.MaxOrderTX,
-                [&](std::int32_t m, std::int32_t n, double lo, double hi) {
-                    return CountEntry(rule.Transmit(m, n), lo, hi, *passband, count);
-                },
-                [&](std::int32_t m, std::int32_t n) { return AsksRejection(rule.Transmit(m, n)); });
+            ForEachNeededEntry(band, settings, rule, rx,
+                               [&](const TNeed& need, double lo, double hi) {
+                                   return CountEntry(need, lo, hi, *passband, count);
+                               });
             total += count;
         }
     }

@@ -12,6 +12,8 @@
 
 namespace tarnwick {
 
+class TRequirementRule;
+
 // What a response or emission is to a designer.
 enum class TResponseKind {
     rkNone,
@@ -129,6 +131,10 @@ inline constexpr const char* ShortfallNeedsTable = "Shortfall weighting needs a 
 // 0: every requirement met by the filters at hand. Worked out by the same formulas at any IF.
 // Fails (TError ShortfallNeedsTable) without a table.
 double FilterShortfallScore(const TBands& bands, const TRequirementSettings& settings);
+// As above with the rule made for the settings' table and targets, so that a sweep works it out
+// once for many IFs.
+double FilterShortfallScore(const TBands& bands, const TRequirementSettings& settings,
+                            const TRequirementRule& rule);
 
 // Message of the poles weighting asked for without a mixer table.
 inline constexpr const char* PolesNeedTable = "Filter poles weighting needs a mixer spur table";
@@ -137,5 +143,9 @@ inline constexpr const char* PolesNeedTable = "Filter poles weighting needs a mi
 // poles, exactly as FindFilterRequirements gives them; at an IF of 0 or below every band counts
 // as "in band". Fails (TError PolesNeedTable) without a table.
 double FilterPolesScore(const TBands& bands, const TRequirementSettings& settings);
+// As above with the rule made for the settings' table and targets, so that a sweep works it out
+// once for many IFs.
+double FilterPolesScore(const TBands& bands, const TRequirementSettings& settings,
+                        const TRequirementRule& rule);
 
 } // namespace tarnwick

@@ -17,6 +17,8 @@ struct TNeed {
     bool Listed = true;   // false: below the table's limit, left out
 
     double Required() const { return Rejection.Required; }
+    // Only such an entry can raise a weighting or fall short of its filter.
+    bool AsksRejection() const { return Listed && Required() > 0; }
 };
 
 // The levels and required rejections of the harmonic pairs for a table and targets, each worked

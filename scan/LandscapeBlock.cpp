@@ -1,6 +1,7 @@
 #include "LandscapeBlock.h"
 
 #include "Extended.h"
+#include "IFScorer.h"
 #include "ScoreTally.h"
 #include "SpurSearch.h"
 
@@ -357,9 +358,9 @@ void ScoreLandscapeBlock(const TBands& bands, const TScanSettings& settings, std
     // table without a limit leaves the order and count scores as they are.
     if (settings.WeightByLevel || settings.WeightByPoles || settings.WeightByShortfall ||
         (settings.Mixer && settings.Mixer->Limit)) {
+        const TIFScorer scorer(bands, settings);
         for (std::size_t i = 0; i < quality.size(); ++i)
-            quality[i] =
-                ScoreIF(bands, settings, (firstIF + static_cast<std::int64_t>(i)) / 1000.0);
+            quality[i] = scorer.Score((firstIF + static_cast<std::int64_t>(i)) / 1000.0);
         return;
     }
     TBlockScorer scorer(bands, settings, firstIF,

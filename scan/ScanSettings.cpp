@@ -1,6 +1,6 @@
 #include "ScanSettings.h"
 
-#include "FilterRequirements.h"
+#include "IFScorer.h"
 #include "TextConvert.h"
 
 #include <algorithm>
@@ -23,23 +23,7 @@ std::pair<std::int32_t, std::int32_t> SweepRangeAround(std::int32_t ifKHz) {
 }
 
 double ScoreIF(const TBands& bands, const TScanSettings& settings, double ifMHz) {
-    if (settings.WeightByPoles || settings.WeightByShortfall) {
-        const TRequirementSettings requirements{ifMHz,
-                                                settings.MaxOrderRX,
-                                                settings.MaxOrderTX,
-                                                settings.CheckRX,
-                                                settings.CheckTX,
-                                                settings.Mixer ? &*settings.Mixer : nullptr,
-                                                settings.Targets};
-        return settings.WeightByShortfall ? FilterShortfallScore(bands, requirements)
-                                          : FilterPolesScore(bands, requirements);
-    }
-    if (!settings.Mixer && !settings.WeightByLevel)
-        return EvaluateIF(bands, settings.MaxOrderRX, ifMHz, settings.MaxOrderTX, settings.CheckRX,
-                          settings.CheckTX, settings.WeightByOrder);
-    return EvaluateIFWith(bands, settings.MaxOrderRX, ifMHz, settings.MaxOrderTX, settings.CheckRX,
-                          settings.CheckTX, settings.Weighting(),
-                          settings.Mixer ? &*settings.Mixer : nullptr);
+    return TIFScorer(bands, settings).Score(ifMHz);
 }
 
 void CheckIFRange(const TScanSettings& settings) {

@@ -3,6 +3,7 @@
 #include "FilterMask.h"
 #include "FilterPoles.h"
 #include "PublishedTable.h"
+#include "RequirementRule.h"
 #include "SpurSearch.h"
 #include "TextConvert.h"
 
@@ -332,6 +333,22 @@ TEST(FilterPolesScore, AnIFAtOrBelowZeroCountsEveryBandInBand) {
     EXPECT_EQ(FilterPolesScore(bands, SettingsAt(-1, &mixer)), 9 * 200);
     EXPECT_THROW(FindFilterRequirements(bands, SettingsAt(0, &mixer)), TError);
     EXPECT_THROW(FilterPolesScore(bands, SettingsAt(8.867)), TError);
+}
+
+// A rule made once serves a sweep: IF after IF, in any order, each weighting as the single call
+// gives it.
+TEST(FilterWeightings, OneRuleServesEveryIF) {
+    const TMixer mixer = PublishedMixer();
+    const TBands bands = LimitedBands(BuiltInPlan(), 8867, 3, gmPercent);
+    const TRequirementRule rule(mixer, TTargets{});
+    for (const double ifMHz : {45.0, 0.455, 8.867, -1.0, 10.7, 8.867}) {
+        const TRequirementSettings settings = SettingsAt(ifMHz, &mixer);
+        EXPECT_EQ(FilterPolesScore(bands, settings, rule), FilterPolesScore(bands, settings))
+            << ifMHz;
+        EXPECT_EQ(FilterShortfallScore(bands, settings, rule),
+                  FilterShortfallScore(bands, settings))
+            << ifMHz;
+    }
 }
 
 } // namespace
