@@ -7,6 +7,7 @@
 #include "TextConvert.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <tuple>
 
 namespace tarnwick {
@@ -87,6 +88,23 @@ TSidePoles SidePoles(const std::vector<TResponse>& entries, std::size_t first, b
     return side;
 }
 
+// The (m, n, k) a receiver can answer within the order (ForEachReceiveResponse's caps).
+std::size_t ReceivePairs(std::int32_t maxOrder) {
+    std::size_t pairs = 0;
+    for (std::int32_t m = 1; m <= std::min(maxOrder, MaxHarmonic); ++m)
+        pairs += 2 * static_cast<std::size_t>(2 * std::min(maxOrder - m, MaxHarmonic) + 1);
+    return pairs;
+}
+
+// The (m, n) products a transmitter can make within the order (ForEachEmission's caps).
+std::size_t EmissionPairs(std::int32_t maxOrder) {
+    std::size_t pairs = 0;
+    const std::int32_t topM = std::min(maxOrder, MaxHarmonic);
+    for (std::int32_t m = -topM; m <= topM; ++m)
+        pairs += static_cast<std::size_t>(2 * std::min(maxOrder - std::abs(m), MaxHarmonic) + 1);
+    return pairs;
+}
+
 // Sorts the entries from `first` on by their keys, moving each entry once.
 void SortBandEntries(std::vector<TResponse>& entries, std::size_t first) {
     using TKey = std::tuple<bool, double, std::int32_t, std::int32_t, std::int32_t, std::size_t>;
@@ -114,11 +132,14 @@ TFilterRequirements FindFilterRequirements(const TBands& bands,
     if (settings.Mixer)
         rule.emplace(*settings.Mixer, settings.Targets);
     TFilterRequirements result;
-    // About as many entries as a band can have, so that the list is not moved as it grows.
-    const auto perBand = static_cast<std::size_t>(2 * settings.MaxOrderRX * settings.MaxOrderRX +
-                                                  2 * settings.MaxOrderTX * settings.MaxOrderTX);
-    result.Entries.reserve(perBand * static_cast<std::size_t>(
-                                         std::count_if(bands.begin(), bands.end(), HasResponses)));
+    // As many entries as the bands can have, so that the list is not moved as it grows; a huge
+    // plan at high orders reserves no more than a bound and grows beyond it if it must.
+    constexpr std::size_t mostReserved = 1 << 16;
+    const std::size_t perBand = (settings.ListRX ? ReceivePairs(settings.MaxOrderRX) : 0) +
+                                (settings.ListTX ? EmissionPairs(settings.MaxOrderTX) : 0);
+    result.Entries.reserve(
+        std::min(mostReserved, perBand * static_cast<std::size_t>(std::count_if(
+                                             bands.begin(), bands.end(), HasResponses))));
     for (std::size_t i = 0; i < bands.size(); ++i) {
         const TBand& band = bands[i];
         if (!HasResponses(band))
