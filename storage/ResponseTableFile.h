@@ -8,11 +8,14 @@
 namespace tarnwick {
 
 // The responses and emissions as CSV text: the header
-// "Side,Kind,Product,FreqLo_MHz,FreqHi_MHz,Order,Level_dBc,Required_dB,Poles,InBand", then one
-// line per entry in the order given: RX or TX, the kind ("" for none), the product, the range
-// (MHz), the order, the level and requirement (empty without a table), the poles (empty without
-// a figure, "in band" where no filter can) and 1 or 0. Numbers are the shortest text that reads
-// back as the same double, with a point; lines end in LF.
+// "Side,Kind,Product,FreqLo_MHz,FreqHi_MHz,Order,Level_dBc,Required_dB,Poles,InBand,
+// Rejection_dB,Margin_dB,BeyondData" (one line), then one line per entry in the order given: RX
+// or TX, the kind ("" for none), the product, the range (MHz), the order, the level and
+// requirement (empty without a table), the poles (empty without a figure, "in band" where no
+// filter can), InBand 1 or 0, then the band filter's least rejection over the range, the margin
+// (rejection - requirement) and 1 or 0 for a range beyond a curve's data (all three empty where
+// the band has no filter or there is no table). Numbers are the shortest text that reads back as
+// the same double, with a point; lines end in LF.
 std::string ResponseTableText(std::span<const TResponse* const> entries);
 
 // Writes that text to the file, replacing any old file in one step; on failure (TError "Cannot
