@@ -105,6 +105,14 @@ std::string Trim(std::string_view text) {
     return first < last ? std::string(first, last) : std::string();
 }
 
+std::string AsciiLower(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    });
+    return lower;
+}
+
 std::string QuotedText(std::string_view text) {
     std::string shown = "'";
     while (!text.empty()) {
@@ -155,9 +163,7 @@ double StrToFloat(std::string_view text, char separator) {
 bool StrToBool(std::string_view text) {
     if (const std::optional<bool> nonZero = NumberIsNonZero(text))
         return *nonZero;
-    std::string lower = Trim(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string lower = AsciiLower(Trim(text));
     if (lower == "true")
         return true;
     if (lower == "false")

@@ -28,6 +28,10 @@ bool StrToBool(std::string_view text);
 // Leading and trailing blanks and control characters removed.
 std::string Trim(std::string_view text);
 
+// The text with A..Z made a..z and every other byte as it was, whatever the locale: for names and
+// keywords of files, which match without regard to letter case.
+std::string AsciiLower(std::string_view text);
+
 // Text a user typed or a file held, as a message shows it: in single quotes, each byte that is
 // no printable UTF-8 written as an escape ("\t", "\n", "\r" or "\xHH"), so that a NUL or a
 // stray byte cannot cut or garble the message. An empty text is "''", as the conversion

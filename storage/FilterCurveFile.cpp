@@ -17,13 +17,6 @@ namespace tarnwick {
 
 namespace {
 
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
     std::size_t i = 0;
@@ -127,7 +120,7 @@ TOptions ReadOptionLine(std::string_view line, const TLineReader& reader) {
     TOptions options;
     const std::vector<std::string_view> words = Words(line.substr(1));
     for (std::size_t i = 0; i < words.size(); ++i) {
-        const std::string word = Lower(words[i]);
+        const std::string word = AsciiLower(words[i]);
         if (word == "hz" || word == "khz" || word == "mhz" || word == "ghz")
             options.KHzPerUnit = word == "hz"    ? 1e-3
                                  : word == "khz" ? 1
@@ -225,13 +218,13 @@ class TTouchstoneReader {
         const std::size_t close = line.find(']');
         if (close == std::string_view::npos)
             Reader.Fail(QuotedText(line) + " has no closing ]");
-        const std::string keyword = Lower(line.substr(1, close - 1));
+        const std::string keyword = AsciiLower(line.substr(1, close - 1));
         const std::string_view value = Trimmed(line.substr(close + 1));
         InReference = false;
         if (keyword == "version") {
             Version2 = true;
             InNetwork = false;
-            if (Lower(value) != "2.0" && Lower(value) != "2.1")
+            if (AsciiLower(value) != "2.0" && AsciiLower(value) != "2.1")
                 Reader.Fail("Touchstone version " + QuotedText(value) + " is not read");
         } else if (InInformation) {
             InInformation = keyword != "end information";
@@ -242,7 +235,7 @@ class TTouchstoneReader {
                 Reader.Fail("the file has " + std::string(value) + " ports; a filter file has 2");
             Ports = true;
         } else if (keyword == "two-port data order") {
-            const std::string order = Lower(value);
+            const std::string order = AsciiLower(value);
             if (order != "12_21" && order != "21_12")
                 Reader.Fail("[Two-Port Data Order] is " + QuotedText(value) +
                             ", not 12_21 or 21_12");
@@ -256,7 +249,7 @@ class TTouchstoneReader {
                             std::to_string(MaxCurvePoints));
             Frequencies = static_cast<std::size_t>(count);
         } else if (keyword == "matrix format") {
-            if (Lower(value) != "full")
+            if (AsciiLower(value) != "full")
                 Reader.Fail("[Matrix Format] " + QuotedText(value) + " is not read; only Full");
         } else if (keyword == "reference") {
             InReference = true;
@@ -316,8 +309,8 @@ std::optional<double> CsvUnit(std::string_view header, char& separator) {
         const std::size_t at = header.find(candidate);
         if (at == std::string_view::npos)
             continue;
-        const std::string unit = Lower(Trim(header.substr(0, at)));
-        if (Lower(Trim(header.substr(at + 1))) != "db")
+        const std::string unit = AsciiLower(Trim(header.substr(0, at)));
+        if (AsciiLower(Trim(header.substr(at + 1))) != "db")
             return std::nullopt;
         separator = candidate;
         if (unit == "mhz")

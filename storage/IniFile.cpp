@@ -13,14 +13,6 @@ namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](char c) {
-        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    });
-    return lower;
-}
-
 bool IsBlankLine(std::string_view line) {
     return Trim(line).empty();
 }
@@ -58,7 +50,7 @@ void TIniFile::AddLine(std::string line) {
     const std::string trimmed = Trim(line);
     std::string name;
     if (SectionName(trimmed, name)) {
-        SectionIndex.try_emplace(Lower(name), Sections.size());
+        SectionIndex.try_emplace(AsciiLower(name), Sections.size());
         Sections.push_back({std::move(line), {}, {}});
         return;
     }
@@ -70,7 +62,7 @@ void TIniFile::AddLine(std::string line) {
     const auto equals = line.find('=');
     if (equals != std::string::npos) // a repeated key is found at its first line
         section.Keys.push_back(
-            {Lower(Trim(std::string_view(line).substr(0, equals))), section.Lines.size()});
+            {AsciiLower(Trim(std::string_view(line).substr(0, equals))), section.Lines.size()});
     section.Lines.push_back(std::move(line));
 }
 
@@ -81,7 +73,7 @@ const TIniFile::TKey* TIniFile::TSection::Find(std::string_view lowerName) const
 }
 
 const TIniFile::TSection* TIniFile::FindSection(std::string_view name) const {
-    const auto found = SectionIndex.find(Lower(Trim(name)));
+    const auto found = SectionIndex.find(AsciiLower(Trim(name)));
     return found == SectionIndex.end() ? nullptr : &Sections[found->second];
 }
 
@@ -90,7 +82,7 @@ std::string TIniFile::ReadString(std::string_view section, std::string_view key,
     const TSection* found = FindSection(section);
     if (found == nullptr)
         return std::string(defaultValue);
-    const TKey* line = found->Find(Lower(Trim(key)));
+    const TKey* line = found->Find(AsciiLower(Trim(key)));
     if (line == nullptr)
         return std::string(defaultValue);
     const std::string& text = found->Lines[line->Line];
@@ -102,11 +94,11 @@ bool TIniFile::SectionExists(std::string_view section) const {
 }
 
 void TIniFile::EraseSection(std::string_view section) {
-    const std::string name = Lower(Trim(section));
+    const std::string name = AsciiLower(Trim(section));
     const auto named = [&name](const TSection& s) {
         std::string header;
         SectionName(Trim(s.Header), header);
-        return Lower(header) == name;
+        return AsciiLower(header) == name;
     };
     const bool wasLast = !Sections.empty() && named(Sections.back());
     std::erase_if(Sections, named);
@@ -119,13 +111,13 @@ void TIniFile::EraseSection(std::string_view section) {
     for (std::size_t i = 0; i < Sections.size(); ++i) {
         std::string header;
         SectionName(Trim(Sections[i].Header), header);
-        SectionIndex.try_emplace(Lower(header), i);
+        SectionIndex.try_emplace(AsciiLower(header), i);
     }
 }
 
 TIniFile::TSection& TIniFile::SectionForWriting(std::string_view name) {
     const std::string trimmed = Trim(name);
-    const auto [entry, added] = SectionIndex.try_emplace(Lower(trimmed), Sections.size());
+    const auto [entry, added] = SectionIndex.try_emplace(AsciiLower(trimmed), Sections.size());
     if (!added)
         return Sections[entry->second];
     // A blank line sets a new section apart from whatever the file already holds.
@@ -143,7 +135,7 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
         oneLine.begin(), oneLine.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     TSection& target = SectionForWriting(section);
     const std::string trimmedKey = Trim(key);
-    std::string lowerKey = Lower(trimmedKey);
+    std::string lowerKey = AsciiLower(trimmedKey);
     if (const TKey* existing = target.Find(lowerKey)) {
         std::string& line = target.Lines[existing->Line];
         line = Trim(std::string_view(line).substr(0, line.find('='))) + "=" + oneLine;
@@ -158,11 +150,11 @@ void TIniFile::WriteString(std::string_view section, std::string_view key, std::
 }
 
 void TIniFile::DeleteKey(std::string_view section, std::string_view key) {
-    const auto entry = SectionIndex.find(Lower(Trim(section)));
+    const auto entry = SectionIndex.find(AsciiLower(Trim(section)));
     if (entry == SectionIndex.end())
         return;
     TSection& target = Sections[entry->second];
-    const std::string lowerKey = Lower(Trim(key));
+    const std::string lowerKey = AsciiLower(Trim(key));
     std::vector<std::size_t> gone;
     for (const TKey& k : target.Keys)
         if (k.Name == lowerKey)

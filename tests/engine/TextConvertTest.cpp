@@ -135,5 +135,10 @@ TEST(Trim, BlanksAndControlCharacters) {
     EXPECT_EQ(Trim("a b"), "a b");
 }
 
+TEST(AsciiLower, OnlyAsciiLettersChange) {
+    EXPECT_EQ(AsciiLower("Two-Port DATA Order 12_21"), "two-port data order 12_21");
+    EXPECT_EQ(AsciiLower("\xC3\x84\xD0\x96"), "\xC3\x84\xD0\x96"); // non-ASCII bytes stay
+}
+
 } // namespace
 } // namespace tarnwick
