@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <system_error>
 #include <vector>
 
@@ -32,31 +33,23 @@ std::vector<std::string_view> Words(std::string_view line) {
     return words;
 }
 
-// Reads the text line by line, naming the file and line in every failure.
+// Reads the lines one by one from the given one on, naming the file and line in every failure.
 class TLineReader {
   public:
-    TLineReader(std::string_view text, const std::string& name) : Text(text), Name(name) {
-        if (Text.starts_with("\xEF\xBB\xBF"))
-            Text.remove_prefix(3);
-    }
+    TLineReader(std::span<const std::string_view> lines, const std::string& name,
+                std::size_t first = 0)
+        : Lines(lines), Name(name), Index(first) {}
 
-    // The next line without its end, or none at the end of the text.
+    // The next line, or none at the end of the text.
     std::optional<std::string_view> Next() {
-        if (Position >= Text.size())
+        if (Index >= Lines.size())
             return std::nullopt;
-        const std::size_t end = Text.find_first_of("\r\n", Position);
-        const std::string_view line = Text.substr(
-            Position, end == std::string_view::npos ? std::string_view::npos : end - Position);
-        Position = end == std::string_view::npos ? Text.size() : end + 1;
-        if (end != std::string_view::npos && Text[end] == '\r' && Position < Text.size() &&
-            Text[Position] == '\n')
-            ++Position;
-        ++Number;
-        return line;
+        return Lines[Index++];
     }
 
+    // Names the line last read (the last line once the text is read).
     [[noreturn]] void Fail(const std::string& problem) const {
-        throw TError(Name + ", line " + std::to_string(Number) + ": " + problem);
+        throw TError(Name + ", line " + std::to_string(Index) + ": " + problem);
     }
 
     // A number as the files write them (StrToFloat refuses what is not finite).
@@ -68,13 +61,10 @@ class TLineReader {
         }
     }
 
-    std::size_t LineNumber() const { return Number; }
-
   private:
-    std::string_view Text;
+    std::span<const std::string_view> Lines;
     const std::string& Name;
-    std::size_t Position = 0;
-    std::size_t Number = 0;
+    std::size_t Index; // of the next line; the number of the line last read
 };
 
 // The points gathered so far, checked as they come.
@@ -278,12 +268,14 @@ class TTouchstoneReader {
             Points.Count() > 0 && numbers.front() * Options.KHzPerUnit < Points.Last())
             return false;
         Pending.insert(Pending.end(), numbers.begin(), numbers.end());
-        while (Pending.size() >= RecordSize) {
-            const std::size_t s21 = S21First ? 3 : 5;
-            Points.Add(Pending[0] * Options.KHzPerUnit,
-                       LossOf(Pending[s21], Pending[s21 + 1], Options.Format, Reader));
-            Pending.erase(Pending.begin(), Pending.begin() + RecordSize);
-        }
+        // Many records may share a line: those taken leave the buffer together, not one by one.
+        const std::size_t s21 = S21First ? 3 : 5;
+        std::size_t record = 0;
+        for (; Pending.size() - record >= RecordSize; record += RecordSize)
+            Points.Add(
+                Pending[record] * Options.KHzPerUnit,
+                LossOf(Pending[record + s21], Pending[record + s21 + 1], Options.Format, Reader));
+        Pending.erase(Pending.begin(), Pending.begin() + static_cast<std::ptrdiff_t>(record));
         return true;
     }
 
@@ -341,21 +333,18 @@ TFilterCurve ReadCsv(TLineReader& reader, double kHzPerUnit, char separator) {
 } // namespace
 
 TFilterCurve ParseFilterCurve(std::string_view text, const std::string& name) {
-    TLineReader reader(text, name);
+    const std::vector<std::string_view> lines = SplitLines(text).Lines;
     // A CSV file opens with its header; anything else is read as Touchstone.
-    TLineReader probe(text, name);
-    while (const std::optional<std::string_view> line = probe.Next()) {
-        const std::string first = Trim(*line);
-        if (first.empty())
-            continue;
+    const auto header = std::find_if(lines.begin(), lines.end(),
+                                     [](std::string_view line) { return !Trim(line).empty(); });
+    if (header != lines.end()) {
         char separator = ',';
-        if (const std::optional<double> unit = CsvUnit(first, separator)) {
-            for (std::size_t skipped = 0; skipped < probe.LineNumber(); ++skipped)
-                reader.Next();
+        if (const std::optional<double> unit = CsvUnit(Trim(*header), separator)) {
+            TLineReader reader(lines, name, static_cast<std::size_t>(header - lines.begin()) + 1);
             return ReadCsv(reader, *unit, separator);
         }
-        break;
     }
+    TLineReader reader(lines, name);
     return TTouchstoneReader(reader).Read();
 }
 

@@ -65,6 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "# MHz S DB R 50\n1 0 0\n -3 0 0 0 0 0\n"
                   "2 0 0 -6 0 0 0 0 0\n",
                   {{1000, 3}, {2000, 6}}},
+        TGoodFile{"Version1RecordsShareALine",
+                  "# MHz S DB R 50\n1 0 0 -3 0 0 0 0 0 2 0 0 -6 0 0 0 0 0 3 0 0\n-9 0 0 0 0 0\n",
+                  {{1000, 3}, {2000, 6}, {3000, 9}}},
         TGoodFile{"Version2Order21_12",
                   "[Version] 2.0\n# MHz S DB R 50\n[Number of Ports] 2\n"
                   "[Two-Port Data Order] 21_12\n[Number of Frequencies] 2\n[Network Data]\n"
@@ -81,7 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
         TGoodFile{"CsvMHz", "MHz,dB\n7.0,1.5\n7.2,1.25\n\n", {{7000, 1.5}, {7200, 1.25}}},
         TGoodFile{"TsvKHz",
                   "\xEF\xBB\xBFkhz\tDB\r\n7000\t1.5\r\n7200\t40\r\n",
-                  {{7000, 1.5}, {7200, 40}}}),
+                  {{7000, 1.5}, {7200, 40}}},
+        TGoodFile{"CsvAfterBlankLinesLoneCR",
+                  "\r\n \rMHz,dB\r7.0,1.5\r7.2,1.25",
+                  {{7000, 1.5}, {7200, 1.25}}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 struct TBadFile {
@@ -134,7 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
         TBadFile{"CsvThreeCells", "kHz,dB\n7000,1,2\n",
                  "f.s2p, line 2: '7000,1,2' is not a frequency and a loss"},
         TBadFile{"CsvNotFinite", "kHz,dB\n7000,1e999\n7100,1\n",
-                 "f.s2p, line 2: '1e999' is not a valid floating point value"}),
+                 "f.s2p, line 2: '1e999' is not a valid floating point value"},
+        TBadFile{"CsvAfterBlankLines", "\n\r\nkHz,dB\r7000,1\nx,2\n",
+                 "f.s2p, line 5: 'x' is not a valid floating point value"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
