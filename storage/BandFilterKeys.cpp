@@ -5,6 +5,7 @@
 #include "TextConvert.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -15,11 +16,14 @@ namespace {
 constexpr const char* FilterKeys[] = {"FilterPoles", "FilterLo", "FilterHi", "FilterCurve",
                                       "FilterName"};
 
-// Stands for a key that is absent: no value can hold a line break.
-constexpr const char* Absent = "\n";
-
 double Number(std::string_view text) {
     return StrToFloat(Trim(text), '.');
+}
+
+// The key CheckModel finds fault with once the poles are in range: FilterLo when the lower edge
+// is no positive number, else FilterHi, which has to lie above it.
+const char* EdgeKey(const TButterworthModel& model) {
+    return std::isfinite(model.LoKHz) && model.LoKHz > 0 ? "FilterHi" : "FilterLo";
 }
 
 } // namespace
@@ -54,32 +58,36 @@ TFilterCurve CurveOfText(std::string_view text) {
 }
 
 std::optional<TBandFilter> ReadBandFilter(const TIniFile& ini, const std::string& section) {
-    const auto read = [&](const char* key) { return ini.ReadString(section, key, Absent); };
-    const std::string curve = read("FilterCurve");
-    const std::string poles = read("FilterPoles");
-    std::string name = read("FilterName");
-    if (name == Absent)
-        name.clear();
-    if (curve != Absent)
+    const auto read = [&](const char* key) -> std::optional<std::string> {
+        if (!ini.KeyExists(section, key))
+            return std::nullopt;
+        return ini.ReadString(section, key, "");
+    };
+    const std::optional<std::string> curve = read("FilterCurve");
+    const std::optional<std::string> poles = read("FilterPoles");
+    const std::string name = read("FilterName").value_or("");
+    if (curve)
         return TBandFilter{
             CheckedInSection(
                 section, "FilterCurve",
-                [&] { return std::make_shared<const TFilterCurve>(CurveOfText(curve)); }),
+                [&] { return std::make_shared<const TFilterCurve>(CurveOfText(*curve)); }),
             name};
-    if (poles == Absent)
+    if (!poles)
         return std::nullopt;
     const auto edge = [&](const char* key) {
-        const std::string text = read(key);
-        if (text == Absent)
+        const std::optional<std::string> text = read(key);
+        if (!text)
             FailInSection(section, key,
                           "missing; a model needs FilterPoles, FilterLo and FilterHi");
-        return CheckedInSection(section, key, [&] { return Number(text); });
+        return CheckedInSection(section, key, [&] { return Number(*text); });
     };
     TButterworthModel model;
-    model.Poles = CheckedInSection(section, "FilterPoles", [&] { return StrToInt(poles); });
+    model.Poles = CheckedInSection(section, "FilterPoles", [&] { return StrToInt(*poles); });
     model.LoKHz = edge("FilterLo");
     model.HiKHz = edge("FilterHi");
-    CheckedInSection(section, "FilterPoles", [&] {
+    // CheckModel looks at the poles first, so with them in range what it refuses is an edge.
+    const bool polesInRange = MinFilterPoles <= model.Poles && model.Poles <= MaxFilterPoles;
+    CheckedInSection(section, polesInRange ? EdgeKey(model) : "FilterPoles", [&] {
         CheckModel(model);
         return 0;
     });

@@ -93,6 +93,11 @@ bool TIniFile::SectionExists(std::string_view section) const {
     return FindSection(section) != nullptr;
 }
 
+bool TIniFile::KeyExists(std::string_view section, std::string_view key) const {
+    const TSection* found = FindSection(section);
+    return found != nullptr && found->Find(AsciiLower(Trim(key))) != nullptr;
+}
+
 void TIniFile::EraseSection(std::string_view section) {
     const std::string name = AsciiLower(Trim(section));
     const auto named = [&name](const TSection& s) {

@@ -43,6 +43,9 @@ class TIniFile {
     // True when the file holds a section of that name.
     bool SectionExists(std::string_view section) const;
 
+    // True when the first section of that name holds the key (with any value, empty included).
+    bool KeyExists(std::string_view section, std::string_view key) const;
+
     // Removes every section of that name with all its lines.
     void EraseSection(std::string_view section);
 

@@ -292,6 +292,16 @@ INSTANTIATE_TEST_SUITE_P(
         TFailureCase{"FilterTooManyPoles",
                      "[Main]\nCount=1\n[Band_1]\nFilterPoles=21\nFilterLo=1\nFilterHi=2\n",
                      "[Band_1] FilterPoles: A Butterworth model has 1..20 poles, not 21"},
+        TFailureCase{
+            "FilterLoNotPositive",
+            "[Main]\nCount=1\n[Band_1]\nFilterPoles=3\nFilterLo=0\nFilterHi=2\n",
+            "[Band_1] FilterLo: A Butterworth model's edges must be 0 < F1 < F2 kHz, not 0 "
+            "and 2"},
+        TFailureCase{
+            "FilterHiNotAboveLo",
+            "[Main]\nCount=1\n[Band_1]\nFilterPoles=3\nFilterLo=2\nFilterHi=1\n",
+            "[Band_1] FilterHi: A Butterworth model's edges must be 0 < F1 < F2 kHz, not 2 "
+            "and 1"},
         TFailureCase{"TargetNotANumber", "[Main]\n[Targets]\nRejection=lots\n",
                      "[Targets] Rejection: 'lots' is not a valid floating point value"},
         TFailureCase{"TargetEmpty", "[Main]\n[Targets]\nEmissionLimit=\n",

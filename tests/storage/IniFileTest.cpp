@@ -133,6 +133,15 @@ TEST(IniFile, WrittenValuesReadBack) {
     EXPECT_EQ(ini.Text(), "[Main]\r\nIF_Freq= 8867 \r\ngap=3\r\n\r\n[Band_1]\r\nName=\r\n");
 }
 
+TEST(IniFile, KeyExistsWhateverItsValue) {
+    const TIniFile ini("memory.ini", "Gap=1\r\n[Main]\r\nName=\r\n[Band_1]\r\nFMin=2\r\n");
+    EXPECT_TRUE(ini.KeyExists("MAIN", " name "));
+    EXPECT_TRUE(ini.KeyExists("Band_1", "FMin"));
+    EXPECT_FALSE(ini.KeyExists("Main", "FMin"));
+    EXPECT_FALSE(ini.KeyExists("Main", "Gap"));
+    EXPECT_FALSE(ini.KeyExists("Band_2", "FMin"));
+}
+
 TEST(IniFile, MissingFileReadsAsEmpty) {
     const TTempFolder folder;
     const TIniFile ini(folder.Path("none.ifm"));
