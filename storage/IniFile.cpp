@@ -51,7 +51,7 @@ void TIniFile::AddLine(std::string line) {
     std::string name;
     if (SectionName(trimmed, name)) {
         SectionIndex.try_emplace(AsciiLower(name), Sections.size());
-        Sections.push_back({std::move(line), {}, {}});
+        Sections.push_back({std::move(line), {}, {}, true});
         return;
     }
     if (Sections.empty()) {
@@ -105,12 +105,13 @@ void TIniFile::EraseSection(std::string_view section) {
         SectionName(Trim(s.Header), header);
         return AsciiLower(header) == name;
     };
-    const bool wasLast = !Sections.empty() && named(Sections.back());
+    const bool dropBlankLine =
+        !Sections.empty() && named(Sections.back()) && Sections.back().OwnsBlankLineBefore;
     std::erase_if(Sections, named);
     // The blank line that set a last section apart goes with it, so that writing a section and
     // taking it away again leaves the file as it was.
     std::vector<std::string>& previous = Sections.empty() ? LeadingLines : Sections.back().Lines;
-    if (wasLast && !previous.empty() && IsBlankLine(previous.back()))
+    if (dropBlankLine && !previous.empty() && IsBlankLine(previous.back()))
         previous.pop_back();
     SectionIndex.clear();
     for (std::size_t i = 0; i < Sections.size(); ++i) {
@@ -128,9 +129,10 @@ TIniFile::TSection& TIniFile::SectionForWriting(std::string_view name) {
     // A blank line sets a new section apart from whatever the file already holds.
     std::vector<std::string>& previous = Sections.empty() ? LeadingLines : Sections.back().Lines;
     const bool fileEmpty = Sections.empty() && LeadingLines.empty();
-    if (!fileEmpty && (previous.empty() || !IsBlankLine(previous.back())))
+    const bool addBlankLine = !fileEmpty && (previous.empty() || !IsBlankLine(previous.back()));
+    if (addBlankLine)
         previous.emplace_back();
-    Sections.push_back({"[" + trimmed + "]", {}, {}});
+    Sections.push_back({"[" + trimmed + "]", {}, {}, addBlankLine});
     return Sections.back();
 }
 

@@ -70,6 +70,11 @@ class TIniFile {
         // beats hashing; only a few searches are made per section, so even a section of
         // countless keys reads in linear time.
         std::vector<TKey> Keys;
+        // Whether the blank line before the section, if any, goes with it when it is erased as
+        // the last one: so for a section read from the file, where a blank line sets it apart,
+        // and for one written with a blank line added for it; not for one written after a blank
+        // line the file already held.
+        bool OwnsBlankLineBefore = true;
 
         // The first key of that name, or none.
         const TKey* Find(std::string_view lowerName) const;

@@ -142,6 +142,22 @@ TEST(IniFile, KeyExistsWhateverItsValue) {
     EXPECT_FALSE(ini.KeyExists("Band_2", "FMin"));
 }
 
+// A section written and erased again leaves the file byte for byte as it was, whether or not it
+// ended in a blank line.
+class IniWriteThenErase : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(IniWriteThenErase, GivesBackTheBytes) {
+    TIniFile ini("memory.ini", GetParam());
+    ini.WriteString("Targets", "Rejection", "75");
+    ASSERT_NE(ini.Text(), GetParam());
+    ini.EraseSection("Targets");
+    EXPECT_EQ(ini.Text(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, IniWriteThenErase,
+                         ::testing::Values("[Main]\r\nA=1\r\n", "[Main]\r\nA=1\r\n\r\n",
+                                           "; only a comment\r\n", "; only a comment\r\n\r\n", ""));
+
 TEST(IniFile, MissingFileReadsAsEmpty) {
     const TTempFolder folder;
     const TIniFile ini(folder.Path("none.ifm"));
