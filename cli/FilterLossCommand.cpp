@@ -51,7 +51,7 @@ void AddFilterLossCommand(CLI::App& app, TCommandAction& action) {
         "filter-loss",
         "The loss of a band's filter (--filter or the map's) from --from to --to in steps of\n"
         "--step, one frequency a line, tab-separated: kHz Loss Rejection (dB; the rejection is\n"
-        "the loss less the filter's least loss on the band)");
+        "the loss less the filter's greatest loss on the band, which never flatters)");
     AddCommonOptions(*command, options->Common);
     AddFilterOption(*command, options->Common);
     AddBandOption(*command, options->Band);

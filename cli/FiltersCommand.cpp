@@ -1,5 +1,6 @@
 #include "CliCommand.h"
 #include "CommonOptions.h"
+#include "NumberFormat.h"
 #include "RequirementText.h"
 #include "WorkingSetOptions.h"
 
@@ -15,9 +16,14 @@ std::string WorstText(const TFilterRequirements& requirements, const TSidePoles&
 }
 
 std::string VerdictText(const std::optional<TFilterVerdict>& verdict) {
-    if (!verdict)
-        return {};
-    return verdict->Met ? "met" : "not met";
+    return verdict ? tarnwick::VerdictText(*verdict) : "";
+}
+
+// PassLossMin and PassLossMax, empty without a filter.
+std::string PassbandLossText(const std::optional<TPassbandLoss>& loss) {
+    if (!loss)
+        return "\t";
+    return RoundTrip(loss->Least) + '\t' + RoundTrip(loss->Greatest);
 }
 
 void WriteFilters(const TCommonOptions& options, std::ostream& out) {
@@ -27,7 +33,8 @@ void WriteFilters(const TCommonOptions& options, std::ostream& out) {
         out << b.Band << '\t' << PolesText(b.Rx.Poles, b.Rx.InBand) << '\t'
             << PolesText(b.Tx.Poles, b.Tx.InBand) << '\t' << WorstText(*requirements, b.Rx) << '\t'
             << WorstText(*requirements, b.Tx) << '\t' << VerdictText(b.Verdict) << '\t'
-            << (b.Verdict ? OptionalNumberText(b.Verdict->WorstMargin) : std::string()) << '\n';
+            << (b.Verdict ? OptionalNumberText(b.Verdict->WorstMargin) : std::string()) << '\t'
+            << PassbandLossText(b.PassbandLoss) << '\n';
 }
 
 } // namespace
@@ -38,10 +45,14 @@ void AddFiltersCommand(CLI::App& app, TCommandAction& action) {
         "filters",
         "The Butterworth poles each selected, feasible band's preselector and output filter\n"
         "need (3 dB edges on the guard range), one band a line, tab-separated:\n"
-        "Band RxPoles TxPoles RxWorst TxWorst Verdict WorstMargin (\"in band\" where an entry\n"
-        "that meets the passband needs rejection; Worst: the product that sets the figure;\n"
-        "with a filter on the band, Verdict \"met\" or \"not met\" and the least margin in dB\n"
-        "of the entries that need rejection; empty without a mixer spur table)");
+        "Band RxPoles TxPoles RxWorst TxWorst Verdict WorstMargin PassLossMin PassLossMax\n"
+        "(\"in band\" where an entry that meets the passband needs rejection; Worst: the\n"
+        "product that sets the figure; with a filter on the band, Verdict \"misses band\"\n"
+        "when it loses more than 20 dB somewhere on the band, else \"met\" or \"not met\",\n"
+        "and the least margin in dB of the entries that need rejection, empty without a\n"
+        "mixer spur table; rejection is measured from the filter's greatest loss on the\n"
+        "band, which never flatters; PassLossMin and PassLossMax: the filter's least and\n"
+        "greatest loss on the band in dB, empty without a filter)");
     AddCommonOptions(*command, *options);
     AddTargetOptions(*command, *options);
     command->callback([options, &action] {

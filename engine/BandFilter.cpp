@@ -26,10 +26,14 @@ TFilterCurve::TFilterCurve(std::vector<double> kHz, std::vector<double> lossDB)
                          " kHz follows " + RoundTrip(Frequencies[i - 1]) + " kHz");
     }
     const std::size_t n = Losses.size();
-    Tree.assign(2 * n, 0);
-    std::copy(Losses.begin(), Losses.end(), Tree.begin() + static_cast<std::ptrdiff_t>(n));
-    for (std::size_t i = n - 1; i > 0; --i)
-        Tree[i] = std::min(Tree[2 * i], Tree[2 * i + 1]);
+    for (std::vector<double>* tree : {&LeastTree, &GreatestTree}) {
+        tree->assign(2 * n, 0);
+        std::copy(Losses.begin(), Losses.end(), tree->begin() + static_cast<std::ptrdiff_t>(n));
+    }
+    for (std::size_t i = n - 1; i > 0; --i) {
+        LeastTree[i] = std::min(LeastTree[2 * i], LeastTree[2 * i + 1]);
+        GreatestTree[i] = std::max(GreatestTree[2 * i], GreatestTree[2 * i + 1]);
+    }
 }
 
 double TFilterCurve::LossAt(double kHz) const {
@@ -48,19 +52,9 @@ double TFilterCurve::LossAt(double kHz, std::size_t above) const {
     return Losses[above - 1] + (Losses[above] - Losses[above - 1]) * (kHz - f0) / (f1 - f0);
 }
 
-double TFilterCurve::LeastOfPoints(std::size_t first, std::size_t last) const {
-    double least = std::numeric_limits<double>::infinity();
-    const std::size_t n = Losses.size();
-    for (std::size_t lo = first + n, hi = last + n + 1; lo < hi; lo /= 2, hi /= 2) {
-        if (lo % 2 == 1)
-            least = std::min(least, Tree[lo++]);
-        if (hi % 2 == 1)
-            least = std::min(least, Tree[--hi]);
-    }
-    return least;
-}
-
-double TFilterCurve::LeastLoss(double loKHz, double hiKHz) const {
+template <typename TPick>
+double TFilterCurve::LossOver(double loKHz, double hiKHz, const std::vector<double>& tree,
+                              TPick better) const {
     // The points strictly inside the range are first..last - 1.
     const auto first = std::upper_bound(Frequencies.begin(), Frequencies.end(), loKHz);
     const auto last = std::lower_bound(first, Frequencies.end(), hiKHz);
@@ -69,10 +63,24 @@ double TFilterCurve::LeastLoss(double loKHz, double hiKHz) const {
     };
     const std::size_t aboveHi =
         last != Frequencies.end() && *last == hiKHz ? index(last) + 1 : index(last);
-    double least = std::min(LossAt(loKHz, index(first)), LossAt(hiKHz, aboveHi));
-    if (first < last)
-        least = std::min(least, LeastOfPoints(index(first), index(last) - 1));
-    return least;
+    double picked = better(LossAt(loKHz, index(first)), LossAt(hiKHz, aboveHi));
+    // The tree's leaves index(first)..index(last) - 1, walked up from both sides.
+    const std::size_t n = Losses.size();
+    for (std::size_t lo = index(first) + n, hi = index(last) + n; lo < hi; lo /= 2, hi /= 2) {
+        if (lo % 2 == 1)
+            picked = better(picked, tree[lo++]);
+        if (hi % 2 == 1)
+            picked = better(picked, tree[--hi]);
+    }
+    return picked;
+}
+
+double TFilterCurve::LeastLoss(double loKHz, double hiKHz) const {
+    return LossOver(loKHz, hiKHz, LeastTree, [](double a, double b) { return std::min(a, b); });
+}
+
+double TFilterCurve::GreatestLoss(double loKHz, double hiKHz) const {
+    return LossOver(loKHz, hiKHz, GreatestTree, [](double a, double b) { return std::max(a, b); });
 }
 
 const TFilterCurve* TBandFilter::Curve() const {
@@ -106,7 +114,12 @@ void CheckModel(const TButterworthModel& model) {
 
 TFilterRejection::TFilterRejection(const TBandFilter& filter, double bandLoKHz, double bandHiKHz)
     : Filter(filter) {
-    BandLoss = LeastLoss(std::min(bandLoKHz, bandHiKHz), std::max(bandLoKHz, bandHiKHz));
+    // Band edges are whole kHz, and what lies at or below 0 kHz is no signal a filter passes (a
+    // model's loss there is infinite), so a band is taken from 1 kHz at the lowest.
+    constexpr double lowestKHz = 1;
+    const double lo = std::max(std::min(bandLoKHz, bandHiKHz), lowestKHz);
+    const double hi = std::max(std::max(bandLoKHz, bandHiKHz), lowestKHz);
+    Passband = {LeastLoss(lo, hi), GreatestLoss(lo, hi)};
 }
 
 double TFilterRejection::LossAt(double kHz) const {
@@ -126,11 +139,18 @@ double TFilterRejection::LeastLoss(double loKHz, double hiKHz) const {
     return Filter.Curve()->LeastLoss(loKHz, hiKHz);
 }
 
+double TFilterRejection::GreatestLoss(double loKHz, double hiKHz) const {
+    // A model's loss rises away from its centre on either side, so an end holds the most.
+    if (const TButterworthModel* model = Filter.Model())
+        return std::max(ModelLoss(*model, loKHz), ModelLoss(*model, hiKHz));
+    return Filter.Curve()->GreatestLoss(loKHz, hiKHz);
+}
+
 TRangeRejection TFilterRejection::OverRange(double loMHz, double hiMHz) const {
     const double loKHz = loMHz * 1000;
     const double hiKHz = hiMHz * 1000;
     const TFilterCurve* curve = Filter.Curve();
-    return {LeastLoss(loKHz, hiKHz) - BandLoss, curve && curve->BeyondData(loKHz, hiKHz)};
+    return {LeastLoss(loKHz, hiKHz) - Passband.Greatest, curve && curve->BeyondData(loKHz, hiKHz)};
 }
 
 } // namespace tarnwick

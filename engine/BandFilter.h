@@ -38,8 +38,9 @@ class TFilterCurve {
     const std::vector<double>& LossDB() const { return Losses; }
 
     double LossAt(double kHz) const;
-    // The least loss on [loKHz, hiKHz]: at both ends and at every point between.
+    // The least and the greatest loss on [loKHz, hiKHz]: at both ends and at every point between.
     double LeastLoss(double loKHz, double hiKHz) const;
+    double GreatestLoss(double loKHz, double hiKHz) const;
     // Whether [loKHz, hiKHz] reaches beyond the first or last point.
     bool BeyondData(double loKHz, double hiKHz) const {
         return loKHz < Frequencies.front() || hiKHz > Frequencies.back();
@@ -52,12 +53,17 @@ class TFilterCurve {
   private:
     // The loss at kHz, given the index of the first point above it.
     double LossAt(double kHz, std::size_t above) const;
-    // The least loss of the points first..last (indices, inclusive; first <= last).
-    double LeastOfPoints(std::size_t first, std::size_t last) const;
+    // The least or greatest loss on [loKHz, hiKHz], as `Better` picks between two losses, with
+    // the segment tree that holds what it picked between the points.
+    template <typename TPick>
+    double LossOver(double loKHz, double hiKHz, const std::vector<double>& tree,
+                    TPick better) const;
 
     std::vector<double> Frequencies;
     std::vector<double> Losses;
-    std::vector<double> Tree; // a segment tree of the points' least losses
+    // Segment trees of the points' least and greatest losses.
+    std::vector<double> LeastTree;
+    std::vector<double> GreatestTree;
 };
 
 // The filter of a band, acting on its receive responses and transmit emissions alike. A curve is
@@ -73,31 +79,42 @@ struct TBandFilter {
 };
 
 // What a filter rejects over a range: its least rejection there (dB; negative where the filter
-// passes better than on its band) and whether the range reaches beyond a curve's data.
+// passes better than somewhere on its band) and whether the range reaches beyond a curve's data.
 struct TRangeRejection {
     double Rejection = 0;
     bool BeyondData = false;
 };
 
+// The least and the greatest loss (dB) of a band's filter over the band.
+struct TPassbandLoss {
+    double Least = 0;
+    double Greatest = 0;
+
+    bool operator==(const TPassbandLoss&) const = default;
+};
+
 // A band's filter prepared for its band's edges [bandLoKHz, bandHiKHz] (in either order): the
-// rejection is the loss less the filter's least loss on the band, so that its insertion loss is
-// not counted as rejection.
+// rejection is the loss less the filter's greatest loss on the band. That pairs an interferer
+// with the wanted signal where the band passes worst, so passband droop counts and no figure
+// flatters (the exact figure, taken at each tuning, is never smaller).
 class TFilterRejection {
   public:
     TFilterRejection(const TBandFilter& filter, double bandLoKHz, double bandHiKHz);
 
     // Insertion loss (dB) at a frequency (kHz).
     double LossAt(double kHz) const;
-    double RejectionAt(double kHz) const { return LossAt(kHz) - BandLoss; }
+    double RejectionAt(double kHz) const { return LossAt(kHz) - Passband.Greatest; }
     // The least rejection over [loMHz, hiMHz].
     TRangeRejection OverRange(double loMHz, double hiMHz) const;
+    const TPassbandLoss& PassbandLoss() const { return Passband; }
 
   private:
-    // The least loss on [loKHz, hiKHz].
+    // The least and the greatest loss on [loKHz, hiKHz].
     double LeastLoss(double loKHz, double hiKHz) const;
+    double GreatestLoss(double loKHz, double hiKHz) const;
 
     const TBandFilter& Filter;
-    double BandLoss = 0;
+    TPassbandLoss Passband;
 };
 
 // Loss (dB) of a Butterworth model at a frequency (kHz).

@@ -10,34 +10,6 @@ namespace tarnwick {
 
 namespace {
 
-struct TRange {
-    double Lo;
-    double Hi;
-    double Required;
-};
-
-std::vector<TRange> MaskEntries(const TFilterRequirements& requirements, const TBand& band,
-                                std::int32_t index, bool rx) {
-    const TPassband passband = PassbandOf(band).value_or(GuardRangeOf(band));
-    // The entries are ordered by band, then receive before transmit.
-    const std::pair side(index, !rx);
-    const auto key = [](const TResponse& r) { return std::pair(r.Band, !r.IsRX); };
-    const auto first =
-        std::partition_point(requirements.Entries.begin(), requirements.Entries.end(),
-                             [&](const TResponse& r) { return key(r) < side; });
-    const auto last = std::partition_point(first, requirements.Entries.end(),
-                                           [&](const TResponse& r) { return key(r) == side; });
-    std::vector<TRange> ranges;
-    for (auto r = first; r != last; ++r) {
-        const double required = r->Required.value_or(0);
-        if (required > 0 && !passband.Meets(r->FreqLo, r->FreqHi))
-            ranges.push_back({r->FreqLo, r->FreqHi, required});
-    }
-    std::sort(ranges.begin(), ranges.end(),
-              [](const TRange& a, const TRange& b) { return a.Lo < b.Lo; });
-    return ranges;
-}
-
 void Append(TMask& mask, TMaskInterval interval) {
     if (!mask.empty() && mask.back().Hi == interval.Lo && mask.back().Required == interval.Required)
         mask.back().Hi = interval.Hi;
@@ -47,12 +19,45 @@ void Append(TMask& mask, TMaskInterval interval) {
 
 } // namespace
 
+std::vector<TMaskPart> MaskParts(const TFilterRequirements& requirements, const TBands& bands,
+                                 std::int32_t band, bool rx) {
+    const TBand& shown = bands.at(static_cast<std::size_t>(band));
+    const TPassband passband = PassbandOf(shown).value_or(GuardRangeOf(shown));
+    const auto p1 = static_cast<double>(passband.P1);
+    const auto p2 = static_cast<double>(passband.P2);
+    // The entries are ordered by band, then receive before transmit.
+    const std::pair side(band, !rx);
+    const auto key = [](const TResponse& r) { return std::pair(r.Band, !r.IsRX); };
+    const auto begin = requirements.Entries.begin();
+    const auto first = std::partition_point(begin, requirements.Entries.end(),
+                                            [&](const TResponse& r) { return key(r) < side; });
+    const auto last = std::partition_point(first, requirements.Entries.end(),
+                                           [&](const TResponse& r) { return key(r) == side; });
+    std::vector<TMaskPart> parts;
+    for (auto r = first; r != last; ++r) {
+        const double required = r->Required.value_or(0);
+        if (!(required > 0))
+            continue;
+        const auto entry = static_cast<std::size_t>(r - begin);
+        if (!passband.Meets(r->FreqLo, r->FreqHi)) {
+            parts.push_back({entry, r->FreqLo, r->FreqHi, required});
+            continue;
+        }
+        if (r->FreqLo < p1)
+            parts.push_back({entry, r->FreqLo, std::min(r->FreqHi, p1), required});
+        if (r->FreqHi > p2)
+            parts.push_back({entry, std::max(r->FreqLo, p2), r->FreqHi, required});
+    }
+    std::sort(parts.begin(), parts.end(),
+              [](const TMaskPart& a, const TMaskPart& b) { return a.Lo < b.Lo; });
+    return parts;
+}
+
 TMask BandMask(const TFilterRequirements& requirements, const TBands& bands, std::int32_t band,
                bool rx) {
-    const std::vector<TRange> ranges =
-        MaskEntries(requirements, bands.at(static_cast<std::size_t>(band)), band, rx);
+    const std::vector<TMaskPart> ranges = MaskParts(requirements, bands, band, rx);
     std::vector<double> points;
-    for (const TRange& r : ranges) {
+    for (const TMaskPart& r : ranges) {
         points.push_back(r.Lo);
         points.push_back(r.Hi);
     }

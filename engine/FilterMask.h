@@ -3,6 +3,7 @@
 #include "BandPlan.h"
 #include "FilterRequirements.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -21,10 +22,27 @@ struct TMaskInterval {
 // Ascending; neighbours may share an end, where the larger requirement holds.
 using TMask = std::vector<TMaskInterval>;
 
+// The part of one entry's range that a mask takes (MHz, ends inclusive) and what it asks there.
+struct TMaskPart {
+    std::size_t Entry = 0; // its index in the requirements' entries
+    double Lo = 0;
+    double Hi = 0;
+    double Required = 0;
+
+    bool operator==(const TMaskPart&) const = default;
+};
+
+// The parts of one side's entries that set a band's mask, ascending by Lo: of every entry that
+// needs rejection, its whole range when that does not meet the filter's passband (the band's
+// guard range when it has none), else what lies below and above the passband, its edges
+// included. No filter passes what the entry asks there just because the entry also reaches
+// into the passband.
+std::vector<TMaskPart> MaskParts(const TFilterRequirements& requirements, const TBands& bands,
+                                 std::int32_t band, bool rx);
+
 // The rejection one side of a band's filter must give, frequency by frequency: the largest
-// requirement of the entries whose range covers it, taking only entries that need rejection and
-// do not meet the filter's passband (the band's guard range when it has none). Touching
-// neighbours that ask the same are joined.
+// requirement of the parts (MaskParts) that cover it. Touching neighbours that ask the same are
+// joined.
 TMask BandMask(const TFilterRequirements& requirements, const TBands& bands, std::int32_t band,
                bool rx);
 

@@ -42,8 +42,10 @@ bool ApplyNeed(TResponse& r, const TNeed& need, const std::optional<TPassband>& 
     return true;
 }
 
-TFilterVerdict VerdictOf(const std::vector<TResponse>& entries, std::size_t first) {
+TFilterVerdict VerdictOf(const std::vector<TResponse>& entries, std::size_t first,
+                         const TPassbandLoss& passband) {
     TFilterVerdict verdict;
+    verdict.MissesBand = passband.Greatest > MostPassbandLoss;
     for (std::size_t i = first; i < entries.size(); ++i) {
         const TResponse& r = entries[i];
         if (!(r.Required.value_or(0) > 0) || !r.Margin)
@@ -53,7 +55,7 @@ TFilterVerdict VerdictOf(const std::vector<TResponse>& entries, std::size_t firs
             verdict.Worst = i;
         }
     }
-    verdict.Met = !verdict.WorstMargin || *verdict.WorstMargin >= 0;
+    verdict.Met = !verdict.MissesBand && (!verdict.WorstMargin || *verdict.WorstMargin >= 0);
     return verdict;
 }
 
@@ -124,6 +126,12 @@ void SortBandEntries(std::vector<TResponse>& entries, std::size_t first) {
 
 } // namespace
 
+const char* VerdictText(const TFilterVerdict& verdict) {
+    if (verdict.MissesBand)
+        return "misses band";
+    return verdict.Met ? "met" : "not met";
+}
+
 TFilterRequirements FindFilterRequirements(const TBands& bands,
                                            const TRequirementSettings& settings) {
     if (!(settings.IFMHz > 0))
@@ -147,7 +155,7 @@ TFilterRequirements FindFilterRequirements(const TBands& bands,
         const auto index = static_cast<std::int32_t>(i);
         const std::optional<TPassband> passband = PassbandOf(band);
         std::optional<TFilterRejection> filter;
-        if (band.Filter && rule)
+        if (band.Filter)
             filter.emplace(*band.Filter, band.FMin, band.FMax);
         const std::size_t first = result.Entries.size();
         const auto add = [&](TResponse r, const TNeed* need) {
@@ -184,9 +192,12 @@ TFilterRequirements FindFilterRequirements(const TBands& bands,
                                 return add(r, rule ? &rule->Transmit(m, n) : nullptr);
                             });
         SortBandEntries(result.Entries, first);
-        TBandFilterNeeds needs{index, {}, {}, {}};
-        if (filter)
-            needs.Verdict = VerdictOf(result.Entries, first);
+        TBandFilterNeeds needs{index, {}, {}, {}, {}};
+        if (filter) {
+            needs.PassbandLoss = filter->PassbandLoss();
+            if (rule)
+                needs.Verdict = VerdictOf(result.Entries, first, needs.PassbandLoss.value());
+        }
         if (rule && passband) {
             if (settings.ListRX)
                 needs.Rx = SidePoles(result.Entries, first, true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BandFilter.h"
 #include "BandPlan.h"
 #include "FilterTargets.h"
 #include "MixerTable.h"
@@ -47,8 +48,9 @@ struct TResponse {
     // PolesInBand when no filter can.
     std::optional<std::int64_t> Poles;
     bool PolesInBand = false;
-    // With a table and a filter on the band: the filter's least rejection over the range (dB),
-    // Rejection - Required (>= 0: met), and whether the range reaches beyond a curve's data.
+    // With a table and a filter on the band: the filter's least rejection over the range (dB,
+    // from its greatest loss on the band), Rejection - Required (>= 0: met), and whether the
+    // range reaches beyond a curve's data.
     std::optional<double> Rejection;
     std::optional<double> Margin;
     bool BeyondData = false;
@@ -75,22 +77,31 @@ struct TSidePoles {
     bool operator==(const TSidePoles&) const = default;
 };
 
-// How a band's own filter meets its requirements: met when every entry that needs rejection has
-// a margin >= 0; the worst margin of those entries and the entry that sets it (none when no entry
-// needs rejection).
+// The most a band's filter may lose anywhere on its band (dB) and still be said to pass it.
+inline constexpr double MostPassbandLoss = 20;
+
+// How a band's own filter meets its requirements: it misses the band when its greatest loss on
+// the band exceeds MostPassbandLoss; met when it does not and every entry that needs rejection
+// has a margin >= 0; the worst margin of those entries and the entry that sets it (none when no
+// entry needs rejection).
 struct TFilterVerdict {
     bool Met = true;
     std::optional<double> WorstMargin;
     std::optional<std::size_t> Worst;
+    bool MissesBand = false;
 
     bool operator==(const TFilterVerdict&) const = default;
 };
+
+// The verdict in words: "misses band", "met" or "not met".
+const char* VerdictText(const TFilterVerdict& verdict);
 
 struct TBandFilterNeeds {
     std::int32_t Band = 0;
     TSidePoles Rx;
     TSidePoles Tx;
-    std::optional<TFilterVerdict> Verdict; // with a table and a filter on the band
+    std::optional<TFilterVerdict> Verdict;     // with a table and a filter on the band
+    std::optional<TPassbandLoss> PassbandLoss; // with a filter on the band
 
     bool operator==(const TBandFilterNeeds&) const = default;
 };

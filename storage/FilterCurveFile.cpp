@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 #include <span>
 #include <system_error>
@@ -31,6 +33,33 @@ std::vector<std::string_view> Words(std::string_view line) {
             words.push_back(line.substr(start, i - start));
     }
     return words;
+}
+
+// The decimal number the text writes times 10^power, read from its digits with the exponent moved;
+// none where the exponent does not read or lies far out.
+std::optional<double> ScaledByPowerOf10(std::string text, int power) {
+    long long exponent = 0;
+    if (const std::size_t e = text.find_first_of("eE"); e != std::string::npos) {
+        std::string_view written = std::string_view(text).substr(e + 1);
+        if (written.starts_with('+'))
+            written.remove_prefix(1);
+        const auto [end, error] =
+            std::from_chars(written.data(), written.data() + written.size(), exponent);
+        // An exponent this far out writes 0 (or is refused), which needs no moving.
+        if (error != std::errc() || end != written.data() + written.size() ||
+            std::llabs(exponent) > 100000)
+            return std::nullopt;
+        text.resize(e);
+    }
+    text += 'e' + std::to_string(exponent + power);
+    const bool negative = text.front() == '-';
+    const std::size_t start = negative || text.front() == '+' ? 1 : 0;
+    double value = 0;
+    const auto [end, error] =
+        std::from_chars(text.data() + start, text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return negative ? -value : value;
 }
 
 // Reads the lines one by one from the given one on, naming the file and line in every failure.
@@ -59,6 +88,15 @@ class TLineReader {
         } catch (const TError& e) {
             Fail(e.what());
         }
+    }
+
+    // The number times 10^power, rounded once from the digits written, so that 0.112794 MHz is
+    // the double nearest 112.794 kHz and a map saves it as the file gave it.
+    double ScaledNumberOf(std::string_view word, int power) const {
+        const double value = NumberOf(word);
+        return power == 0
+                   ? value
+                   : ScaledByPowerOf10(Trim(word), power).value_or(value * std::pow(10.0, power));
     }
 
   private:
@@ -102,7 +140,7 @@ enum class TFormat { fmDB, fmMA, fmRI };
 
 // What an option line says.
 struct TOptions {
-    double KHzPerUnit = 1e6; // GHz
+    int KHzPower = 6; // kHz per unit as a power of 10: GHz
     TFormat Format = TFormat::fmMA;
 };
 
@@ -112,10 +150,7 @@ TOptions ReadOptionLine(std::string_view line, const TLineReader& reader) {
     for (std::size_t i = 0; i < words.size(); ++i) {
         const std::string word = AsciiLower(words[i]);
         if (word == "hz" || word == "khz" || word == "mhz" || word == "ghz")
-            options.KHzPerUnit = word == "hz"    ? 1e-3
-                                 : word == "khz" ? 1
-                                 : word == "mhz" ? 1e3
-                                                 : 1e6;
+            options.KHzPower = word == "hz" ? -3 : word == "khz" ? 0 : word == "mhz" ? 3 : 6;
         else if (word == "db")
             options.Format = TFormat::fmDB;
         else if (word == "ma")
@@ -141,14 +176,6 @@ double LossOf(double a, double b, TFormat format, const TLineReader& reader) {
     if (!(magnitude > 0) || !std::isfinite(magnitude))
         reader.Fail("|S21| is " + RoundTrip(magnitude) + "; a filter's loss needs |S21| > 0");
     return format == TFormat::fmDB ? -a : -20 * std::log10(magnitude);
-}
-
-// The numbers of a data line, comments removed.
-std::vector<double> Numbers(std::string_view line, const TLineReader& reader) {
-    std::vector<double> numbers;
-    for (const std::string_view word : Words(line))
-        numbers.push_back(reader.NumberOf(word));
-    return numbers;
 }
 
 std::string_view WithoutComment(std::string_view line) {
@@ -263,18 +290,22 @@ class TTouchstoneReader {
 
     // Takes a line of network data; false where version 1 noise data begins.
     bool Data(std::string_view line) {
-        const std::vector<double> numbers = Numbers(line, Reader);
+        // A record's frequency is read in kHz from its digits, the rest as written.
+        std::vector<double> numbers;
+        for (const std::string_view word : Words(line))
+            numbers.push_back((Pending.size() + numbers.size()) % RecordSize == 0
+                                  ? Reader.ScaledNumberOf(word, Options.KHzPower)
+                                  : Reader.NumberOf(word));
         if (!Version2 && Pending.size() % RecordSize == 0 && !numbers.empty() &&
-            Points.Count() > 0 && numbers.front() * Options.KHzPerUnit < Points.Last())
+            Points.Count() > 0 && numbers.front() < Points.Last())
             return false;
         Pending.insert(Pending.end(), numbers.begin(), numbers.end());
         // Many records may share a line: those taken leave the buffer together, not one by one.
         const std::size_t s21 = S21First ? 3 : 5;
         std::size_t record = 0;
         for (; Pending.size() - record >= RecordSize; record += RecordSize)
-            Points.Add(
-                Pending[record] * Options.KHzPerUnit,
-                LossOf(Pending[record + s21], Pending[record + s21 + 1], Options.Format, Reader));
+            Points.Add(Pending[record], LossOf(Pending[record + s21], Pending[record + s21 + 1],
+                                               Options.Format, Reader));
         Pending.erase(Pending.begin(), Pending.begin() + static_cast<std::ptrdiff_t>(record));
         return true;
     }
@@ -296,36 +327,49 @@ class TTouchstoneReader {
     std::vector<double> Pending;
 };
 
-std::optional<double> CsvUnit(std::string_view header, char& separator) {
-    for (const char candidate : {',', '\t', ';'}) {
-        const std::size_t at = header.find(candidate);
+// What a CSV header says: the separator, kHz per unit of the first column as a power of 10, and
+// whether the second holds S21 in dB rather than loss.
+struct TCsvHeader {
+    char Separator = ',';
+    int KHzPower = 0;
+    bool S21 = false;
+};
+
+std::optional<TCsvHeader> CsvHeaderOf(std::string_view header) {
+    for (const char separator : {',', '\t', ';'}) {
+        const std::size_t at = header.find(separator);
         if (at == std::string_view::npos)
             continue;
         const std::string unit = AsciiLower(Trim(header.substr(0, at)));
-        if (AsciiLower(Trim(header.substr(at + 1))) != "db")
+        const std::string column = AsciiLower(Trim(header.substr(at + 1)));
+        if ((unit != "mhz" && unit != "khz") || (column != "db" && column != "s21db"))
             return std::nullopt;
-        separator = candidate;
-        if (unit == "mhz")
-            return 1000.0;
-        if (unit == "khz")
-            return 1.0;
-        return std::nullopt;
+        return TCsvHeader{separator, unit == "mhz" ? 3 : 0, column == "s21db"};
     }
     return std::nullopt;
 }
 
-TFilterCurve ReadCsv(TLineReader& reader, double kHzPerUnit, char separator) {
+// The most gain a dB column may show: a loss curve's ripple or its measurement's noise, never a
+// gain column misnamed.
+constexpr double MostGainInLossColumn = 0.5;
+
+TFilterCurve ReadCsv(TLineReader& reader, const TCsvHeader& header) {
     TCurveBuilder points(reader);
     while (const std::optional<std::string_view> line = reader.Next()) {
         const std::string trimmed = Trim(*line);
         if (trimmed.empty())
             continue;
-        const std::size_t at = trimmed.find(separator);
-        if (at == std::string::npos || trimmed.find(separator, at + 1) != std::string::npos)
+        const std::size_t at = trimmed.find(header.Separator);
+        if (at == std::string::npos || trimmed.find(header.Separator, at + 1) != std::string::npos)
             reader.Fail(QuotedText(trimmed) + " is not a frequency and a loss");
-        const double frequency = reader.NumberOf(Trim(std::string_view(trimmed).substr(0, at)));
-        const double loss = reader.NumberOf(Trim(std::string_view(trimmed).substr(at + 1)));
-        points.Add(frequency * kHzPerUnit, loss);
+        const std::string_view text(trimmed);
+        const double kHz = reader.ScaledNumberOf(Trim(text.substr(0, at)), header.KHzPower);
+        const double dB = reader.NumberOf(Trim(text.substr(at + 1)));
+        if (!header.S21 && dB < -MostGainInLossColumn)
+            reader.Fail("a loss of " + RoundTrip(dB) +
+                        " dB is a gain; the dB column holds loss (positive); head the column "
+                        "S21dB if it holds S21 in dB");
+        points.Add(kHz, header.S21 ? -dB : dB);
     }
     return points.Curve();
 }
@@ -337,12 +381,11 @@ TFilterCurve ParseFilterCurve(std::string_view text, const std::string& name) {
     // A CSV file opens with its header; anything else is read as Touchstone.
     const auto header = std::find_if(lines.begin(), lines.end(),
                                      [](std::string_view line) { return !Trim(line).empty(); });
-    if (header != lines.end()) {
-        char separator = ',';
-        if (const std::optional<double> unit = CsvUnit(Trim(*header), separator)) {
-            TLineReader reader(lines, name, static_cast<std::size_t>(header - lines.begin()) + 1);
-            return ReadCsv(reader, *unit, separator);
-        }
+    if (header == lines.end())
+        throw TError(name + " is empty");
+    if (const std::optional<TCsvHeader> csv = CsvHeaderOf(Trim(*header))) {
+        TLineReader reader(lines, name, static_cast<std::size_t>(header - lines.begin()) + 1);
+        return ReadCsv(reader, *csv);
     }
     TLineReader reader(lines, name);
     return TTouchstoneReader(reader).Read();

@@ -239,7 +239,8 @@ void BindPlan(py::module_& module) {
             "Required (dB of filter rejection) and Poles (Butterworth poles that give it); Level "
             "and Required are NaN and Poles -1 where there is no figure, PolesInBand True where "
             "no filter can; with a table and a filter on the band Rejection (dB, the filter's "
-            "least over the range), Margin (Rejection - Required, >= 0 met) and BeyondData (the "
+            "least over the range less its greatest loss on the band), Margin (Rejection - "
+            "Required, >= 0 met) and BeyondData (the "
             "range reaches beyond a curve's points), NaN and False without. Needs an IF above "
             "0.")
         .def(
@@ -247,9 +248,12 @@ void BindPlan(py::module_& module) {
             "The poles each selected, feasible band's preselector (Rx) and output filter (Tx) "
             "need: a structured array with the fields Band, RxPoles, RxInBand, TxPoles, "
             "TxInBand, RxWorst, TxWorst (the product that sets the figure); poles -1 without a "
-            "figure or where InBand; with a table and a filter on the band Verdict ('met' or "
-            "'not met', else '') and WorstMargin (dB, NaN without a verdict or when no entry "
-            "needs rejection).")
+            "figure or where InBand; with a table and a filter on the band Verdict ('misses "
+            "band' when the filter loses more than 20 dB somewhere on the band, else 'met' or "
+            "'not met'; '' without) and WorstMargin (dB, NaN without a verdict or when no entry "
+            "needs rejection); PassLossMin and PassLossMax, the filter's least and greatest "
+            "loss on the band (dB, NaN without a filter). Rejection is measured from the "
+            "greatest loss on the band, which never flatters.")
         .def(
             "mask",
             [](const TPyPlan& self, const py::int_& band, const std::string& side) {

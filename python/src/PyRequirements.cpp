@@ -80,8 +80,10 @@ py::array FiltersArray(TWorkingSet work) {
     for (const TBandFilterNeeds& b : requirements->Bands)
         rows.append(py::make_tuple(b.Band, CountOf(b.Rx.Poles), b.Rx.InBand, CountOf(b.Tx.Poles),
                                    b.Tx.InBand, worst(b.Rx), worst(b.Tx),
-                                   b.Verdict ? (b.Verdict->Met ? "met" : "not met") : "",
-                                   b.Verdict ? b.Verdict->WorstMargin.value_or(Missing) : Missing));
+                                   b.Verdict ? VerdictText(*b.Verdict) : "",
+                                   b.Verdict ? b.Verdict->WorstMargin.value_or(Missing) : Missing,
+                                   b.PassbandLoss ? b.PassbandLoss->Least : Missing,
+                                   b.PassbandLoss ? b.PassbandLoss->Greatest : Missing));
     return RecordArray(rows, Fields({{"Band", "i4"},
                                      {"RxPoles", "i8"},
                                      {"RxInBand", "?"},
@@ -89,8 +91,10 @@ py::array FiltersArray(TWorkingSet work) {
                                      {"TxInBand", "?"},
                                      {"RxWorst", "U40"},
                                      {"TxWorst", "U40"},
-                                     {"Verdict", "U7"},
-                                     {"WorstMargin", "f8"}}));
+                                     {"Verdict", "U11"},
+                                     {"WorstMargin", "f8"},
+                                     {"PassLossMin", "f8"},
+                                     {"PassLossMax", "f8"}}));
 }
 
 py::array MaskArray(TWorkingSet work, std::int64_t band, const std::string& side) {

@@ -24,7 +24,8 @@ void RegisterRequirementTypes();
 // Rejection Margin BeyondData.
 py::array ResponsesArray(TWorkingSet work);
 
-// Band RxPoles RxInBand TxPoles TxInBand RxWorst TxWorst Verdict WorstMargin.
+// Band RxPoles RxInBand TxPoles TxInBand RxWorst TxWorst Verdict WorstMargin PassLossMin
+// PassLossMax.
 py::array FiltersArray(TWorkingSet work);
 
 // FreqLo FreqHi Required of the band's receive ("rx") or transmit ("tx") side.

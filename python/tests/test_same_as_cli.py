@@ -147,7 +147,7 @@ def test_filters(case, cli):
 
     assert [[str(r["Band"]), poles(r["RxPoles"], r["RxInBand"]),
              poles(r["TxPoles"], r["TxInBand"]), r["RxWorst"], r["TxWorst"], r["Verdict"],
-             margin(r["WorstMargin"])]
+             margin(r["WorstMargin"]), margin(r["PassLossMin"]), margin(r["PassLossMax"])]
             for r in plan.filters()] == lines
 
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -56,8 +57,8 @@ TEST(ButterworthCurve, ThreeDbOnTheEdgesAndLogarithmicallySpaced) {
     EXPECT_NEAR(points.Db[0], 10 * std::log10(1 + std::pow(7.0, 6)), 1e-9);
 }
 
-// Loss 20, 5, 1, 30 dB at 1, 2, 3, 6 MHz on a band of 2.5 - 3.5 MHz, where the least loss is the
-// 1 dB at 3 MHz: every rejection is 1 dB below the loss.
+// Loss 20, 5, 1, 30 dB at 1, 2, 3, 6 MHz on a band of 2.5 - 3.5 MHz, where the greatest loss is
+// the 1 + 29 / 6 dB at 3.5 MHz: every rejection is that much below the loss.
 TPictureFilter FourPointFilter() {
     auto curve = std::make_shared<const TFilterCurve>(std::vector<double>{1000, 2000, 3000, 6000},
                                                       std::vector<double>{20, 5, 1, 30});
@@ -68,28 +69,32 @@ TEST(RejectionCurve, OfACurveKeepsEveryPointInViewAndTheNearestEndBeyondTheData)
     const TCurvePoints points = RejectionCurve(FourPointFilter(), 0.5, 4, 600);
     EXPECT_EQ(points.MHz, (std::vector<double>{0.5, 1, 2, 3, 4}));
     ASSERT_EQ(points.Db.size(), 5u);
-    EXPECT_DOUBLE_EQ(points.Db[0], 19); // beyond the first point: its loss
-    EXPECT_DOUBLE_EQ(points.Db[1], 19);
-    EXPECT_DOUBLE_EQ(points.Db[2], 4);
-    EXPECT_DOUBLE_EQ(points.Db[3], 0);
-    EXPECT_NEAR(points.Db[4], 1 + 29.0 / 3 - 1, 1e-12); // a third of the way from 3 to 6 MHz
+    const double worst = 1 + 29.0 / 6;
+    EXPECT_NEAR(points.Db[0], 20 - worst, 1e-12); // beyond the first point: its loss
+    EXPECT_NEAR(points.Db[1], 20 - worst, 1e-12);
+    EXPECT_NEAR(points.Db[2], 5 - worst, 1e-12);
+    EXPECT_NEAR(points.Db[3], 1 - worst, 1e-12);
+    EXPECT_NEAR(points.Db[4], 1 + 29.0 / 3 - worst, 1e-12); // a third of the way from 3 to 6 MHz
 
     // Zoomed in between two points, only the ends are left.
     const TCurvePoints between = RejectionCurve(FourPointFilter(), 2.5, 2.75, 600);
     EXPECT_EQ(between.MHz, (std::vector<double>{2.5, 2.75}));
-    EXPECT_NEAR(between.Db[0], 3 - 1, 1e-12);
+    EXPECT_NEAR(between.Db[0], 3 - worst, 1e-12);
 }
 
 // A model centred on its band rejects exactly what the requirements' Butterworth arithmetic says
-// a filter of those poles and edges does.
+// a filter of those poles and edges loses, less its loss at the band's edges.
 TEST(RejectionCurve, OfAModelIsTheButterworthResponseOfItsEdges) {
     const TPictureFilter model{TBandFilter{TButterworthModel{5, 6900, 7300}, ""}, 7000, 7200};
     const TCurvePoints rejection = RejectionCurve(model, 1, 50, 40);
     const TCurvePoints butterworth = ButterworthCurve(TPassband{6.9L, 7.3L}, 5, 1, 50, 40);
+    const double edgeLoss =
+        std::max(ModelLoss({5, 6900, 7300}, 7000), ModelLoss({5, 6900, 7300}, 7200));
     ASSERT_EQ(rejection.MHz.size(), 40u);
     for (std::size_t i = 0; i < rejection.MHz.size(); ++i) {
         EXPECT_DOUBLE_EQ(rejection.MHz[i], butterworth.MHz[i]);
-        EXPECT_NEAR(rejection.Db[i], butterworth.Db[i], 1e-6 * (1 + butterworth.Db[i])) << i;
+        EXPECT_NEAR(rejection.Db[i], butterworth.Db[i] - edgeLoss, 1e-6 * (1 + butterworth.Db[i]))
+            << i;
     }
 }
 
@@ -113,7 +118,7 @@ TEST(FilterPictureOf, DrawsTheBandFilterAndTheEntriesItFallsShortOf) {
     requirements.Entries = {entry(0, 2, 2.2, 40, -5), entry(0, 3, 3, 0, -1),
                             entry(0, 20, 21, 60, 2),  entry(0, 30, 30, 50, -0.5),
                             entry(1, 20, 21, 60, -9), entry(0, 40, 41, 60, std::nullopt)};
-    requirements.Bands = {{0, {}, {}, {}}, {1, {}, {}, {}}};
+    requirements.Bands = {{0, {}, {}, {}, {}}, {1, {}, {}, {}, {}}};
 
     const TFilterPicture picture = FilterPictureOf(requirements, bands, 0);
     ASSERT_TRUE(picture.BandFilter);

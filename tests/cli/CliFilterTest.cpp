@@ -123,9 +123,10 @@ TEST(CliFilters, WorstNamesTheProductThatSetsTheFigure) {
     const auto lines = Lines(filters.Out);
     ASSERT_EQ(lines.size(), 9u) << "the nine ticked bands of the built-in plan";
     for (const auto& f : lines) {
-        ASSERT_EQ(f.size(), 7u);
+        ASSERT_EQ(f.size(), 9u);
         EXPECT_EQ(f[3].empty(), f[1] == "0") << f[0];
         EXPECT_TRUE(f[5].empty() && f[6].empty()) << "no verdict without a filter";
+        EXPECT_TRUE(f[7].empty() && f[8].empty()) << "no passband loss without a filter";
         EXPECT_TRUE(f[3].empty() || f[3].starts_with("RF")) << "a receive product: " << f[3];
     }
 }
@@ -282,22 +283,65 @@ TEST(CliBandFilters, FiltersGiveTheVerdictOfFilteredBands) {
     const testing::TCliResult result = RunCliWith(With(With({"filters"}, Table), Filters));
     ASSERT_EQ(result.Status, 0) << result.Err;
     for (const auto& f : Lines(result.Out)) {
-        ASSERT_EQ(f.size(), 7u);
+        ASSERT_EQ(f.size(), 9u);
         const bool filtered = f[0] == "1" || f[0] == "2" || f[0] == "3";
         EXPECT_EQ(!f[5].empty(), filtered) << f[0];
+        EXPECT_EQ(!f[7].empty(), filtered) << f[0];
+        EXPECT_EQ(!f[8].empty(), filtered) << f[0];
         if (filtered) {
-            EXPECT_EQ(f[5] == "met", std::stod(f[6]) >= 0) << f[0];
+            EXPECT_LE(std::stod(f[7]), std::stod(f[8])) << f[0];
+            const bool misses = std::stod(f[8]) > 20;
+            EXPECT_EQ(f[5] == "misses band", misses) << f[0];
+            if (!misses) {
+                EXPECT_EQ(f[5] == "met", std::stod(f[6]) >= 0) << f[0];
+            }
         }
     }
+}
+
+// A 1700..2100 kHz model on the 80 m band loses 63.4..68.4 dB there: it misses the band, and its
+// rejection, measured from the 68.4 dB, leaves a margin of -2.31 dB (2.65 dB from the 63.4 dB).
+TEST(CliBandFilters, RejectionIsMeasuredFromTheBandsGreatestLoss) {
+    const testing::TCliResult result =
+        RunCliWith(With(With({"filters"}, Table), {"--filter", "1=butterworth:4:1700:2100"}));
+    ASSERT_EQ(result.Status, 0) << result.Err;
+    const auto lines = Lines(result.Out);
+    const auto band =
+        std::find_if(lines.begin(), lines.end(), [](const auto& f) { return f[0] == "1"; });
+    ASSERT_NE(band, lines.end());
+    EXPECT_EQ((*band)[5], "misses band");
+    EXPECT_NEAR(std::stod((*band)[6]), -2.31, 0.005);
+    EXPECT_NEAR(std::stod((*band)[7]), 63.4, 0.05);
+    EXPECT_NEAR(std::stod((*band)[8]), 68.4, 0.05);
+}
+
+// On 10 m (LO below, IF 9000 kHz) 2*LO-IF spans 29.0..32.4 MHz and needs 15 dB; it reaches into
+// the guard range, which ends at 30.591 MHz, and the mask still asks its 15 dB above that.
+TEST(CliMask, KeepsTheOutOfPassbandPartOfAStraddlingEntry) {
+    const testing::TCliResult result =
+        RunCliWith(With({"mask", "--band", "8", "--side", "rx", "--if", "9000"}, Table));
+    ASSERT_EQ(result.Status, 0) << result.Err;
+    double covered = 30.591;
+    for (const auto& f : Lines(result.Out)) {
+        const double lo = std::stod(f[0]);
+        const double hi = std::stod(f[1]);
+        if (hi < covered || lo > 32.4)
+            continue;
+        EXPECT_LE(lo, covered) << "a gap below " << lo;
+        EXPECT_GE(std::stod(f[2]), 15) << lo << ".." << hi;
+        covered = std::max(covered, hi);
+    }
+    EXPECT_GE(covered, 32.4);
 }
 
 TEST(CliBandFilters, FilterLossFollowsTheCurve) {
     const testing::TCliResult result = RunCliWith(With(
         {"filter-loss", "--band", "2", "--from", "6900", "--to", "7200", "--step", "50"}, Filters));
     ASSERT_EQ(result.Status, 0) << result.Err;
-    const double expected[][3] = {{6900, 3, 2},     {6950, 2.1, 1.1}, {7000, 1.2, 0.2},
-                                  {7050, 1.1, 0.1}, {7100, 1, 0},     {7150, 1.15, 0.15},
-                                  {7200, 1.3, 0.3}};
+    // The rejection is the loss less the 1.3 dB the curve loses at 7200 kHz, its most on the band.
+    const double expected[][3] = {{6900, 3, 1.7},    {6950, 2.1, 0.8}, {7000, 1.2, -0.1},
+                                  {7050, 1.1, -0.2}, {7100, 1, -0.3},  {7150, 1.15, -0.15},
+                                  {7200, 1.3, 0}};
     const auto lines = Lines(result.Out);
     ASSERT_EQ(lines.size(), std::size(expected));
     for (std::size_t i = 0; i < lines.size(); ++i)

@@ -30,9 +30,9 @@ struct TRangeCase {
 
 class CurveRejection : public ::testing::TestWithParam<TRangeCase> {};
 
-// On the band 2..3 MHz the curve's least loss is 1 dB (at 3 MHz): every rejection is the least
-// loss over the range less that.
-TEST_P(CurveRejection, IsTheLeastLossOverTheRangeLessTheBands) {
+// On the band 2..3 MHz the curve's greatest loss is 2 dB (at 2 MHz): every rejection is the least
+// loss over the range less that, so the band's droop is never counted as rejection.
+TEST_P(CurveRejection, IsTheLeastLossOverTheRangeLessTheBandsGreatest) {
     const TBandFilter filter = FourPointCurve();
     const TFilterRejection rejection(filter, 3000, 2000);
     const TRangeRejection found = rejection.OverRange(GetParam().LoMHz, GetParam().HiMHz);
@@ -41,13 +41,51 @@ TEST_P(CurveRejection, IsTheLeastLossOverTheRangeLessTheBands) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ByHand, CurveRejection,
-                         ::testing::Values(TRangeCase{"BelowTheData", 0.5, 0.8, 9, true},
-                                           TRangeCase{"InsideOneSpan", 3.5, 3.9, 14.5, false},
-                                           TRangeCase{"AcrossAPoint", 1.5, 2.5, 0.5, false},
-                                           TRangeCase{"AcrossTheBandsLeast", 2.5, 3.5, 0, false},
-                                           TRangeCase{"ASingleFrequency", 1.5, 1.5, 5, false},
-                                           TRangeCase{"BeyondTheData", 3.9, 5, 26.1, true}),
+                         ::testing::Values(TRangeCase{"BelowTheData", 0.5, 0.8, 8, true},
+                                           TRangeCase{"InsideOneSpan", 3.5, 3.9, 13.5, false},
+                                           TRangeCase{"AcrossAPoint", 1.5, 2.5, -0.5, false},
+                                           TRangeCase{"AcrossTheBandsLeast", 2.5, 3.5, -1, false},
+                                           TRangeCase{"ASingleFrequency", 1.5, 1.5, 4, false},
+                                           TRangeCase{"BeyondTheData", 3.9, 5, 25.1, true}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+struct TBandLossCase {
+    const char* Name;
+    double LoKHz;
+    double HiKHz;
+    TPassbandLoss Loss;
+};
+
+class CurveBandLoss : public ::testing::TestWithParam<TBandLossCase> {};
+
+// The least and greatest loss over a band come from its ends and every point between.
+TEST_P(CurveBandLoss, IsTakenAtTheEndsAndEveryPointBetween) {
+    const TBandFilter filter = FourPointCurve();
+    const TPassbandLoss found =
+        TFilterRejection(filter, GetParam().LoKHz, GetParam().HiKHz).PassbandLoss();
+    EXPECT_DOUBLE_EQ(found.Least, GetParam().Loss.Least);
+    EXPECT_DOUBLE_EQ(found.Greatest, GetParam().Loss.Greatest);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByHand, CurveBandLoss,
+                         ::testing::Values(TBandLossCase{"BetweenTwoPoints", 2000, 3000, {1, 2}},
+                                           TBandLossCase{
+                                               "EdgesGivenHighFirst", 3500, 1500, {1, 15.5}},
+                                           TBandLossCase{"EveryPoint", 500, 5000, {1, 30}},
+                                           TBandLossCase{"InsideOneSpan", 2250, 2750, {1.25, 1.75}},
+                                           TBandLossCase{"BeyondTheData", 5000, 6000, {30, 30}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+// A model's loss is least at its centre and grows towards either end of the band.
+TEST(ButterworthModel, LosesMostOnTheBandAtItsFarthestEnd) {
+    const TBandFilter model{TButterworthModel{4, 1700, 2100}, ""};
+    const TPassbandLoss loss = TFilterRejection(model, 3500, 3800).PassbandLoss();
+    EXPECT_DOUBLE_EQ(loss.Least, ModelLoss({4, 1700, 2100}, 3500));
+    EXPECT_DOUBLE_EQ(loss.Greatest, ModelLoss({4, 1700, 2100}, 3800));
+    const TPassbandLoss across = TFilterRejection(model, 1000, 2000).PassbandLoss();
+    EXPECT_DOUBLE_EQ(across.Least, 0);
+    EXPECT_DOUBLE_EQ(across.Greatest, ModelLoss({4, 1700, 2100}, 1000));
+}
 
 TEST(FilterCurve, RefusesWhatIsNoCurve) {
     EXPECT_THROW(TFilterCurve({1000}, {1}), TError);

@@ -12,9 +12,11 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace tarnwick {
 namespace {
@@ -233,7 +235,7 @@ TEST_F(OneBandByHand, MaskHoldsTheLargestRequirementOutsideThePassband) {
     for (std::size_t i = 0; i < mask.size(); ++i) {
         EXPECT_LE(mask[i].Lo, mask[i].Hi);
         EXPECT_GT(mask[i].Required, 0);
-        EXPECT_TRUE(mask[i].Hi < 7.0 || mask[i].Lo > 7.2) << mask[i].Lo;
+        EXPECT_TRUE(mask[i].Hi <= 7.0 || mask[i].Lo >= 7.2) << mask[i].Lo;
         if (i > 0) {
             EXPECT_LE(mask[i - 1].Hi, mask[i].Lo);
         }
@@ -243,6 +245,50 @@ TEST_F(OneBandByHand, MaskHoldsTheLargestRequirementOutsideThePassband) {
         std::find_if(mask.begin(), mask.end(), [](const TMaskInterval& m) { return m.Lo == 7.6; });
     ASSERT_NE(image, mask.end());
     EXPECT_DOUBLE_EQ(image->Required, 70);
+}
+
+struct TPassbandCase {
+    const char* Name;
+    double EdgeLoss; // at 7.2 MHz; 1 dB at 7.0 MHz
+    bool MissesBand;
+};
+
+class OneBandWithAFilter : public OneBandByHand,
+                           public ::testing::WithParamInterface<TPassbandCase> {};
+
+// A curve that passes the band with 1 dB at its lower edge and EdgeLoss at its upper edge, 80 dB
+// a megahertz away: the verdict says it misses the band when it loses more than 20 dB on it, and
+// every rejection is measured from that greatest loss.
+TEST_P(OneBandWithAFilter, MissesTheBandAboveTwentyDBOnIt) {
+    const double edge = GetParam().EdgeLoss;
+    Bands[0].Filter = TBandFilter{
+        std::make_shared<const TFilterCurve>(std::vector<double>{6000, 7000, 7200, 8200},
+                                             std::vector<double>{80, 1, edge, 80}),
+        "c.csv"};
+    const TFilterRequirements found = FindFilterRequirements(Bands, Settings);
+    const TBandFilterNeeds& needs = found.Bands.at(0);
+    ASSERT_TRUE(needs.PassbandLoss && needs.Verdict);
+    EXPECT_EQ(*needs.PassbandLoss, (TPassbandLoss{1, edge}));
+    EXPECT_EQ(needs.Verdict->MissesBand, GetParam().MissesBand);
+    if (GetParam().MissesBand) {
+        EXPECT_FALSE(needs.Verdict->Met);
+        EXPECT_STREQ(VerdictText(*needs.Verdict), "misses band");
+    }
+    const TResponse* image = Find(found, true, 1, -1, 1); // 7.6..7.8 MHz
+    ASSERT_TRUE(image && image->Rejection);
+    EXPECT_NEAR(*image->Rejection, (80 - edge) * 0.4, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByHand, OneBandWithAFilter,
+                         ::testing::Values(TPassbandCase{"Flat", 1, false},
+                                           TPassbandCase{"TwentyDB", 20, false},
+                                           TPassbandCase{"JustAboveTwentyDB", 20.5, true}),
+                         [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(FilterVerdict, InWords) {
+    EXPECT_STREQ(VerdictText(TFilterVerdict{true, 2.5, 3}), "met");
+    EXPECT_STREQ(VerdictText(TFilterVerdict{false, -2.5, 3}), "not met");
+    EXPECT_STREQ(VerdictText(TFilterVerdict{false, 2.5, 3, true}), "misses band");
 }
 
 TFilterRequirements WithEntries(std::initializer_list<TResponse> entries) {
@@ -269,7 +315,7 @@ TEST(FilterMask, JoinsOverlapsAndKeepsSinglePoints) {
         Entry(5, 6, 20),
         Entry(6, 7, 20),   // touches the one before with the same requirement
         Entry(8, 9, 0),    // asks nothing
-        Entry(19, 20, 50), // meets the passband
+        Entry(20, 21, 60), // inside the passband
         Entry(30, 31, 40, false),
     });
     EXPECT_THAT(BandMask(found, bands, 0, true),
@@ -278,6 +324,35 @@ TEST(FilterMask, JoinsOverlapsAndKeepsSinglePoints) {
     EXPECT_THAT(BandMask(found, bands, 0, false),
                 ::testing::ElementsAre(TMaskInterval{30, 31, 40}));
 }
+
+struct TStraddleCase {
+    const char* Name;
+    double Lo;
+    double Hi;
+    std::vector<TMaskInterval> Mask;
+};
+
+class StraddlingEntry : public ::testing::TestWithParam<TStraddleCase> {};
+
+// An entry that reaches into the passband (20..21 MHz) still asks its 15 dB outside it.
+TEST_P(StraddlingEntry, AsksItsRejectionOutsideThePassband) {
+    const TBands bands = OneBand(20000, 21000, trLOminusRF, 8867);
+    const TFilterRequirements found = WithEntries({Entry(GetParam().Lo, GetParam().Hi, 15)});
+    EXPECT_EQ(BandMask(found, bands, 0, true), GetParam().Mask);
+    for (const TMaskPart& part : MaskParts(found, bands, 0, true))
+        EXPECT_EQ(part.Entry, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByHand, StraddlingEntry,
+    ::testing::Values(TStraddleCase{"AcrossTheLowerEdge", 19, 20.5, {{19, 20, 15}}},
+                      TStraddleCase{"AcrossTheUpperEdge", 20.5, 22, {{21, 22, 15}}},
+                      TStraddleCase{
+                          "AcrossBothEdges", 19.5, 21.5, {{19.5, 20, 15}, {21, 21.5, 15}}},
+                      TStraddleCase{"EndingOnAnEdge", 19, 20, {{19, 20, 15}}},
+                      TStraddleCase{"Inside", 20.2, 20.8, {}},
+                      TStraddleCase{"Outside", 22, 23, {{22, 23, 15}}}),
+    [](const auto& info) { return std::string(info.param.Name); });
 
 struct TPolesCase {
     double Required;

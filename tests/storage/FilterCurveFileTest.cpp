@@ -1,4 +1,5 @@
 #include "FilterCurveFile.h"
+#include "BandFilterKeys.h"
 #include "TextConvert.h"
 
 #include <gmock/gmock.h>
@@ -85,6 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         TGoodFile{"TsvKHz",
                   "\xEF\xBB\xBFkhz\tDB\r\n7000\t1.5\r\n7200\t40\r\n",
                   {{7000, 1.5}, {7200, 40}}},
+        TGoodFile{"CsvS21dB", "MHz,S21dB\n7.0,-1.5\n7.2,3\n", {{7000, 1.5}, {7200, -3}}},
+        TGoodFile{"CsvLossWithRipple", "kHz;dB\n7000;-0.5\n7200;0\n", {{7000, -0.5}, {7200, 0}}},
         TGoodFile{"CsvAfterBlankLinesLoneCR",
                   "\r\n \rMHz,dB\r7.0,1.5\r7.2,1.25",
                   {{7000, 1.5}, {7200, 1.25}}}),
@@ -142,7 +145,39 @@ INSTANTIATE_TEST_SUITE_P(
         TBadFile{"CsvNotFinite", "kHz,dB\n7000,1e999\n7100,1\n",
                  "f.s2p, line 2: '1e999' is not a valid floating point value"},
         TBadFile{"CsvAfterBlankLines", "\n\r\nkHz,dB\r7000,1\nx,2\n",
-                 "f.s2p, line 5: 'x' is not a valid floating point value"}),
+                 "f.s2p, line 5: 'x' is not a valid floating point value"},
+        TBadFile{"CsvGainInTheLossColumn", "MHz,dB\n7.0,1\n7.2,-0.6\n",
+                 "f.s2p, line 3: a loss of -0.6 dB is a gain; the dB column holds loss "
+                 "(positive); head the column S21dB if it holds S21 in dB"},
+        TBadFile{"Empty", "", "f.s2p is empty"},
+        TBadFile{"OnlyBlankLines", " \r\n\t\n", "f.s2p is empty"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+struct TDigitsCase {
+    const char* Name;
+    const char* Text;
+    const char* Saved;
+};
+
+class FilterFileDigits : public ::testing::TestWithParam<TDigitsCase> {};
+
+// Frequencies in other units than kHz are moved to kHz by their digits, so that a map saves them
+// as the file wrote them.
+TEST_P(FilterFileDigits, AreSavedAsTheFileGaveThem) {
+    EXPECT_EQ(CurveText(ParseFilterCurve(GetParam().Text, "f")), GetParam().Saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FilterFileDigits,
+    ::testing::Values(
+        TDigitsCase{"CsvMHz", "MHz,dB\n0.112794,1\n7.0035,2.5\n", "112.794:1;7003.5:2.5"},
+        TDigitsCase{"TouchstoneGHzWithExponents",
+                    "# GHz S DB R 50\n1.12794e-4 0 0 -1 0 0 0 0 0\n+7.0035E-3 0 0 -2 0 0 0 0 0\n",
+                    "112.794:1;7003.5:2"},
+        TDigitsCase{"TouchstoneHz",
+                    "# Hz S DB R 50\n112794 0 0 -1 0 0 0 0 0\n"
+                    "7003500.5 0 0 -2 0 0 0 0 0\n",
+                    "112.794:1;7003.5005:2"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

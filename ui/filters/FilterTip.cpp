@@ -1,11 +1,12 @@
 #include "FilterTip.h"
 
-#include "FilterPoles.h"
+#include "FilterMask.h"
 #include "NumberFormat.h"
 #include "TResponseListModel.h"
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -17,18 +18,20 @@ QString Fixed(double value, int decimals, char separator) {
     return QString::fromStdString(FormatFixed(value, decimals, separator));
 }
 
-// The lines of one side: its requirement there, then the entries that set it.
-QStringList SideLines(const TFilterRequirements& requirements, const TPassband& passband,
+// The lines of one side: its requirement there, then the entries whose parts set it.
+QStringList SideLines(const TFilterRequirements& requirements, const TBands& bands,
                       std::int32_t band, bool rx, double lo, double hi, char separator) {
     std::vector<const TResponse*> covering;
     double highest = 0;
-    for (const TResponse& entry : requirements.Entries) {
-        const double required = entry.Required.value_or(0);
-        if (entry.Band != band || entry.IsRX != rx || !(required > 0) || entry.FreqLo > hi ||
-            entry.FreqHi < lo || passband.Meets(entry.FreqLo, entry.FreqHi))
+    for (const TMaskPart& part : MaskParts(requirements, bands, band, rx)) {
+        if (part.Lo > hi || part.Hi < lo)
             continue;
-        covering.push_back(&entry);
-        highest = std::max(highest, required);
+        const TResponse* entry = &requirements.Entries[part.Entry];
+        // An entry straddling the passband has a part on either side.
+        if (std::find(covering.begin(), covering.end(), entry) != covering.end())
+            continue;
+        covering.push_back(entry);
+        highest = std::max(highest, part.Required);
     }
     if (covering.empty())
         return {};
@@ -56,9 +59,8 @@ QStringList SideLines(const TFilterRequirements& requirements, const TPassband& 
 QString FilterTipText(const TFilterRequirements& requirements, const TBands& bands,
                       std::int32_t band, double lo, double hi, char separator) {
     const TBand& shown = bands.at(static_cast<std::size_t>(band));
-    const TPassband passband = PassbandOf(shown).value_or(GuardRangeOf(shown));
-    const QStringList rx = SideLines(requirements, passband, band, true, lo, hi, separator);
-    const QStringList tx = SideLines(requirements, passband, band, false, lo, hi, separator);
+    const QStringList rx = SideLines(requirements, bands, band, true, lo, hi, separator);
+    const QStringList tx = SideLines(requirements, bands, band, false, lo, hi, separator);
     if (rx.isEmpty() && tx.isEmpty() && !shown.Filter)
         return {};
     const double at = std::sqrt(lo * hi);
