@@ -28,7 +28,7 @@ void ApplyFilterOption(TWorkingSet& work, const std::string& option) {
         Malformed(option, "band " + std::to_string(index) + " is not in the plan");
     const auto band = static_cast<std::size_t>(index);
     try {
-        work.SetFilter(band, FilterDescribedBy(option.substr(equals + 1), work.Bands()[band]));
+        SetDescribedFilter(work, band, option.substr(equals + 1));
     } catch (const TFilterDescriptionError& e) {
         Malformed(option, e.what());
     }

@@ -1,5 +1,6 @@
 #include "BandFilter.h"
 
+#include "FilterBounds.h"
 #include "FilterPoles.h"
 #include "NumberFormat.h"
 #include "TextConvert.h"
@@ -10,6 +11,17 @@
 
 namespace tarnwick {
 
+std::string CurvePointProblem(double kHz, double lossDB) {
+    if (!std::isfinite(kHz))
+        return "the frequency is no finite number of kHz";
+    if (!(kHz > 0))
+        return "frequency " + RoundTrip(kHz) + " kHz is not above 0";
+    if (!(std::fabs(lossDB) <= MostReadLoss))
+        return "loss " + RoundTrip(lossDB) + " dB is not in " + RoundTrip(-MostReadLoss) + ".." +
+               RoundTrip(MostReadLoss);
+    return {};
+}
+
 TFilterCurve::TFilterCurve(std::vector<double> kHz, std::vector<double> lossDB)
     : Frequencies(std::move(kHz)), Losses(std::move(lossDB)) {
     if (Frequencies.size() != Losses.size())
@@ -19,8 +31,10 @@ TFilterCurve::TFilterCurve(std::vector<double> kHz, std::vector<double> lossDB)
                      std::to_string(MaxCurvePoints) + " points, not " +
                      std::to_string(Frequencies.size()));
     for (std::size_t i = 0; i < Frequencies.size(); ++i) {
-        if (!std::isfinite(Frequencies[i]) || !std::isfinite(Losses[i]))
-            throw TError("A filter curve's point " + std::to_string(i + 1) + " is not finite");
+        // Every reader of filter data checks its points alike (FilterBounds.h).
+        if (const std::string problem = CurvePointProblem(Frequencies[i], Losses[i]);
+            !problem.empty())
+            throw TError("A filter curve's point " + std::to_string(i + 1) + ": " + problem);
         if (i > 0 && !(Frequencies[i] > Frequencies[i - 1]))
             throw TError("A filter curve's frequencies must rise: " + RoundTrip(Frequencies[i]) +
                          " kHz follows " + RoundTrip(Frequencies[i - 1]) + " kHz");

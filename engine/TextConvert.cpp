@@ -10,6 +10,9 @@ namespace tarnwick {
 
 namespace {
 
+// The most characters of a text a message quotes.
+constexpr std::size_t MostQuotedCharacters = 60;
+
 bool IsBlank(char c) {
     return static_cast<unsigned char>(c) <= ' ';
 }
@@ -113,9 +116,13 @@ std::string AsciiLower(std::string_view text) {
     return lower;
 }
 
+// At most MostQuotedCharacters characters (an escape counting as one), then "...", so that a
+// huge token cannot swell a message.
 std::string QuotedText(std::string_view text) {
     std::string shown = "'";
-    while (!text.empty()) {
+    for (std::size_t characters = 0; !text.empty(); ++characters) {
+        if (characters == MostQuotedCharacters)
+            return shown + "...'";
         const auto byte = static_cast<unsigned char>(text.front());
         std::size_t length = byte >= 0x80 ? Utf8Length(text) : 1;
         if (byte < 0x20 || byte == 0x7F || length == 0) {

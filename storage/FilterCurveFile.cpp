@@ -1,6 +1,8 @@
 #include "FilterCurveFile.h"
 
 #include "FileError.h"
+#include "FilterBounds.h"
+#include "LineWalker.h"
 #include "NumberFormat.h"
 #include "TextConvert.h"
 #include "TextFile.h"
@@ -11,8 +13,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
-#include <span>
 #include <system_error>
 #include <vector>
 
@@ -62,23 +64,23 @@ std::optional<double> ScaledByPowerOf10(std::string text, int power) {
     return negative ? -value : value;
 }
 
-// Reads the lines one by one from the given one on, naming the file and line in every failure.
+// Reads the lines one by one, naming the file and line in every failure. A line longer than
+// MaxLineBytes is refused before anything reads it.
 class TLineReader {
   public:
-    TLineReader(std::span<const std::string_view> lines, const std::string& name,
-                std::size_t first = 0)
-        : Lines(lines), Name(name), Index(first) {}
+    TLineReader(std::string_view text, const std::string& name) : Lines(text), Name(name) {}
 
     // The next line, or none at the end of the text.
     std::optional<std::string_view> Next() {
-        if (Index >= Lines.size())
-            return std::nullopt;
-        return Lines[Index++];
+        const std::optional<std::string_view> line = Lines.Next();
+        if (line && line->size() > MaxLineBytes)
+            throw TError(Name + ": " + LineTooLongText(Lines.Number()));
+        return line;
     }
 
     // Names the line last read (the last line once the text is read).
     [[noreturn]] void Fail(const std::string& problem) const {
-        throw TError(Name + ", line " + std::to_string(Index) + ": " + problem);
+        throw TError(Name + ", line " + std::to_string(Lines.Number()) + ": " + problem);
     }
 
     // A number as the files write them (StrToFloat refuses what is not finite).
@@ -100,9 +102,8 @@ class TLineReader {
     }
 
   private:
-    std::span<const std::string_view> Lines;
+    TLineWalker Lines;
     const std::string& Name;
-    std::size_t Index; // of the next line; the number of the line last read
 };
 
 // The points gathered so far, checked as they come.
@@ -116,6 +117,8 @@ class TCurveBuilder {
                         RoundTrip(Frequencies.back()) + " kHz)");
         if (Frequencies.size() == MaxCurvePoints)
             Reader.Fail("more than " + std::to_string(MaxCurvePoints) + " points");
+        if (const std::string problem = CurvePointProblem(kHz, lossDB); !problem.empty())
+            Reader.Fail(problem);
         Frequencies.push_back(kHz);
         Losses.push_back(lossDB);
     }
@@ -170,6 +173,8 @@ TOptions ReadOptionLine(std::string_view line, const TLineReader& reader) {
 
 // The loss of one S21 pair in the file's format.
 double LossOf(double a, double b, TFormat format, const TLineReader& reader) {
+    if (format == TFormat::fmMA && a < 0)
+        reader.Fail("the magnitude of S21 is " + RoundTrip(a) + "; a magnitude is at least 0");
     const double magnitude = format == TFormat::fmDB   ? std::pow(10.0, a / 20)
                              : format == TFormat::fmMA ? std::fabs(a)
                                                        : std::hypot(a, b);
@@ -183,12 +188,22 @@ std::string_view WithoutComment(std::string_view line) {
     return bang == std::string_view::npos ? line : line.substr(0, bang);
 }
 
+constexpr const char* TwoPortsNeeded = "; a filter needs a 2-port (.s2p)";
+
+// "has 3 ports" for the count a file gives.
+std::string PortsText(std::string_view count) {
+    if (count == "1")
+        return "has 1 port";
+    return "has " + (count.size() > 9 ? QuotedText(count) : std::string(count)) + " ports";
+}
+
 // A record is f S11 S21 S12 S22; S21 is the second pair, or the third for 12_21.
 constexpr std::size_t RecordSize = 9;
 
 class TTouchstoneReader {
   public:
-    explicit TTouchstoneReader(TLineReader& reader) : Reader(reader), Points(reader) {}
+    TTouchstoneReader(TLineReader& reader, const std::string& name)
+        : Reader(reader), Name(name), Points(reader) {}
 
     TFilterCurve Read() {
         while (const std::optional<std::string_view> raw = Reader.Next()) {
@@ -207,6 +222,8 @@ class TTouchstoneReader {
                     break;
             }
         }
+        if (!Version2)
+            CheckVersion1Ports();
         if (Version2 && !Ended)
             Reader.Fail("the file ends without [End]");
         if (Pending.size() % RecordSize != 0)
@@ -226,6 +243,19 @@ class TTouchstoneReader {
         while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
             text.remove_suffix(1);
         return text;
+    }
+
+    // A version 1 file says its ports by its name's extension, ".s<N>p"; looked at once.
+    void CheckVersion1Ports() {
+        if (PortsChecked)
+            return;
+        PortsChecked = true;
+        const std::string extension = AsciiLower(std::filesystem::path(Name).extension().string());
+        if (extension.size() < 4 || extension[1] != 's' || extension.back() != 'p')
+            return;
+        const std::string_view digits = std::string_view(extension).substr(2, extension.size() - 3);
+        if (digits != "2" && digits.find_first_not_of("0123456789") == std::string_view::npos)
+            throw TError(Name + " " + PortsText(digits) + TwoPortsNeeded);
     }
 
     bool SkippingLines() const { return InReference || InInformation || InNoise || !InNetwork; }
@@ -248,8 +278,8 @@ class TTouchstoneReader {
         } else if (keyword == "begin information") {
             InInformation = true;
         } else if (keyword == "number of ports") {
-            if (Trimmed(value) != "2")
-                Reader.Fail("the file has " + std::string(value) + " ports; a filter file has 2");
+            if (value != "2")
+                Reader.Fail("the file " + PortsText(value) + TwoPortsNeeded);
             Ports = true;
         } else if (keyword == "two-port data order") {
             const std::string order = AsciiLower(value);
@@ -290,6 +320,8 @@ class TTouchstoneReader {
 
     // Takes a line of network data; false where version 1 noise data begins.
     bool Data(std::string_view line) {
+        if (!Version2)
+            CheckVersion1Ports();
         // A record's frequency is read in kHz from its digits, the rest as written.
         std::vector<double> numbers;
         for (const std::string_view word : Words(line))
@@ -311,9 +343,11 @@ class TTouchstoneReader {
     }
 
     TLineReader& Reader;
+    const std::string& Name;
     TCurveBuilder Points;
     TOptions Options;
     bool OptionsRead = false;
+    bool PortsChecked = false;
     bool Version2 = false;
     bool Ports = false;
     bool OrderGiven = false;
@@ -349,6 +383,26 @@ std::optional<TCsvHeader> CsvHeaderOf(std::string_view header) {
     return std::nullopt;
 }
 
+// Whether a text that opens with no CSV header was meant as CSV all the same: its first line that
+// is no Touchstone comment or option line holds a comma, a semicolon or a word of letters, which
+// no Touchstone keyword line or data line does.
+bool MeantAsCsv(std::string_view text) {
+    TLineWalker lines(text);
+    while (const std::optional<std::string_view> line = lines.Next()) {
+        const std::string trimmed = Trim(line->substr(0, std::min(line->size(), MaxLineBytes)));
+        if (trimmed.empty() || trimmed.front() == '!' || trimmed.front() == '#')
+            continue;
+        if (trimmed.front() == '[')
+            return false;
+        const std::string_view data = std::string_view(trimmed).substr(0, trimmed.find('!'));
+        return std::any_of(data.begin(), data.end(), [](char c) {
+            return c == ',' || c == ';' ||
+                   (std::isalpha(static_cast<unsigned char>(c)) != 0 && c != 'e' && c != 'E');
+        });
+    }
+    return false;
+}
+
 // The most gain a dB column may show: a loss curve's ripple or its measurement's noise, never a
 // gain column misnamed.
 constexpr double MostGainInLossColumn = 0.5;
@@ -377,18 +431,19 @@ TFilterCurve ReadCsv(TLineReader& reader, const TCsvHeader& header) {
 } // namespace
 
 TFilterCurve ParseFilterCurve(std::string_view text, const std::string& name) {
-    const std::vector<std::string_view> lines = SplitLines(text).Lines;
     // A CSV file opens with its header; anything else is read as Touchstone.
-    const auto header = std::find_if(lines.begin(), lines.end(),
-                                     [](std::string_view line) { return !Trim(line).empty(); });
-    if (header == lines.end())
-        throw TError(name + " is empty");
-    if (const std::optional<TCsvHeader> csv = CsvHeaderOf(Trim(*header))) {
-        TLineReader reader(lines, name, static_cast<std::size_t>(header - lines.begin()) + 1);
-        return ReadCsv(reader, *csv);
+    TLineReader csv(text, name);
+    std::optional<std::string_view> header;
+    while ((header = csv.Next()) && Trim(*header).empty()) {
     }
-    TLineReader reader(lines, name);
-    return TTouchstoneReader(reader).Read();
+    if (!header)
+        throw TError(name + " is empty");
+    if (const std::optional<TCsvHeader> columns = CsvHeaderOf(Trim(*header)))
+        return ReadCsv(csv, *columns);
+    if (MeantAsCsv(text))
+        csv.Fail("the header must be MHz,dB or kHz,dB (or S21dB)");
+    TLineReader reader(text, name);
+    return TTouchstoneReader(reader, name).Read();
 }
 
 TFilterCurve ReadFilterCurve(const std::string& fileName) {

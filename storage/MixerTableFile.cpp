@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "FileError.h"
+#include "LineWalker.h"
 #include "NumberFormat.h"
 #include "TextConvert.h"
 #include "TextFile.h"
@@ -20,10 +21,30 @@ using TCells = std::vector<std::string>;
 // 99 dB is how the published tables write "not given".
 constexpr double NotGivenMark = 99;
 
+// The table's lines without the blank ones after it. A line above MaxLineBytes is refused, and
+// the lines stop a row past the most a table holds, which the parse then refuses: a hostile file
+// takes no memory beyond its text.
 std::vector<std::string_view> Lines(std::string_view text) {
-    std::vector<std::string_view> lines = SplitLines(text).Lines;
-    while (!lines.empty() && Trim(lines.back()).empty())
-        lines.pop_back();
+    constexpr auto mostLines = static_cast<std::size_t>(MaxTableSize) + 2;
+    std::vector<std::string_view> lines;
+    std::size_t blanks = 0; // blank lines not yet known to lie inside the table
+    TLineWalker walker(text);
+    while (const std::optional<std::string_view> line = walker.Next()) {
+        if (line->size() > MaxLineBytes) {
+            std::string message = LineTooLongText(walker.Number());
+            message.front() = 'L';
+            throw TError(message);
+        }
+        if (Trim(*line).empty()) {
+            ++blanks;
+            continue;
+        }
+        lines.insert(lines.end(), std::min(blanks, mostLines), std::string_view());
+        blanks = 0;
+        lines.push_back(*line);
+        if (lines.size() > mostLines)
+            break;
+    }
     return lines;
 }
 

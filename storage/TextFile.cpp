@@ -1,6 +1,7 @@
 #include "TextFile.h"
 
 #include "FileError.h"
+#include "LineWalker.h"
 
 #include "TextConvert.h"
 
@@ -148,14 +149,9 @@ std::optional<std::string> ReadFileText(const std::string& fileName) {
 TTextLines SplitLines(std::string_view text) {
     TTextLines result;
     result.ByteOrderMark = text.starts_with(ByteOrderMark);
-    if (result.ByteOrderMark)
-        text.remove_prefix(ByteOrderMark.size());
-    while (!text.empty()) {
-        const auto end = std::min(text.find_first_of("\r\n"), text.size());
-        result.Lines.push_back(text.substr(0, end));
-        const bool crLf = text.substr(end).starts_with("\r\n");
-        text.remove_prefix(std::min(text.size(), end + (crLf ? 2 : 1)));
-    }
+    TLineWalker walker(text);
+    while (const std::optional<std::string_view> line = walker.Next())
+        result.Lines.push_back(*line);
     return result;
 }
 

@@ -58,4 +58,12 @@ TBandFilter FilterDescribedBy(const std::string& description, const TBand& band)
             std::filesystem::path(description).filename().string()};
 }
 
+void SetDescribedFilter(TWorkingSet& work, std::size_t index,
+                        const std::optional<std::string>& description) {
+    std::optional<TBandFilter> filter;
+    if (description)
+        filter = FilterDescribedBy(*description, work.Bands().at(index));
+    work.SetFilter(index, std::move(filter));
+}
+
 } // namespace tarnwick

@@ -2,6 +2,7 @@
 
 #include "BandFilter.h"
 #include "BandPlan.h"
+#include "TWorkingSet.h"
 #include "TextConvert.h"
 
 #include <string>
@@ -21,5 +22,11 @@ class TFilterDescriptionError : public TError {
 // TFilterDescriptionError for a malformed model, TError for a model that is no filter or a band
 // without a passband, and the file reader's errors.
 TBandFilter FilterDescribedBy(const std::string& description, const TBand& band);
+
+// Gives band `index` (within the plan) the filter a description names, or takes its filter away
+// (none): the one path by which the command line and scripts set a filter, so that both read and
+// check filter data alike. Fails as FilterDescribedBy, the band keeping its filter.
+void SetDescribedFilter(TWorkingSet& work, std::size_t index,
+                        const std::optional<std::string>& description);
 
 } // namespace tarnwick

@@ -1,3 +1,4 @@
+#include "NumberFormat.h"
 #include "PyBindings.h"
 #include "PyParts.h"
 #include "PyValues.h"
@@ -45,16 +46,25 @@ py::array_t<double> TableArray(const TMixerTable& table) {
 TMixerTable TableOf(const py::array_t<double, py::array::c_style | py::array::forcecast>& cells) {
     if (cells.ndim() != 2)
         throw TError("A mixer spur table has two dimensions, signal harmonics by LO harmonics");
-    const auto rows = static_cast<std::int32_t>(
-        std::min<py::ssize_t>(cells.shape(0), std::numeric_limits<std::int32_t>::max()));
-    const auto cols = static_cast<std::int32_t>(
-        std::min<py::ssize_t>(cells.shape(1), std::numeric_limits<std::int32_t>::max()));
-    TMixerTable table(rows, cols);
+    const py::ssize_t rows = cells.shape(0);
+    const py::ssize_t cols = cells.shape(1);
+    if (rows < 1 || cols < 1 || rows > MaxTableSize || cols > MaxTableSize)
+        throw TError("A mixer spur table holds 1.." + std::to_string(MaxTableSize) +
+                     " signal harmonics by 1.." + std::to_string(MaxTableSize) +
+                     " LO harmonics, not " + std::to_string(rows) + " by " + std::to_string(cols));
+    TMixerTable table(static_cast<std::int32_t>(rows), static_cast<std::int32_t>(cols));
     const auto cell = cells.unchecked<2>();
-    for (std::int32_t m = 0; m < rows; ++m)
-        for (std::int32_t n = 0; n < cols; ++n)
-            if (!std::isnan(cell(m, n)))
-                table.SetRejection(m, n, cell(m, n));
+    for (std::int32_t m = 0; m < table.Rows(); ++m)
+        for (std::int32_t n = 0; n < table.Cols(); ++n) {
+            const double dB = cell(m, n);
+            if (std::isnan(dB))
+                continue;
+            if (!(std::isfinite(dB) && dB >= 0))
+                throw TError("The table's cell [" + std::to_string(m) + ", " + std::to_string(n) +
+                             "] is " + RoundTrip(dB) +
+                             "; a rejection is a finite dB of at least 0 (NaN where not given)");
+            table.SetRejection(m, n, dB);
+        }
     return table;
 }
 

@@ -217,11 +217,8 @@ void BindPlan(py::module_& module) {
             "set_filter",
             [](TPyPlan& self, const py::int_& band, const std::optional<std::string>& description) {
                 const std::int32_t index = WholeNumber(band);
-                const TBand& numbered = self.Work.BandNumbered(index);
-                std::optional<TBandFilter> filter;
-                if (description)
-                    filter = FilterDescribedBy(*description, numbered);
-                self.Work.SetFilter(static_cast<std::size_t>(index), std::move(filter));
+                self.Work.BandNumbered(index); // fails for a band outside the plan
+                SetDescribedFilter(self.Work, static_cast<std::size_t>(index), description);
             },
             py::arg("band"), py::arg("description"),
             "Gives the band (its index in the plan) its filter, as tarnwick-cli's --filter names "

@@ -107,3 +107,17 @@ def test_mixer_values_are_checked(maps):
         plan.mixer.table = [1.0, 2.0]
     with pytest.raises(ValueError):
         plan.mixer.table = [[-1.0]]
+
+
+@pytest.mark.parametrize("table, message", [
+    ([[float("inf")]], r"cell \[0, 0\] is inf; a rejection is a finite dB of at least 0"),
+    ([[10.0, -3.0]], r"cell \[0, 1\] is -3; a rejection is a finite dB"),
+    (np.zeros((0, 0)), r"holds 1..26 signal harmonics by 1..26 LO harmonics, not 0 by 0"),
+    (np.zeros((10000, 2)), r"not 10000 by 2"),
+])
+def test_mixer_table_names_what_is_wrong(maps, table, message):
+    plan = tarnwick.Plan.load(os.path.join(maps, "mixer.ifm"))
+    before = plan.mixer.table
+    with pytest.raises(ValueError, match=message):
+        plan.mixer.table = table
+    assert np.array_equal(plan.mixer.table, before, equal_nan=True)

@@ -180,6 +180,17 @@ def test_band_filters_set_from_python_are_the_command_lines(maps, cli):
     assert np.isnan(plan.responses()["Margin"]).all()
 
 
+@pytest.mark.parametrize("name", ["huge-loss.csv", "amplifier.s1p", "hertz.csv"])
+def test_set_filter_refuses_filter_data_as_the_command_line(maps, cli, name):
+    path = os.path.join(maps, name)
+    plan = tarnwick.Plan.builtin()
+    with pytest.raises(ValueError) as refusal:
+        plan.set_filter(1, path)
+    rows = plan.filters()
+    assert np.isnan(rows[rows["Band"] == 1]["PassLossMin"]).all()  # still without a filter
+    assert str(refusal.value) == cli.failure("responses", "--filter", "1=" + path)
+
+
 def test_targets_are_checked_and_saved(tmp_path):
     plan = tarnwick.Plan.builtin()
     assert (plan.rejection_target, plan.emission_limit, plan.wanted_level) == (70, -60, -90)

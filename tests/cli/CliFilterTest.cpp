@@ -334,6 +334,36 @@ TEST(CliMask, KeepsTheOutOfPassbandPartOfAStraddlingEntry) {
     EXPECT_GE(covered, 32.4);
 }
 
+class CliExtremeFilter : public ::testing::TestWithParam<std::vector<std::string>> {};
+
+// The most hostile curve the readers accept, losses at both bounds and frequencies from next to
+// 0 to 1e300 kHz, gives no number that is not finite in any output.
+TEST_P(CliExtremeFilter, WritesOnlyFiniteNumbers) {
+    const TTempMap curve("kHz,S21dB\n1e-300,-1000\n3600,1000\n1e300,-1000\n");
+    const testing::TCliResult result =
+        RunCliWith(With(With(GetParam(), Table), {"--filter", "1=" + curve.Path()}));
+    ASSERT_EQ(result.Status, 0) << result.Err;
+    std::string out = result.Out;
+    std::transform(out.begin(), out.end(), out.begin(),
+                   [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
+    EXPECT_EQ(out.find("nan"), std::string::npos) << out.substr(0, 2000);
+    EXPECT_EQ(out.find("inf"), std::string::npos) << out.substr(0, 2000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Outputs, CliExtremeFilter,
+    ::testing::Values(
+        std::vector<std::string>{"responses"}, std::vector<std::string>{"responses", "--json"},
+        std::vector<std::string>{"filters"}, std::vector<std::string>{"mask", "--band", "1"},
+        std::vector<std::string>{"filter-loss", "--band", "1", "--from", "1", "--to", "40000",
+                                 "--step", "100"},
+        std::vector<std::string>{"score", "--weight", "shortfall"},
+        std::vector<std::string>{"scan", "--weight", "shortfall", "--from", "8800", "--to", "8900"},
+        std::vector<std::string>{"landscape", "--weight", "shortfall", "--from", "8860", "--to",
+                                 "8870"},
+        std::vector<std::string>{"zones", "--weight", "shortfall", "--from", "8800", "--to",
+                                 "8900"}));
+
 TEST(CliBandFilters, FilterLossFollowsTheCurve) {
     const testing::TCliResult result = RunCliWith(With(
         {"filter-loss", "--band", "2", "--from", "6900", "--to", "7200", "--step", "50"}, Filters));
@@ -360,6 +390,18 @@ INSTANTIATE_TEST_SUITE_P(
                  {"responses", "--filter", "10=x.s2p"},
                  2,
                  "band 10 is not in the plan"},
+        TRefusal{"filter data beyond the bounds",
+                 {"responses", "--filter", "1=" + MapPath("huge-loss.csv")},
+                 1,
+                 "huge-loss.csv, line 3: loss 1.7e+308 dB is not in -1000..1000"},
+        TRefusal{"one-port Touchstone file",
+                 {"responses", "--filter", "1=" + MapPath("amplifier.s1p")},
+                 1,
+                 "amplifier.s1p has 1 port; a filter needs a 2-port (.s2p)"},
+        TRefusal{"CSV header in Hz",
+                 {"responses", "--filter", "1=" + MapPath("hertz.csv")},
+                 1,
+                 "hertz.csv, line 1: the header must be MHz,dB or kHz,dB (or S21dB)"},
         TRefusal{"model with a word for poles",
                  {"responses", "--filter", "2=butterworth:many"},
                  2,

@@ -1,5 +1,6 @@
 #include "BandFilter.h"
 #include "BuiltInPlan.h"
+#include "FilterBounds.h"
 #include "FilterPoles.h"
 #include "FilterRequirements.h"
 #include "PublishedTable.h"
@@ -87,11 +88,39 @@ TEST(ButterworthModel, LosesMostOnTheBandAtItsFarthestEnd) {
     EXPECT_DOUBLE_EQ(across.Greatest, ModelLoss({4, 1700, 2100}, 1000));
 }
 
+struct TPointCase {
+    const char* Name;
+    double KHz;
+    double LossDB;
+    const char* Problem; // empty: accepted
+};
+
+class CurvePoint : public ::testing::TestWithParam<TPointCase> {};
+
+TEST_P(CurvePoint, IsAFrequencyAbove0AndABoundedLoss) {
+    EXPECT_EQ(CurvePointProblem(GetParam().KHz, GetParam().LossDB), GetParam().Problem);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, CurvePoint,
+    ::testing::Values(
+        TPointCase{"Plain", 7000, 1.5, ""}, TPointCase{"MostLoss", 1e-300, 1000, ""},
+        TPointCase{"MostGain", 1e300, -1000, ""},
+        TPointCase{"ZeroFrequency", 0, 1, "frequency 0 kHz is not above 0"},
+        TPointCase{"NegativeFrequency", -5, 1, "frequency -5 kHz is not above 0"},
+        TPointCase{"InfiniteFrequency", HUGE_VAL, 1, "the frequency is no finite number of kHz"},
+        TPointCase{"HugeLoss", 7000, 1.7e308, "loss 1.7e+308 dB is not in -1000..1000"},
+        TPointCase{"HugeGain", 7000, -1000.5, "loss -1000.5 dB is not in -1000..1000"},
+        TPointCase{"NaNLoss", 7000, std::nan(""), "loss nan dB is not in -1000..1000"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 TEST(FilterCurve, RefusesWhatIsNoCurve) {
     EXPECT_THROW(TFilterCurve({1000}, {1}), TError);
     EXPECT_THROW(TFilterCurve({1000, 1000}, {1, 2}), TError);
     EXPECT_THROW(TFilterCurve({2000, 1000}, {1, 2}), TError);
     EXPECT_THROW(TFilterCurve({1000, 2000}, {1, std::nan("")}), TError);
+    EXPECT_THROW(TFilterCurve({0, 2000}, {1, 2}), TError);
+    EXPECT_THROW(TFilterCurve({1000, 2000}, {1, 1e4}), TError);
     EXPECT_NO_THROW(TFilterCurve({1000, 2000}, {1, -0.5}));
 }
 

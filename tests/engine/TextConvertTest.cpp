@@ -49,7 +49,7 @@ TEST(StrToFloat, RejectsWithTheSystemsMessage) {
 struct TQuotedCase {
     const char* Name;
     std::string Text;
-    const char* Shown;
+    std::string Shown;
 };
 
 void PrintTo(const TQuotedCase& c, std::ostream* out) {
@@ -82,7 +82,20 @@ INSTANTIATE_TEST_SUITE_P(
                                   "'\\xFF\\xFE1'"},
                       TQuotedCase{"Overlong", "\xC0\xAF", "'\\xC0\\xAF'"},
                       TQuotedCase{"Surrogate", "\xED\xA0\x80", "'\\xED\\xA0\\x80'"},
-                      TQuotedCase{"CutSequence", "\xE2\x82", "'\\xE2\\x82'"}),
+                      TQuotedCase{"CutSequence", "\xE2\x82", "'\\xE2\\x82'"},
+                      TQuotedCase{"SixtyCharacters", std::string(60, 'x'),
+                                  "'" + std::string(60, 'x') + "'"},
+                      TQuotedCase{"LongerCutAtSixty", std::string(59, 'x') + "\xE2\x82\xACyz",
+                                  "'" + std::string(59, 'x') + "\xE2\x82\xAC...'"},
+                      TQuotedCase{"EscapesCountAsOne", std::string(61, '\0'),
+                                  "'" +
+                                      [] {
+                                          std::string shown;
+                                          for (int i = 0; i < 60; ++i)
+                                              shown += "\\x00";
+                                          return shown;
+                                      }() +
+                                      "...'"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(CountText, OneIsSingular) {

@@ -116,7 +116,29 @@ INSTANTIATE_TEST_SUITE_P(
         TBadFile{"YParameters", "# MHz Y DB R 50\n",
                  "f.s2p, line 1: Y parameters are not read; the file must hold S parameters"},
         TBadFile{"ThreePorts", "[Version] 2.0\n# MHz S DB R 50\n[Number of Ports] 3\n",
-                 "f.s2p, line 3: the file has 3 ports; a filter file has 2"},
+                 "f.s2p, line 3: the file has 3 ports; a filter needs a 2-port (.s2p)"},
+        TBadFile{"OnePort", "[Version] 2.0\n# MHz S DB R 50\n[Number of Ports] 1\n",
+                 "f.s2p, line 3: the file has 1 port; a filter needs a 2-port (.s2p)"},
+        TBadFile{"NegativeMagnitude", "# MHz S MA R 50\n1 0 0 -0.5 0 0 0 0 0\n",
+                 "f.s2p, line 2: the magnitude of S21 is -0.5; a magnitude is at least 0"},
+        TBadFile{"FrequencyOverflowsInKHz", "# GHz S DB R 50\n1e307 0 0 -1 0 0 0 0 0\n",
+                 "f.s2p, line 2: the frequency is no finite number of kHz"},
+        TBadFile{"LossBeyondBounds", "# MHz S DB R 50\n1 0 0 -1200 0 0 0 0 0\n",
+                 "f.s2p, line 2: loss 1200 dB is not in -1000..1000"},
+        TBadFile{"CsvHugeLoss", "MHz,dB\n1,1.7e308\n2,1\n",
+                 "f.s2p, line 2: loss 1.7e+308 dB is not in -1000..1000"},
+        TBadFile{"CsvHugeS21", "kHz,S21dB\n7000,1e4\n7100,1\n",
+                 "f.s2p, line 2: loss -10000 dB is not in -1000..1000"},
+        TBadFile{"CsvZeroFrequency", "kHz,dB\n0,1\n7100,1\n",
+                 "f.s2p, line 2: frequency 0 kHz is not above 0"},
+        TBadFile{"HeaderInHz", "Hz,dB\n1,2\n",
+                 "f.s2p, line 1: the header must be MHz,dB or kHz,dB (or S21dB)"},
+        TBadFile{"HeaderInGHz", "\nGHz;dB\n1;2\n",
+                 "f.s2p, line 2: the header must be MHz,dB or kHz,dB (or S21dB)"},
+        TBadFile{"HeaderWithAThirdColumn", "MHz,dB,phase\n1,2,3\n",
+                 "f.s2p, line 1: the header must be MHz,dB or kHz,dB (or S21dB)"},
+        TBadFile{"HeaderAfterAHashLine", "# loss of the preselector\nMHz,dB\n1,2\n",
+                 "f.s2p, line 1: the header must be MHz,dB or kHz,dB (or S21dB)"},
         TBadFile{"Version2WithoutEnd",
                  "[Version] 2.0\n# MHz S DB R 50\n[Number of Ports] 2\n"
                  "[Two-Port Data Order] 21_12\n[Number of Frequencies] 2\n[Network Data]\n"
@@ -151,6 +173,53 @@ INSTANTIATE_TEST_SUITE_P(
                  "(positive); head the column S21dB if it holds S21 in dB"},
         TBadFile{"Empty", "", "f.s2p is empty"},
         TBadFile{"OnlyBlankLines", " \r\n\t\n", "f.s2p is empty"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+// A huge line is refused before it is taken apart, and a huge token is quoted in part.
+TEST(BadFilterFile, IsRefusedWithoutEchoingAHugeLine) {
+    const auto message = [](const std::string& text) {
+        try {
+            ParseFilterCurve(text, "f.csv");
+        } catch (const TError& e) {
+            return std::string(e.what());
+        }
+        return std::string("no failure");
+    };
+    EXPECT_EQ(message("kHz,dB\n" + std::string(70000, '1') + ",1\n"),
+              "f.csv: line 2 is too long (more than 64 KB)");
+    EXPECT_EQ(message(std::string(70000, '\0')), "f.csv: line 1 is too long (more than 64 KB)");
+    EXPECT_EQ(message("kHz,dB\n" + std::string(100, 'x') + ",1\n"),
+              "f.csv, line 2: '" + std::string(60, 'x') +
+                  "...' is not a valid floating point value");
+}
+
+struct TPortsCase {
+    const char* Name;
+    const char* FileName;
+    const char* Message; // empty: read
+};
+
+class Version1Ports : public ::testing::TestWithParam<TPortsCase> {};
+
+// A version 1 file says its ports by its extension; only a 2-port is a filter.
+TEST_P(Version1Ports, AreTakenFromTheExtension) {
+    const char* text = "# MHz S DB R 50\n1 0 0 -3 0 0 0 0 0\n2 0 0 -6 0 0 0 0 0\n";
+    try {
+        ParseFilterCurve(text, GetParam().FileName);
+        EXPECT_STREQ(GetParam().Message, "");
+    } catch (const TError& e) {
+        EXPECT_EQ(std::string(e.what()), GetParam().Message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, Version1Ports,
+    ::testing::Values(TPortsCase{"TwoPort", "dir/f.s2p", ""}, TPortsCase{"UpperCase", "F.S2P", ""},
+                      TPortsCase{"OtherName", "filter.dat", ""},
+                      TPortsCase{"OnePort", "amp.s1p",
+                                 "amp.s1p has 1 port; a filter needs a 2-port (.s2p)"},
+                      TPortsCase{"FourPort", "coupler.S4P",
+                                 "coupler.S4P has 4 ports; a filter needs a 2-port (.s2p)"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 struct TDigitsCase {

@@ -263,6 +263,10 @@ INSTANTIATE_TEST_SUITE_P(
                          "Row 2, column 1: signal harmonic '1' where 0 belongs (the harmonics "
                          "run 0, 1, 2, ...)"},
         TImportErrorCase{"Empty", "\r\n\r\n", "Row 1, column 1: the table is empty"},
+        TImportErrorCase{"LineTooLong", ",0,1\n0,," + std::string(70000, '1') + "\n",
+                         "Line 2 is too long (more than 64 KB)"},
+        TImportErrorCase{"ManyBlankLinesWithin", ",0,1\n" + std::string(1000000, '\n') + "0,,1\n",
+                         "Row 28, column 1: more than 26 signal harmonics"},
         TImportErrorCase{"OneCellRow", ",0,1\n0\n",
                          "Row 2, column 2: the row has 1 cell, the first row 3"},
         TImportErrorCase{"NulInACell",
