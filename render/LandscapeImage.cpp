@@ -82,6 +82,8 @@ void ShowLandscape(TLandscapePlot& plot, const TLandscapeImage& image) {
     plot.resize(LandscapePlotSize(image));
     plot.SetValues(image.Values);
     plot.SetMarks(image.Marks);
+    if (image.Title && image.Title->Header.Weighting)
+        plot.SetWeighting(*image.Title->Header.Weighting);
     plot.ShowRange(image.FirstIF, image.LastIF);
 }
 

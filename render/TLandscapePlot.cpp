@@ -16,6 +16,22 @@ constexpr double FootRoom = 0.04;
 
 } // namespace
 
+QString LandscapeValueLabel(TWeighting weighting) {
+    switch (weighting) {
+    case TWeighting::wtOrder:
+        break;
+    case TWeighting::wtCount:
+        return QStringLiteral("Spur count");
+    case TWeighting::wtLevel:
+        return QStringLiteral("Total level");
+    case TWeighting::wtPoles:
+        return QStringLiteral("Filter poles");
+    case TWeighting::wtShortfall:
+        return QStringLiteral("Shortfall (dB)");
+    }
+    return QStringLiteral("Score (sum of 1/order)");
+}
+
 TLandscapePlot::TLandscapePlot(QWidget* parent) : QCustomPlot(parent) {
     QLocale numbers = QLocale::c();
     numbers.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -30,7 +46,7 @@ TLandscapePlot::TLandscapePlot(QWidget* parent) : QCustomPlot(parent) {
     xAxis->setLabel(QStringLiteral("IF, kHz"));
     xAxis->setNumberFormat(QStringLiteral("f"));
     xAxis->setNumberPrecision(0);
-    yAxis->setLabel(QStringLiteral("Quality"));
+    SetWeighting(TWeighting::wtOrder);
     connect(xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
             [this] { FitValueAxis(); });
 }
@@ -48,6 +64,10 @@ void TLandscapePlot::SetMarks(TLandscapeMarks marks) {
 
 const TLandscapeMarks& TLandscapePlot::Marks() const {
     return Overlay->Marks();
+}
+
+void TLandscapePlot::SetWeighting(TWeighting weighting) {
+    yAxis->setLabel(LandscapeValueLabel(weighting));
 }
 
 void TLandscapePlot::ShowRange(std::int32_t firstIF, std::int32_t lastIF) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LandscapePicture.h"
+#include "QualityScore.h"
 
 #include <qcustomplot.h>
 
@@ -11,6 +12,10 @@ namespace tarnwick {
 class TLandscapeBackdrop;
 class TLandscapeCurve;
 class TLandscapeOverlay;
+
+// The value axis's label: what the weighting sums and its unit, "Score (sum of 1/order)",
+// "Spur count", "Total level", "Filter poles" or "Shortfall (dB)".
+QString LandscapeValueLabel(TWeighting weighting);
 
 // The IF landscape drawn with QCustomPlot: the score against the IF (kHz), spur-free zones
 // shaded, IFs at which the plan does not work hatched, the current IF as a vertical line and
@@ -25,6 +30,8 @@ class TLandscapePlot : public QCustomPlot {
     const std::shared_ptr<const TLandscape>& Values() const { return ShownValues; }
     void SetMarks(TLandscapeMarks marks);
     const TLandscapeMarks& Marks() const;
+    // Names the weighting the values were scored with on the value axis.
+    void SetWeighting(TWeighting weighting);
 
     // Shows the IFs first..last (kHz), each as wide as the others.
     void ShowRange(std::int32_t firstIF, std::int32_t lastIF);

@@ -26,6 +26,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -419,6 +420,80 @@ TEST(WrappedTipLine, BreaksOnlyBetweenItemsKeepingTheirOrderAndMarks) {
         }
     }
 }
+
+struct TWeightingLabel {
+    const char* Name;
+    QRadioButton* TForm3::*Button;
+    const char* Label;
+};
+
+class LandscapeWeightingLabelTest : public LandscapePageTest,
+                                    public ::testing::WithParamInterface<TWeightingLabel> {};
+
+// The value axis says what the values drawn sum and in what unit.
+TEST_P(LandscapeWeightingLabelTest, TheValueAxisNamesTheWeightingDrawn) {
+    Form->SetMixer(PublishedMixer());
+    ShowPage();
+    EXPECT_EQ(Plot()->yAxis->label(), "Score (sum of 1/order)");
+    (Form->Form3->*GetParam().Button)->setChecked(true);
+    WaitForValues();
+    EXPECT_EQ(Plot()->yAxis->label(), GetParam().Label);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Weightings, LandscapeWeightingLabelTest,
+    ::testing::Values(TWeightingLabel{"Count", &TForm3::RadioButton5, "Spur count"},
+                      TWeightingLabel{"Level", &TForm3::RadioButton6, "Total level"},
+                      TWeightingLabel{"Poles", &TForm3::RadioButton7, "Filter poles"},
+                      TWeightingLabel{"Shortfall", &TForm3::RadioButton8, "Shortfall (dB)"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+struct TRankingChange {
+    const char* Name;
+    std::function<void(TForm1&)> Change;
+};
+
+class LandscapeRankingChangeTest : public LandscapePageTest,
+                                   public ::testing::WithParamInterface<TRankingChange> {};
+
+// A ranking belongs to the weighting and table it was scored with: it never stays over a curve
+// scored another way.
+TEST_P(LandscapeRankingChangeTest, TakesTheRankedRangesOffTheLandscape) {
+    Form->SetMixer(PublishedMixer());
+    Form->Form3->RadioButton8->setChecked(true); // "Shortfall"
+    ShowPage();
+    const std::vector<TRankEntry> ranking{{8700, 8710, 0}, {9100, 9100, 1}};
+    Form->RankingShown(ranking);
+    ASSERT_EQ(Plot()->Marks().BestRanges.size(), 2u);
+    Form->FillLandscape(); // a recomputation of the same weighting keeps them
+    EXPECT_EQ(Plot()->Marks().BestRanges.size(), 2u);
+
+    GetParam().Change(*Form);
+    WaitForValues();
+    EXPECT_TRUE(Plot()->Marks().BestRanges.empty());
+    Form->FillLandscape();
+    EXPECT_TRUE(Plot()->Marks().BestRanges.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, LandscapeRankingChangeTest,
+                         ::testing::Values(TRankingChange{"Weighting",
+                                                          [](TForm1& form) {
+                                                              form.Form3->RadioButton4->setChecked(
+                                                                  true);
+                                                          }},
+                                           TRankingChange{"MixerTable",
+                                                          [](TForm1& form) {
+                                                              TMixer mixer = PublishedMixer();
+                                                              mixer.Floor = -90;
+                                                              form.SetMixer(mixer);
+                                                              form.FillLandscape();
+                                                          }},
+                                           TRankingChange{"NoTable",
+                                                          [](TForm1& form) {
+                                                              form.SetMixer(std::nullopt);
+                                                              form.FillLandscape();
+                                                          }}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace tarnwick::testing

@@ -322,6 +322,8 @@ void TLandscapePage::Finished(std::uint64_t generation, const std::shared_ptr<TR
     ShowOutOfDate(false);
     Tip = std::move(PendingTip);
     DrawnTitle = std::move(PendingTitle);
+    if (DrawnTitle && DrawnTitle->Header.Weighting)
+        Plot->SetWeighting(*DrawnTitle->Header.Weighting);
     Plot->SetValues(result->Values);
     Plot->replot(QCustomPlot::rpQueuedReplot);
 }

@@ -290,6 +290,7 @@ class TForm1 : public QWidget, public TScanHost {
     void CreateLevelLegend();
     void CreateLandscapePage();
     void FollowScanWeighting();
+    void DropStaleRanking();
     void ShowPopupMenu4(const QPoint& global);
     void CreateFiltersPage();
     void ShowPopupMenu5(const QPoint& global);
@@ -345,6 +346,9 @@ class TForm1 : public QWidget, public TScanHost {
     bool FittedWithFrame = false;
     int TypingRun = 0;                // steps of one run of typing in one box merge
     std::vector<TZone> LandscapeBest; // the Scan IF window's last ranking
+    // What that ranking was scored with.
+    TWeighting RankedWeighting = TWeighting::wtOrder;
+    std::optional<TMixer> RankedMixer;
 };
 
 } // namespace tarnwick

@@ -104,6 +104,7 @@ void TForm1::FollowScanWeighting() {
     connect(Form3, &TForm3::WeightingChanged, this, [this] {
         RunGuarded(Dialogs, this, [&] {
             Work.SetWeighting(Form3->Weighting());
+            DropStaleRanking();
             if (PageControl1->currentWidget() == TabSheet3)
                 FillLandscape();
         });
@@ -152,8 +153,22 @@ void TForm1::FillLandscape() {
 
 void TForm1::RankingShown(std::span<const TRankEntry> ranking) {
     LandscapeBest = RangesOf(ranking);
+    RankedWeighting = Work.Weighting();
+    RankedMixer = Work.Mixer();
     TLandscapeMarks marks = Landscape->Plot->Marks();
     marks.BestRanges = LandscapeBest;
+    Landscape->SetMarks(std::move(marks));
+}
+
+// The ranked ranges belong to the weighting and table they were ranked with: a change of either
+// takes them off the landscape, so that no ranking is drawn over another weighting's curve.
+void TForm1::DropStaleRanking() {
+    if (LandscapeBest.empty() ||
+        (Work.Weighting() == RankedWeighting && Work.Mixer() == RankedMixer))
+        return;
+    LandscapeBest.clear();
+    TLandscapeMarks marks = Landscape->Plot->Marks();
+    marks.BestRanges.clear();
     Landscape->SetMarks(std::move(marks));
 }
 

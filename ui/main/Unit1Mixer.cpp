@@ -57,6 +57,7 @@ void TForm1::ShowMixerChoices() {
     }
     if (Form3)
         Form3->EnableTableWeightings(hasTable);
+    DropStaleRanking();
 }
 
 TReportSort TForm1::ChosenSort() const {

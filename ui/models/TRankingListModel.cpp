@@ -6,7 +6,7 @@ namespace tarnwick {
 
 TRankingListModel::TRankingListModel(QObject* parent)
     : TVirtualListModel({{QStringLiteral("Quality"), 60, Qt::AlignLeft},
-                         {QStringLiteral("Freq"), FillColumnWidth}},
+                         {QStringLiteral("Freq, MHz"), FillColumnWidth}},
                         parent) {}
 
 void TRankingListModel::SetRows(std::vector<TRankingRow> rows, const QColor& greyed) {

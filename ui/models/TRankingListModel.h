@@ -16,7 +16,7 @@ struct TRankingRow {
     QString Tip;      // why the plan fails at the IF, empty where it works
 };
 
-// The ranking list's rows, best first: "Quality" and "Freq", the middle IF as the data value.
+// The ranking list's rows, best first: "Quality" and "Freq, MHz", the middle IF as the data value.
 // A row with a tip is drawn greyed, every cell showing the tip.
 class TRankingListModel : public TVirtualListModel {
     Q_OBJECT
