@@ -69,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ModelCase{"Valid", " 04 ", "7000.5", "7300", ""},
         ModelCase{"PolesNoNumber", "4p", "7000.5", "7300", "'4p' is not a valid integer value"},
+        ModelCase{"PolesEmpty", " ", "7000", "7300",
+                  "Poles is empty: a Butterworth model has 1..20 poles"},
         ModelCase{"TooManyPoles", "21", "7000", "7300",
                   "A Butterworth model has 1..20 poles, not 21"},
         ModelCase{"EdgeNoNumber", "4", "7k", "7300", "'7k' is not a valid floating point value"},
@@ -130,7 +132,11 @@ TEST(BandDialogFilter, FileImportShowsNameAndCountAndABadFileKeepsTheFilter) {
     QTest::mouseClick(form.GroupBox1->Button1, Qt::LeftButton);
     EXPECT_EQ(dialogs.FileDialogs.back().Kind, TFileDialog::TKind::Open);
     EXPECT_TRUE(form.GroupBox1->RadioButton3->isChecked());
-    EXPECT_EQ(form.GroupBox1->Label7->text(), "preselector.csv, 3 points");
+    // The name is shortened in its middle to fit beside the button; the tip gives it whole.
+    const QLabel* shown = form.GroupBox1->Label7;
+    EXPECT_EQ(shown->toolTip(), "preselector.csv, 3 points");
+    EXPECT_TRUE(shown->text().endsWith(".csv, 3 points")) << shown->text().toStdString();
+    EXPECT_LE(shown->fontMetrics().horizontalAdvance(shown->text()), shown->width());
     // Back to the model and to the file again: the curve is kept on offer.
     QTest::mouseClick(form.GroupBox1->RadioButton2, Qt::LeftButton);
     QTest::mouseClick(form.GroupBox1->RadioButton3, Qt::LeftButton);

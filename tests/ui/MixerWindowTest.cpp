@@ -94,6 +94,8 @@ TEST_F(MixerWindowTest, DialogEditsTheTableAndOKAppliesAndRecalculates) {
         EXPECT_EQ(dialog.Grid->columnCount(), 3);
         TypeCell(dialog, 1, 2, "35");
         TypeCell(dialog, 0, 1, "20.5");
+        TypeCell(dialog, 1, 0, ">90"); // a bound, read as the importer reads it
+        EXPECT_TRUE(dialog.Grid->item(1, 0)->toolTip().isEmpty());
         TypeBox(dialog.RefLevelEdit, "-10");
         TypeBox(dialog.RxLevelEdit, "0");
         QTest::mouseClick(dialog.LimitCheckBox, Qt::LeftButton);
@@ -109,6 +111,7 @@ TEST_F(MixerWindowTest, DialogEditsTheTableAndOKAppliesAndRecalculates) {
     EXPECT_EQ(mixer.Table.Cols(), 3);
     EXPECT_EQ(mixer.Table.Rejection(1, 2), 35.0);
     EXPECT_EQ(mixer.Table.Rejection(0, 1), 20.5);
+    EXPECT_EQ(mixer.Table.Rejection(1, 0), 90.0);
     EXPECT_FALSE(mixer.Table.Rejection(1, 1));
     EXPECT_EQ(mixer.RefLevel, -10);
     EXPECT_EQ(mixer.RxLevel, 0.0);

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace tarnwick {
@@ -85,6 +86,9 @@ std::optional<TBandFilter> TBandFilterBox::Chosen() {
     if (!RadioButton2->isChecked())
         return std::nullopt;
     TButterworthModel model;
+    if (Edit4->text().trimmed().isEmpty())
+        throw TError("Poles is empty: a Butterworth model has " + std::to_string(MinFilterPoles) +
+                     ".." + std::to_string(MaxFilterPoles) + " poles");
     model.Poles = StrToInt(Text(Edit4));
     Edit4->setText(QString::number(model.Poles));
     model.LoKHz = EdgeKHz(Edit5);
@@ -122,14 +126,19 @@ void TBandFilterBox::ShowDefaultEdges() {
     }
 }
 
+// "preselector.s2p, 201 points"; a name too long for the label loses its middle, so that its
+// start and its ending stay, and the tip gives it whole.
 void TBandFilterBox::ShowCurve() {
     RadioButton3->setEnabled(true);
     const TFilterCurve* curve = Curve->Curve();
-    const QString text =
-        QString::fromStdString(Curve->Name) + QStringLiteral(", ") +
+    const QString name = QString::fromStdString(Curve->Name);
+    const QString count =
+        QStringLiteral(", ") +
         QString::fromStdString(CountText(static_cast<std::int64_t>(curve->KHz().size()), "point"));
-    Label7->setText(text);
-    Label7->setToolTip(text);
+    const QFontMetrics metrics = Label7->fontMetrics();
+    const int room = std::max(0, Label7->width() - metrics.horizontalAdvance(count));
+    Label7->setText(metrics.elidedText(name, Qt::ElideMiddle, room) + count);
+    Label7->setToolTip(name + count);
 }
 
 void TBandFilterBox::EnableModelBoxes() {

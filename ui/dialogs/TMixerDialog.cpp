@@ -31,11 +31,17 @@ namespace {
 constexpr int CellWidth = 48;
 const QColor BadCellColor(255, 190, 190);
 
+// A cell's rejection: ">x" is read as x, as the importer reads a bound (at least x dB down).
+std::optional<double> CellRejection(const QString& text) {
+    const QString cell = text.trimmed();
+    return ReadLocaleNumber(cell.startsWith(QLatin1Char('>')) ? cell.mid(1) : cell);
+}
+
 // Why a cell's text is no rejection, or empty when it is one (or empty: not given).
 QString CellProblem(const QString& text) {
     if (text.trimmed().isEmpty())
         return {};
-    const std::optional<double> value = ReadLocaleNumber(text);
+    const std::optional<double> value = CellRejection(text);
     if (!value)
         return QString::fromStdString(QuotedText(text.toStdString())) +
                QStringLiteral(" is not a number");
@@ -317,7 +323,7 @@ TMixerTable TMixerDialog::ReadTable() {
                 throw TError((CellName(m, n) + QStringLiteral(": ") + problem).toStdString());
             }
             if (!text.trimmed().isEmpty())
-                table.SetRejection(m, n, ReadLocaleNumber(text));
+                table.SetRejection(m, n, CellRejection(text));
         }
     }
     return table;
