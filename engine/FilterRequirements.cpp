@@ -28,6 +28,7 @@ bool ApplyNeed(TResponse& r, const TNeed& need, const std::optional<TPassband>& 
         return false;
     r.Level = need.Level;
     r.Required = need.Required();
+    r.LevelIsFloor = !need.Given;
     if (passband) {
         const TEntryPoles poles = EntryPoles(need.Rejection, r.FreqLo, r.FreqHi, *passband);
         r.Poles = poles.Poles;

@@ -44,6 +44,8 @@ struct TResponse {
     // With a mixer table only:
     std::optional<double> Level;    // dBc
     std::optional<double> Required; // dB of filter rejection
+    // The table does not give the pair's cell: Level is the table's floor and Required is 0.
+    bool LevelIsFloor = false;
     // With a table and a passband: the Butterworth poles that reach Required, or none and
     // PolesInBand when no filter can.
     std::optional<std::int64_t> Poles;

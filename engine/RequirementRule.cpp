@@ -8,7 +8,8 @@ namespace tarnwick {
 
 TNeed TRequirementRule::Need(std::int32_t m, std::int32_t n, double level, double required) const {
     const bool given = Mixer.Table.Rejection(std::abs(m), std::abs(n)).has_value();
-    return {level, RejectionOf(given ? std::max(0.0, required) : 0), !BelowLimit(Mixer, level)};
+    return {level, RejectionOf(given ? std::max(0.0, required) : 0), !BelowLimit(Mixer, level),
+            given};
 }
 
 const TNeed& TRequirementRule::Receive(std::int32_t m, std::int32_t n) const {

@@ -15,6 +15,7 @@ struct TNeed {
     double Level = 0;     // dBc, by the table's rule
     TRejection Rejection; // dB of filter rejection; 0 for a cell the table does not give
     bool Listed = true;   // false: below the table's limit, left out
+    bool Given = true;    // false: the table does not give the cell, Level is its floor
 
     double Required() const { return Rejection.Required; }
     // Only such an entry can raise a weighting or fall short of its filter.

@@ -113,15 +113,19 @@ QString IFText(const TChartHeader& header) {
     return QStringLiteral("%1 ... %2").arg(header.IFRange->first).arg(header.IFRange->second);
 }
 
-// The header's parts in their order: map, IF, orders, view, weighting (a landscape's), gap.
+// The header's parts in their order: map, band (a filter graph's), IF, orders, view, weighting
+// (a landscape's), targets (a filter graph's), gap.
 QStringList HeaderParts(const QString& mapText, const TChartHeader& header, TSpurView view) {
-    QStringList parts{
-        QStringLiteral("Map: ") + mapText,
-        QStringLiteral("IF: ") + IFText(header) + QStringLiteral(" kHz"),
-        QStringLiteral("Orders: RX %1, TX %2").arg(header.MaxOrderRX).arg(header.MaxOrderTX),
-        QStringLiteral("View: ") + ViewText(view)};
+    QStringList parts{QStringLiteral("Map: ") + mapText};
+    if (header.Band)
+        parts << QStringLiteral("Band: ") + *header.Band;
+    parts << QStringLiteral("IF: ") + IFText(header) + QStringLiteral(" kHz")
+          << QStringLiteral("Orders: RX %1, TX %2").arg(header.MaxOrderRX).arg(header.MaxOrderTX)
+          << QStringLiteral("View: ") + ViewText(view);
     if (header.Weighting)
         parts << QStringLiteral("Weight by: ") + WeightingText(*header.Weighting);
+    if (header.Targets)
+        parts << QStringLiteral("Targets: ") + TargetsText(*header.Targets, '.');
     parts << QStringLiteral("Gap: ") + GapText(header);
     return parts;
 }
@@ -157,6 +161,14 @@ void PaintScale(QPainter& painter, const TChartValues& values, int top, int widt
 }
 
 } // namespace
+
+QString TargetsText(const TTargets& targets, char separator) {
+    const auto number = [separator](double value) {
+        return QString::number(value, 'g', 15).replace(QLatin1Char('.'), QLatin1Char(separator));
+    };
+    return QStringLiteral("rejection %1 dB, emission limit %2 dBc, wanted level %3 dBm")
+        .arg(number(targets.Rejection), number(targets.EmissionLimit), number(targets.WantedLevel));
+}
 
 QString ChartHeaderText(const TChartHeader& header, TSpurView view) {
     return HeaderParts(header.MapName.isEmpty() ? QStringLiteral("(built-in plan)")

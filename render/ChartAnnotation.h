@@ -11,10 +11,15 @@ class QPainter;
 
 namespace tarnwick {
 
+// The three targets as a header or a title names them: "rejection 70 dB, emission limit -60 dBc,
+// wanted level -90 dBm", decimals with the separator given.
+QString TargetsText(const TTargets& targets, char separator);
+
 // The header's one line, e.g. "Map: default.ifm   IF: 8867 kHz   Orders: RX 15, TX 7   View:
 // RX+TX   Gap: 3 %" (three blanks between the parts; "(built-in plan)" without a map name). A
 // landscape's reads "IF: 8367 ... 9367 kHz" and has "Weight by: Order" (or Count, Level, Filter
-// poles, Shortfall) after the view.
+// poles, Shortfall) after the view; a filter graph's has "Band: 40m" after the map and
+// "Targets: " TargetsText after the view.
 QString ChartHeaderText(const TChartHeader& header, TSpurView view);
 
 // The header as it fits the width in the metrics' font. The map and the gap say which plan the

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BandPlan.h"
+#include "FilterTargets.h"
 #include "QualityScore.h"
 
 #include <QString>
@@ -11,7 +12,7 @@
 
 namespace tarnwick {
 
-// What an annotated chart image names above its rows, and a landscape image above its plot:
+// What an annotated chart image names above its rows, a landscape or filter image above its plot:
 // where the plan came from and the settings of the calculation that made the picture.
 struct TChartHeader {
     QString MapName; // the band map's file name, without folder; empty for the built-in plan
@@ -23,6 +24,9 @@ struct TChartHeader {
     // A landscape names the IFs it scored (kHz) instead of the IF, and its weighting.
     std::optional<std::pair<std::int32_t, std::int32_t>> IFRange = std::nullopt;
     std::optional<TWeighting> Weighting = std::nullopt;
+    // A filter graph names its band and the targets its requirements were worked out for.
+    std::optional<QString> Band = std::nullopt;
+    std::optional<TTargets> Targets = std::nullopt;
 
     bool operator==(const TChartHeader&) const = default;
 };

@@ -1,8 +1,12 @@
 #include "TFilterPlot.h"
 
 #include "FilterStyle.h"
+#include "LogTicks.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
+#include <vector>
 
 namespace tarnwick {
 
@@ -28,16 +32,8 @@ QCPGraph* MakeFilter(QCustomPlot* plot, const QColor& colour, Qt::PenStyle style
     return graph;
 }
 
-// A line without anything to show leaves the legend.
-void ShowInLegend(QCPAbstractPlottable* line, bool shown) {
-    if (shown)
-        line->addToLegend();
-    else
-        line->removeFromLegend();
-}
-
 void ShowSteps(QCPCurve* curve, const TMask& mask) {
-    ShowInLegend(curve, !mask.empty());
+    curve->setVisible(!mask.empty());
     const TCurvePoints points = MaskSteps(mask);
     QVector<double> keys(points.MHz.begin(), points.MHz.end());
     QVector<double> values(points.Db.begin(), points.Db.end());
@@ -50,13 +46,23 @@ void SetPoints(QCPGraph* graph, const TCurvePoints& points) {
     graph->setData(keys, values, true);
 }
 
-// "Band filter, 3-pole model" or "Band filter preselector.s2p".
-QString BandFilterName(const TBandFilter& filter) {
-    if (const TButterworthModel* model = filter.Model())
-        return QStringLiteral("Band filter, %1-pole model").arg(model->Poles);
-    if (filter.Name.empty())
-        return QStringLiteral("Band filter");
-    return QStringLiteral("Band filter %1").arg(QString::fromStdString(filter.Name));
+// Takes an element out of the plot's layout or puts it back in the row given (-1: last).
+void PlaceInLayout(QCPLayoutGrid* layout, QCPLayoutElement* element, bool shown, int row) {
+    const bool placed = element->layout() == layout;
+    element->setVisible(shown);
+    if (shown && !placed) {
+        if (row < 0)
+            row = layout->rowCount();
+        layout->insertRow(row);
+        layout->addElement(row, 0, element);
+    } else if (!shown && placed) {
+        layout->take(element);
+        layout->simplify();
+    }
+    // The lines above and below the plot area take the height they need; it takes the rest.
+    for (int i = 0; i < layout->rowCount(); ++i)
+        layout->setRowStretchFactor(i,
+                                    qobject_cast<QCPAxisRect*>(layout->element(i, 0)) ? 1 : 0.001);
 }
 
 double Highest(const TMask& mask) {
@@ -68,13 +74,25 @@ double Highest(const TMask& mask) {
 
 } // namespace
 
+QString BandFilterName(const TBandFilter& filter, const QLocale& numbers) {
+    if (const TButterworthModel* model = filter.Model())
+        return QStringLiteral("Band filter: %1-pole model %2..%3 kHz")
+            .arg(model->Poles)
+            .arg(numbers.toString(model->LoKHz, 'g', 12), numbers.toString(model->HiKHz, 'g', 12));
+    if (filter.Name.empty())
+        return QStringLiteral("Band filter");
+    return QStringLiteral("Band filter: ") +
+           QFileInfo(QString::fromStdString(filter.Name)).fileName();
+}
+
 TFilterPlot::TFilterPlot(QWidget* parent) : QCustomPlot(parent) {
     QLocale numbers = QLocale::c();
     numbers.setNumberOptions(QLocale::OmitGroupSeparator);
     setLocale(numbers);
 
     xAxis->setScaleType(QCPAxis::stLogarithmic);
-    xAxis->setTicker(QSharedPointer<QCPAxisTickerLog>::create());
+    xAxis->setTicker(QSharedPointer<TLogTicker>::create());
+    xAxis->grid()->setSubGridVisible(true);
     xAxis->setNumberFormat(QStringLiteral("g"));
     xAxis->setLabel(QStringLiteral("Frequency, MHz"));
 
@@ -87,6 +105,10 @@ TFilterPlot::TFilterPlot(QWidget* parent) : QCustomPlot(parent) {
     Guard->topLeft->setTypeY(QCPItemPosition::ptAxisRectRatio);
     Guard->bottomRight->setTypeY(QCPItemPosition::ptAxisRectRatio);
     Guard->setVisible(false);
+    GuardKey = new QCPBars(xAxis, yAxis);
+    GuardKey->setPen(Qt::NoPen);
+    GuardKey->setBrush(FilterGuardColor);
+    GuardKey->setName(QStringLiteral("Guard range"));
 
     // Dashes and dots: where both filters need the same poles, both lines still show.
     RxFilter = MakeFilter(this, FilterRxColor, Qt::DashLine);
@@ -102,9 +124,19 @@ TFilterPlot::TFilterPlot(QWidget* parent) : QCustomPlot(parent) {
     Shortfalls->setScatterStyle(
         QCPScatterStyle(QCPScatterStyle::ssDisc, FilterShortColor, FilterShortDot));
     Shortfalls->setName(QStringLiteral("Short of requirement"));
-    legend->setVisible(true);
+
+    QFont titleFont = font();
+    titleFont.setBold(true);
+    TitleLine = new QCPTextElement(this, QString(), titleFont);
+    TitleLine->setVisible(false);
+    // The legend below the plot area, where it never hides a curve.
+    axisRect()->insetLayout()->take(legend);
     legend->setFont(font());
-    axisRect()->insetLayout()->setInsetAlignment(0, Qt::AlignTop | Qt::AlignRight);
+    legend->setFillOrder(QCPLayoutGrid::foColumnsFirst);
+    legend->setIconSize(24, 12);
+    legend->setBorderPen(Qt::NoPen);
+    legend->setMargins(QMargins(4, 0, 4, 2));
+    legend->setVisible(false);
     Clear();
 
     connect(xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this, [this] {
@@ -129,7 +161,8 @@ void TFilterPlot::SetPicture(TFilterPicture picture) {
     };
     RxFilter->setName(poles(Shown.RxPoles, "RX"));
     TxFilter->setName(poles(Shown.TxPoles, "TX"));
-    BandFilter->setName(Shown.BandFilter ? BandFilterName(Shown.BandFilter->Filter) : QString());
+    BandFilter->setName(Shown.BandFilter ? BandFilterName(Shown.BandFilter->Filter, locale())
+                                         : QString());
     yAxis->setLabel(Shown.BandFilter ? QStringLiteral("Rejection, dB")
                                      : QStringLiteral("Required rejection, dB"));
     ShowShortfalls();
@@ -139,6 +172,20 @@ void TFilterPlot::SetPicture(TFilterPicture picture) {
     else
         ResampleFilters();
     FitValueAxis();
+}
+
+void TFilterPlot::SetTitle(const QString& title) {
+    TitleLine->setText(title);
+    PlaceInLayout(plotLayout(), TitleLine, !title.isEmpty(), 0);
+}
+
+QString TFilterPlot::Title() const {
+    return TitleLine->visible() ? TitleLine->text() : QString();
+}
+
+void TFilterPlot::resizeEvent(QResizeEvent* event) {
+    QCustomPlot::resizeEvent(event);
+    ShowLegend(); // as many entries to a line as the new width takes
 }
 
 void TFilterPlot::Clear() {
@@ -171,7 +218,6 @@ void TFilterPlot::ResampleFilters() {
     const auto show = [&](QCPGraph* graph, const std::optional<std::int64_t>& poles) {
         const bool drawn = poles && Shown.Passband && view.lower > 0 && view.upper > view.lower;
         graph->setVisible(drawn);
-        ShowInLegend(graph, drawn);
         if (!drawn) {
             graph->data()->clear();
             return;
@@ -183,12 +229,36 @@ void TFilterPlot::ResampleFilters() {
     show(TxFilter, Shown.TxPoles);
     const bool banded = Shown.BandFilter && view.lower > 0 && view.upper > view.lower;
     BandFilter->setVisible(banded);
-    ShowInLegend(BandFilter, banded);
     if (banded)
         SetPoints(BandFilter,
                   RejectionCurve(*Shown.BandFilter, view.lower, view.upper, FilterCurvePoints));
     else
         BandFilter->data()->clear();
+    ShowLegend();
+}
+
+// The lines drawn, in one order whatever is shown, as many to a legend line as the width takes;
+// no legend at all when nothing is drawn.
+void TFilterPlot::ShowLegend() {
+    GuardKey->setVisible(Guard->visible());
+    QCPAbstractPlottable* const order[] = {GuardKey, RxMask,     RxFilter,  TxMask,
+                                           TxFilter, BandFilter, Shortfalls};
+    std::vector<QCPAbstractPlottable*> shown;
+    for (QCPAbstractPlottable* line : order) {
+        if (line->visible())
+            shown.push_back(line);
+    }
+    legend->clearItems();
+    PlaceInLayout(plotLayout(), legend, !shown.empty(), -1);
+    const int room = width();
+    for (auto columns = static_cast<int>(shown.size()); columns >= 1; --columns) {
+        legend->clearItems();
+        legend->setWrap(columns);
+        for (QCPAbstractPlottable* line : shown)
+            line->addToLegend(legend);
+        if (legend->minimumOuterSizeHint().width() <= room)
+            break;
+    }
 }
 
 // Each entry a stroke at its requirement across its range, apart from the next.
@@ -205,7 +275,7 @@ void TFilterPlot::ShowShortfalls() {
         values << entry.Required << entry.Required;
     }
     Shortfalls->setData(keys, values);
-    ShowInLegend(Shortfalls, !keys.isEmpty());
+    Shortfalls->setVisible(!keys.isEmpty());
 }
 
 // The requirements set the scale; without any, the band filter's rejection in view does.

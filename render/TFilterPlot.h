@@ -6,11 +6,18 @@
 
 namespace tarnwick {
 
-// The filter graph of one band drawn with QCustomPlot: the rejection required (dB) against the
-// frequency (MHz, logarithmic), the guard range shaded, the receive and transmit masks as step
-// curves and the response of each side's Butterworth filter over its mask; with a filter on the
-// band, its rejection over the masks and the entries it falls short of in red. The window shows
-// it as a widget; the images render an unshown one.
+// "Band filter: 5-pole model 7000..7200 kHz" or "Band filter: presel.s2p" (the file's name
+// without its folder): how every view of the plan names a band's own filter, numbers in the
+// locale's form.
+QString BandFilterName(const TBandFilter& filter, const QLocale& numbers);
+
+// The filter graph of one band drawn with QCustomPlot: a title line, the rejection required (dB)
+// against the frequency (MHz, logarithmic, labelled at 1, 2 and 5 per decade), the guard range
+// shaded, the receive and transmit masks as step curves and the response of each side's
+// Butterworth filter over its mask; with a filter on the band, its rejection over the masks and
+// the entries it falls short of in red. The legend sits below the plot area, never over a curve,
+// in a fixed order and in as few lines as the width allows; it is hidden when nothing is drawn.
+// The window shows it as a widget; the images render an unshown one.
 class TFilterPlot : public QCustomPlot {
   public:
     explicit TFilterPlot(QWidget* parent = nullptr);
@@ -19,21 +26,30 @@ class TFilterPlot : public QCustomPlot {
     void SetPicture(TFilterPicture picture);
     // Shows nothing but the axes.
     void Clear();
+    // The line above the plot area; none when empty.
+    void SetTitle(const QString& title);
+    QString Title() const;
     const TFilterPicture& Picture() const { return Shown; }
     bool HasPicture() const { return Drawn; }
     // The frequency (MHz) at a pixel column.
     double MHzAt(double pixelX) const;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void SetFrequencyRange(double lo, double hi);
     void ResampleFilters();
     void ShowShortfalls();
     void FitValueAxis();
+    void ShowLegend();
 
     TFilterPicture Shown;
     bool Drawn = false;
     bool Placing = false; // the program sets the frequency range
+    QCPTextElement* TitleLine = nullptr;
     QCPItemRect* Guard = nullptr;
+    QCPBars* GuardKey = nullptr; // no data: the guard range's legend entry
     QCPCurve* RxMask = nullptr;
     QCPCurve* TxMask = nullptr;
     QCPGraph* RxFilter = nullptr;

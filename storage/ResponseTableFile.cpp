@@ -18,13 +18,30 @@ std::string PolesText(const TResponse& entry) {
     return entry.Poles ? std::to_string(*entry.Poles) : std::string();
 }
 
+// A field as CSV writes it: quoted, its quotes doubled, when it holds a comma, quote or line break.
+std::string CsvField(std::string_view text) {
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos)
+        return std::string(text);
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"')
+            quoted += '"';
+        quoted += c;
+    }
+    return quoted + '"';
+}
+
 } // namespace
 
-std::string ResponseTableText(std::span<const TResponse* const> entries) {
-    std::string text =
-        "Side,Kind,Product,FreqLo_MHz,FreqHi_MHz,Order,Level_dBc,Required_dB,Poles,InBand,"
-        "Rejection_dB,Margin_dB,BeyondData\n";
+std::string ResponseTableText(std::span<const TResponse* const> entries, const TBands& bands,
+                              std::string_view comment) {
+    std::string text;
+    if (!comment.empty())
+        text.append("# ").append(comment).append("\n");
+    text += "Band,Side,Kind,Product,FreqLo_MHz,FreqHi_MHz,Order,Level_dBc,Required_dB,Poles,InBand,"
+            "Rejection_dB,Margin_dB,BeyondData\n";
     for (const TResponse* entry : entries) {
+        text += CsvField(bands.at(static_cast<std::size_t>(entry->Band)).Name) + ',';
         text += entry->IsRX ? "RX," : "TX,";
         text += KindText(entry->Kind);
         text += ',' + ResponseProduct(*entry);
@@ -43,8 +60,10 @@ std::string ResponseTableText(std::span<const TResponse* const> entries) {
     return text;
 }
 
-void SaveResponseTable(const std::string& fileName, std::span<const TResponse* const> entries) {
-    if (const std::error_code error = WriteFileAtomically(fileName, ResponseTableText(entries)))
+void SaveResponseTable(const std::string& fileName, std::span<const TResponse* const> entries,
+                       const TBands& bands, std::string_view comment) {
+    if (const std::error_code error =
+            WriteFileAtomically(fileName, ResponseTableText(entries, bands, comment)))
         throw TError("Cannot create file \"" + fileName + "\". " + error.message());
 }
 

@@ -207,6 +207,8 @@ TEST_F(OneBandByHand, LevelsRequirementsAndPoles) {
         EXPECT_DOUBLE_EQ(*r->Required, e.Required) << ResponseProduct(*r);
         EXPECT_EQ(r->Poles, e.Poles) << ResponseProduct(*r);
         EXPECT_EQ(r->PolesInBand, !e.Poles) << ResponseProduct(*r);
+        // Only the cells the table does not give stand at its floor.
+        EXPECT_EQ(r->LevelIsFloor, e.Level == Mixer.Floor) << ResponseProduct(*r);
     }
 }
 

@@ -31,6 +31,7 @@ std::vector<TResponse> Entries() {
     emission.Order = 1;
     emission.Kind = TResponseKind::rkIF;
     emission.InBand = true;
+    emission.Band = 1;
     TResponse inBand = image;
     inBand.Kind = TResponseKind::rkNone;
     inBand.HarmSig = 3;
@@ -46,15 +47,26 @@ std::vector<TResponse> Entries() {
     return {image, emission, inBand};
 }
 
-TEST(ResponseTableText, OneLinePerEntryInTheOrderGivenUnderTheHeader) {
+// Band 0 a plain name, band 1 one that CSV must quote.
+TBands Bands() {
+    TBands bands(2);
+    bands[0].Name = "40m";
+    bands[1].Name = "2 m, \"wide\"";
+    return bands;
+}
+
+TEST(ResponseTableText, OneLinePerEntryInTheOrderGivenUnderTheCommentAndHeader) {
     const std::vector<TResponse> entries = Entries();
     const std::vector<const TResponse*> order{&entries[2], &entries[0], &entries[1]};
-    EXPECT_EQ(ResponseTableText(order),
-              "Side,Kind,Product,FreqLo_MHz,FreqHi_MHz,Order,Level_dBc,Required_dB,Poles,InBand,"
-              "Rejection_dB,Margin_dB,BeyondData\n"
-              "RX,,3*RF-LO=IF,25.734,26.25,2,-62.5,49.1,in band,1,,,\n"
-              "RX,image,RF-LO=IF,25.734,26.25,2,0,70,4,0,75.5,5.5,1\n"
-              "TX,IF,IF,8.867,8.867,1,,,,1,,,\n");
+    const std::string lines =
+        "Band,Side,Kind,Product,FreqLo_MHz,FreqHi_MHz,Order,Level_dBc,Required_dB,Poles,InBand,"
+        "Rejection_dB,Margin_dB,BeyondData\n"
+        "40m,RX,,3*RF-LO=IF,25.734,26.25,2,-62.5,49.1,in band,1,,,\n"
+        "40m,RX,image,RF-LO=IF,25.734,26.25,2,0,70,4,0,75.5,5.5,1\n"
+        "\"2 m, \"\"wide\"\"\",TX,IF,IF,8.867,8.867,1,,,,1,,,\n";
+    EXPECT_EQ(ResponseTableText(order, Bands()), lines);
+    EXPECT_EQ(ResponseTableText(order, Bands(), "Map: a.ifm   Band: 40m"),
+              "# Map: a.ifm   Band: 40m\n" + lines);
 }
 
 TEST(SaveResponseTable, WritesTheTextAndReportsAFileItCannotCreate) {
@@ -62,10 +74,10 @@ TEST(SaveResponseTable, WritesTheTextAndReportsAFileItCannotCreate) {
     const std::vector<TResponse> entries = Entries();
     const std::vector<const TResponse*> order{&entries[0]};
     const std::string name = folder.Path("filters.csv");
-    SaveResponseTable(name, order);
-    EXPECT_EQ(ReadBytes(name), ResponseTableText(order));
+    SaveResponseTable(name, order, Bands(), "Band: 40m");
+    EXPECT_EQ(ReadBytes(name), ResponseTableText(order, Bands(), "Band: 40m"));
     const std::string missing = folder.Path("no/such/folder/filters.csv");
-    EXPECT_THROW(SaveResponseTable(missing, order), TError);
+    EXPECT_THROW(SaveResponseTable(missing, order, Bands()), TError);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "TFilterPlot.h"
 #include "TFiltersPage.h"
 #include "TResponseListModel.h"
+#include "TVeil.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QScrollBar>
 #include <QStandardItemModel>
 #include <QToolTip>
 #include <QUndoStack>
@@ -244,16 +246,23 @@ TEST_P(FiltersPageBadTargetTest, IsMarkedInItsBoxAndChangesNothing) {
     EXPECT_EQ(Form->WorkingSet().Targets(), TTargets{});
     EXPECT_EQ(Form->UndoStack->count(), steps);
     EXPECT_FALSE(Page()->Busy());
+    // The results are those of the last valid target, not of the box: greyed.
+    EXPECT_TRUE(Page()->OutOfDateVeil->isVisibleTo(Page()));
+    EXPECT_FALSE(Page()->Summary->isEnabled());
 
     TypeInto(box, "-50");
     EXPECT_TRUE(box->Fault().isEmpty());
     EXPECT_EQ(Form->WorkingSet().Targets().EmissionLimit, -50);
+    EXPECT_FALSE(Page()->OutOfDateVeil->isVisibleTo(Page()));
+    EXPECT_TRUE(Page()->Summary->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, FiltersPageBadTargetTest,
     ::testing::Values(TBadTarget{"NoNumber", "abc", "'abc' is not a valid floating point value"},
-                      TBadTarget{"OutOfRange", "-400", "'-400' is not in -300..300"}),
+                      TBadTarget{"OutOfRange", "-400", "'-400' is not in -300..300"},
+                      TBadTarget{"HalfTypedSign", "-", "'-' is not a valid floating point value"},
+                      TBadTarget{"HalfTypedNumber", "500", "'500' is not in -300..300"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 // Each keystroke starts a computation and cancels the one before: only the last is drawn.
@@ -347,7 +356,8 @@ TEST_F(FiltersPageTest, SavesTheGraphAsPngAndSvgAndTheListAsCsvThroughTheFileDia
     EXPECT_EQ(Dialogs.FileDialogs[0].Title, "Save filter graph");
     EXPECT_EQ(Dialogs.FileDialogs[2].Title, "Save filter table");
 
-    EXPECT_EQ(QImage(PathOf("filters.png")).size(), Page()->Plot->size());
+    // The same size whatever the window's.
+    EXPECT_EQ(QImage(PathOf("filters.png")).size(), QSize(1000, 500));
     QFile svg(PathOf("filters.svg"));
     ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
     EXPECT_TRUE(svg.readAll().contains("<svg"));
@@ -355,14 +365,144 @@ TEST_F(FiltersPageTest, SavesTheGraphAsPngAndSvgAndTheListAsCsvThroughTheFileDia
     QFile csv(PathOf("filters.csv"));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = csv.readAll().split('\n');
-    ASSERT_EQ(lines.size(), Page()->Rows->rowCount() + 2); // header, rows, nothing after the LF
-    EXPECT_EQ(lines[0], "Side,Kind,Product,FreqLo_MHz,FreqHi_MHz,Order,Level_dBc,Required_dB,"
-                        "Poles,InBand,Rejection_dB,Margin_dB,BeyondData");
+    // Comment, header, rows, nothing after the LF.
+    ASSERT_EQ(lines.size(), Page()->Rows->rowCount() + 3);
+    const QString band = QString::fromStdString(Plan()[Page()->Band()].Name);
+    EXPECT_EQ(QString::fromUtf8(lines[0]),
+              "# Map: default.ifm   Band: " + band +
+                  "   IF: 8867 kHz   Orders: RX 15, TX 7   View: RX+TX   Targets: rejection 70 "
+                  "dB, emission limit -60 dBc, wanted level -90 dBm   Gap: 3 %");
+    EXPECT_EQ(lines[1], "Band,Side,Kind,Product,FreqLo_MHz,FreqHi_MHz,Order,Level_dBc,"
+                        "Required_dB,Poles,InBand,Rejection_dB,Margin_dB,BeyondData");
     const TResponse& first = *Page()->Rows->Entries().front();
-    EXPECT_TRUE(lines[1].startsWith(QByteArray(first.IsRX ? "RX," : "TX,") + KindText(first.Kind) +
-                                    ',' + ResponseProduct(first).c_str() + ','))
-        << lines[1].toStdString();
+    EXPECT_TRUE(lines[2].startsWith(band.toUtf8() + (first.IsRX ? ",RX," : ",TX,") +
+                                    KindText(first.Kind) + ',' + ResponseProduct(first).c_str() +
+                                    ','))
+        << lines[2].toStdString();
 }
+
+// A level the table does not give is a bound: greyed, said in its tip, and sorted after every
+// level the table gives, whichever way the column is sorted.
+TEST_F(FiltersPageTest, LevelsAtTheFloorAreMarkedAndSortLast) {
+    Form->SetMixer(PublishedMixer());
+    ShowPage();
+    const double floor = Form->WorkingSet().Mixer()->Floor;
+    QAbstractItemModel* list = Page()->List->model();
+    std::size_t atFloor = 0;
+    for (int row = 0; row < Page()->Rows->rowCount(); ++row) {
+        const TResponse& entry = *Page()->Rows->Entries()[static_cast<std::size_t>(row)];
+        const QModelIndex level = list->index(row, TResponseListModel::Level);
+        if (!entry.LevelIsFloor) {
+            EXPECT_FALSE(level.data(Qt::ToolTipRole).isValid()) << row;
+            continue;
+        }
+        ++atFloor;
+        EXPECT_EQ(level.data().toString(),
+                  "<= " + QString::fromStdString(FormatFixed(floor, 1, DecimalSeparator())));
+        EXPECT_EQ(level.data(Qt::ToolTipRole).toString(),
+                  "not in the mixer spur table: taken as the floor; requires nothing");
+        EXPECT_EQ(level.data(Qt::ForegroundRole).value<QColor>(), QColor(128, 128, 128));
+    }
+    ASSERT_GT(atFloor, 0u);
+    ASSERT_LT(atFloor, static_cast<std::size_t>(Page()->Rows->rowCount()));
+
+    QHeaderView* header = Page()->List->horizontalHeader();
+    const QPoint level(header->sectionViewportPosition(TResponseListModel::Level) + 5,
+                       header->height() / 2);
+    for (int click = 0; click < 2; ++click) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, level);
+        ASSERT_EQ(header->sortIndicatorSection(), TResponseListModel::Level);
+        const std::vector<const TResponse*>& rows = Page()->Rows->Entries();
+        const auto firstAtFloor = std::find_if(
+            rows.begin(), rows.end(), [](const TResponse* entry) { return entry->LevelIsFloor; });
+        EXPECT_TRUE(std::all_of(firstAtFloor, rows.end(),
+                                [](const TResponse* entry) { return entry->LevelIsFloor; }))
+            << "click " << click;
+        EXPECT_EQ(rows.end() - firstAtFloor, static_cast<std::ptrdiff_t>(atFloor));
+    }
+}
+
+// A curve that ends inside the entries' ranges: every loss taken past its ends is said, in the
+// list, the heading and the tip.
+TEST_F(FiltersPageTest, LossesBeyondACurvesDataAreSaidWhereverTheyShow) {
+    Form->SetMixer(PublishedMixer());
+    ShowPage();
+    const std::int32_t band = Page()->Band();
+    const TBand& shown = Plan()[static_cast<std::size_t>(band)];
+    const double lo = shown.FMin - 50.0;
+    const double hi = shown.FMax + 50.0;
+    auto curve = std::make_shared<const TFilterCurve>(std::vector<double>{lo, shown.FMin + 1.0, hi},
+                                                      std::vector<double>{3, 1, 3});
+    Form->ChangeWorkingSet("Filter", [&](TWorkingSet& work) {
+        work.SetFilter(static_cast<std::size_t>(band), TBandFilter{curve, "narrow.csv"});
+    });
+    WaitForResult();
+    ExpectCurrent();
+
+    QAbstractItemModel* list = Page()->List->model();
+    std::size_t beyond = 0;
+    for (int row = 0; row < Page()->Rows->rowCount(); ++row) {
+        const TResponse& entry = *Page()->Rows->Entries()[static_cast<std::size_t>(row)];
+        const QModelIndex rejection = list->index(row, TResponseListModel::Rejection);
+        ASSERT_TRUE(entry.Rejection);
+        EXPECT_EQ(rejection.data().toString().endsWith(" *"), entry.BeyondData) << row;
+        EXPECT_EQ(rejection.data(Qt::ToolTipRole).toString().contains("beyond the filter's data"),
+                  entry.BeyondData)
+            << row;
+        beyond += entry.BeyondData;
+    }
+    ASSERT_GT(beyond, 0u);
+
+    const TBandFilterNeeds& needs =
+        *std::find_if(Expected().Bands.begin(), Expected().Bands.end(),
+                      [&](const TBandFilterNeeds& needs) { return needs.Band == band; });
+    ASSERT_TRUE(needs.Verdict && needs.Verdict->Worst);
+    const TResponse& worst = Expected().Entries.at(*needs.Verdict->Worst);
+    ASSERT_TRUE(worst.BeyondData); // a flat curve far off the band rejects nothing there
+    EXPECT_TRUE(Page()->Summary->text().endsWith(
+        "(" + QString::fromStdString(ResponseProduct(worst)) + ", beyond the filter's data)"))
+        << Page()->Summary->text().toStdString();
+
+    TFilterPlot* plot = Page()->Plot;
+    const double far = std::max(worst.FreqLo, hi / 1000 * 1.5);
+    const QPoint pos(static_cast<int>(std::lround(plot->xAxis->coordToPixel(far))),
+                     plot->axisRect()->rect().center().y());
+    QHelpEvent rest(QEvent::ToolTip, pos, plot->mapToGlobal(pos));
+    QApplication::sendEvent(plot, &rest);
+    EXPECT_TRUE(QToolTip::text().contains("dB, beyond the filter's data"))
+        << QToolTip::text().toStdString();
+}
+
+struct TWindowSize {
+    const char* Name;
+    QSize Size;
+};
+
+class FiltersPageLayoutTest : public FiltersPageTest,
+                              public ::testing::WithParamInterface<TWindowSize> {};
+
+// The graph has room for its title, legend and axes, and the list shows rows whose every column
+// can be scrolled to, at the window's own size and at a laptop's full screen.
+TEST_P(FiltersPageLayoutTest, TheGraphIsHighAndEveryListColumnReachable) {
+    Form->SetMixer(PublishedMixer());
+    Form->resize(GetParam().Size);
+    ShowPage();
+    EXPECT_GE(Page()->Plot->height(), 250);
+    TVirtualListView* list = Page()->List;
+    EXPECT_GE(list->viewport()->height(), 2 * list->rowHeight(0));
+    QHeaderView* header = list->horizontalHeader();
+    const int last = header->count() - 1;
+    EXPECT_LE(header->sectionPosition(last) + header->sectionSize(last),
+              list->viewport()->width() + list->horizontalScrollBar()->maximum());
+    EXPECT_GE(header->sectionSize(last), header->fontMetrics().horizontalAdvance("In band"));
+    // The list's bottom lies inside the window.
+    EXPECT_LE(list->mapTo(Form.get(), QPoint(0, list->height())).y(), Form->height());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FiltersPageLayoutTest,
+                         ::testing::Values(TWindowSize{"Default", {722, 666}},
+                                           TWindowSize{"Laptop", {1366, 706}}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace tarnwick::testing

@@ -1,5 +1,6 @@
 #include "FilterSummary.h"
 
+#include "ChartAnnotation.h"
 #include "NumberFormat.h"
 
 namespace tarnwick {
@@ -24,7 +25,8 @@ QString SideText(const char* side, const TSidePoles& poles, const std::vector<TR
 }
 
 // "Band filter: met, worst margin 2.0 dB (LO)", "Band filter: worst margin -3.5 dB (...)", or
-// "Band filter: met" when nothing needs rejection.
+// "Band filter: met" when nothing needs rejection; "(LO, beyond the filter's data)" when the worst
+// margin is taken beyond a curve's data.
 QString VerdictText(const TFilterVerdict& verdict, const std::vector<TResponse>& entries,
                     char separator) {
     QString text = QStringLiteral("Band filter: ");
@@ -36,8 +38,13 @@ QString VerdictText(const TFilterVerdict& verdict, const std::vector<TResponse>&
         text += QStringLiteral(", ");
     text += QStringLiteral("worst margin %1 dB")
                 .arg(QString::fromStdString(FormatFixed(*verdict.WorstMargin, 1, separator)));
-    if (verdict.Worst)
-        text += QStringLiteral(" (%1)").arg(Product(entries, *verdict.Worst));
+    if (verdict.Worst) {
+        // A margin worked out from a loss held flat past the curve's end is no measured figure.
+        const bool beyond = entries.at(*verdict.Worst).BeyondData;
+        text += QStringLiteral(" (%1%2)").arg(Product(entries, *verdict.Worst),
+                                              beyond ? QStringLiteral(", beyond the filter's data")
+                                                     : QString());
+    }
     return text;
 }
 
@@ -50,6 +57,12 @@ QString FilterSummaryText(const TBandFilterNeeds& needs, const std::vector<TResp
     if (needs.Verdict)
         text += gap + VerdictText(*needs.Verdict, entries, separator);
     return text;
+}
+
+QString FilterTitleText(const QString& band, std::int32_t ifKHz, const TTargets& targets,
+                        char separator) {
+    return QStringLiteral("Band %1   IF %2 kHz   Targets: %3")
+        .arg(band, QString::number(ifKHz), TargetsText(targets, separator));
 }
 
 } // namespace tarnwick

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FilterRequirements.h"
+#include "FilterTargets.h"
 
 #include <QString>
 
@@ -14,5 +15,10 @@ namespace tarnwick {
 // (2*RF-2*LO=-IF)"; margins with one decimal and `separator`.
 QString FilterSummaryText(const TBandFilterNeeds& needs, const std::vector<TResponse>& entries,
                           char separator);
+
+// The graph's title line: "Band 40m   IF 8867 kHz   Targets: rejection 70 dB, emission limit
+// -60 dBc, wanted level -90 dBm", decimals with `separator`.
+QString FilterTitleText(const QString& band, std::int32_t ifKHz, const TTargets& targets,
+                        char separator);
 
 } // namespace tarnwick

@@ -42,10 +42,11 @@ QStringList SideLines(const TFilterRequirements& requirements, const TBands& ban
         if (*entry->Required != highest)
             continue;
         const QString kind = QString::fromLatin1(KindText(entry->Kind));
-        const QString margin =
-            entry->Margin
-                ? QStringLiteral("   margin %1 dB").arg(Fixed(*entry->Margin, 1, separator))
-                : QString();
+        QString margin;
+        if (entry->Margin)
+            margin = QStringLiteral("   margin %1 dB").arg(Fixed(*entry->Margin, 1, separator));
+        if (entry->Margin && entry->BeyondData)
+            margin += QStringLiteral(", beyond the filter's data");
         lines << QStringLiteral("   %1%2   %3 MHz%4")
                      .arg(kind.isEmpty() ? QString() : kind + QStringLiteral("   "),
                           QString::fromStdString(ResponseProduct(*entry)),
@@ -67,8 +68,11 @@ QString FilterTipText(const TFilterRequirements& requirements, const TBands& ban
     QStringList lines{Fixed(at, 3, separator) + QStringLiteral(" MHz")};
     if (shown.Filter) {
         const TFilterRejection filter(*shown.Filter, shown.FMin, shown.FMax);
-        lines << QStringLiteral("Band filter rejection %1 dB")
-                     .arg(Fixed(filter.RejectionAt(at * 1000), 1, separator));
+        const TRangeRejection there = filter.OverRange(at, at);
+        lines << QStringLiteral("Band filter rejection %1 dB%2")
+                     .arg(Fixed(there.Rejection, 1, separator),
+                          there.BeyondData ? QStringLiteral(", beyond the filter's data")
+                                           : QString());
     }
     return (lines + rx + tx).join(QLatin1Char('\n'));
 }

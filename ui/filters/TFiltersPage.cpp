@@ -13,11 +13,13 @@
 #include "TFilterPlot.h"
 #include "TRequirementsRunner.h"
 #include "TResponseListModel.h"
+#include "TVeil.h"
 #include "TVirtualListView.h"
 #include "TextConvert.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -33,6 +35,13 @@
 namespace tarnwick {
 
 namespace {
+
+// The graph's share of the height below the targets, and the least it and the list get: a plot
+// with room for its title, legend and axes, and a list that shows its header, two rows and its
+// scroll bar.
+constexpr double GraphShare = 0.62;
+constexpr int MinGraphHeight = 250;
+constexpr int MinListHeight = 70;
 
 // Half the width (pixels) of the stretch of frequencies under the pointer that a tip names:
 // a spike of a single frequency is found without hitting its pixel exactly.
@@ -106,18 +115,21 @@ TFiltersPage::TFiltersPage(QWidget* parent) : QWidget(parent) {
         targetRow->addSpacing(8);
     }
     targetRow->addStretch();
-    auto* split = new QSplitter(Qt::Vertical);
-    split->addWidget(Plot);
-    split->addWidget(List);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 2);
+    Split = new QSplitter(Qt::Vertical);
+    Split->addWidget(Plot);
+    Split->addWidget(List);
+    Split->setStretchFactor(0, 3);
+    Split->setStretchFactor(1, 2);
+    Split->setChildrenCollapsible(false);
+    Split->installEventFilter(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 0);
     layout->setSpacing(3);
     layout->addLayout(bandRow);
     layout->addLayout(targetRow);
     layout->addWidget(Note);
-    layout->addWidget(split, 1);
+    layout->addWidget(Split, 1);
+    OutOfDateVeil = new TVeil(Split);
     ShowTargets(TTargets{});
     ShowNote();
 
@@ -125,6 +137,7 @@ TFiltersPage::TFiltersPage(QWidget* parent) : QWidget(parent) {
         connect(TargetEdits[i], &TEdit::Change, this,
                 [this, i] { TargetTyped(static_cast<TTargetBox>(i)); });
     }
+    connect(Split, &QSplitter::splitterMoved, this, [this] { SplitDragged = true; });
     connect(BandBox, &QComboBox::activated, this, [this](int index) {
         Wanted = BandBox->itemData(index).toInt();
         ShowBand();
@@ -173,8 +186,7 @@ void TFiltersPage::TargetTyped(TTargetBox box) {
 }
 
 void TFiltersPage::Compute(TRequirementsJob job) {
-    ComputedBands = job.Bands;
-    ComputedWithTable = job.Mixer.has_value();
+    Computed = {job.Bands, job.Settings, job.View, job.Targets, job.Mixer.has_value()};
     Runner->Run(std::move(job));
 }
 
@@ -190,8 +202,7 @@ bool TFiltersPage::Busy() const {
 void TFiltersPage::Finished(std::shared_ptr<const TFilterRequirements> requirements,
                             const QString& failure) {
     Shown = std::move(requirements);
-    ShownBands = std::move(ComputedBands);
-    ShownWithTable = ComputedWithTable;
+    ShownBasis = std::move(Computed);
     Failure = failure;
     FillBandBox();
     ShowBand();
@@ -209,7 +220,7 @@ void TFiltersPage::FollowListBand(int band) {
 // Every band of the plan; those without requirements (not selected or not feasible) greyed. The
 // items are replaced only when they change: typing an IF mostly leaves them as they are.
 void TFiltersPage::FillBandBox() {
-    std::vector<bool> listed(ShownBands.size());
+    std::vector<bool> listed(ShownBasis.Bands.size());
     if (Shown) {
         for (const TBandFilterNeeds& needs : Shown->Bands) {
             if (needs.Band >= 0 && static_cast<std::size_t>(needs.Band) < listed.size())
@@ -217,8 +228,8 @@ void TFiltersPage::FillBandBox() {
         }
     }
     std::vector<std::pair<QString, bool>> wanted;
-    for (std::size_t i = 0; i < ShownBands.size(); ++i)
-        wanted.emplace_back(QString::fromStdString(ShownBands[i].Name), listed[i]);
+    for (std::size_t i = 0; i < ShownBasis.Bands.size(); ++i)
+        wanted.emplace_back(QString::fromStdString(ShownBasis.Bands[i].Name), listed[i]);
     auto* items = qobject_cast<QStandardItemModel*>(BandBox->model());
     const bool same =
         items->rowCount() == static_cast<int>(wanted.size()) &&
@@ -251,6 +262,7 @@ void TFiltersPage::ShowBand() {
     List->setEnabled(needs != nullptr);
     if (!needs) {
         Plot->Clear();
+        Plot->SetTitle({});
         Plot->replot(QCustomPlot::rpQueuedReplot);
         Rows->Clear();
         Summary->setText(Shown ? QStringLiteral("No band is selected and feasible") : QString());
@@ -259,7 +271,10 @@ void TFiltersPage::ShowBand() {
     }
     ShownBand = needs->Band;
     BandBox->setCurrentIndex(ShownBand);
-    Plot->SetPicture(FilterPictureOf(*Shown, ShownBands, ShownBand));
+    const TBand& band = ShownBasis.Bands.at(static_cast<std::size_t>(ShownBand));
+    Plot->SetTitle(FilterTitleText(QString::fromStdString(band.Name), ShownBasis.Settings.IFKHz,
+                                   ShownBasis.Targets, DecimalSeparator()));
+    Plot->SetPicture(FilterPictureOf(*Shown, ShownBasis.Bands, ShownBand));
     Plot->replot(QCustomPlot::rpQueuedReplot);
     Rows->SetRows(Shown, ShownBand, DecimalSeparator());
     Summary->setText(FilterSummaryText(*needs, Shown->Entries, DecimalSeparator()));
@@ -275,7 +290,7 @@ void TFiltersPage::ShowNote() {
     const bool fault = !text.isEmpty();
     if (!fault)
         text = Failure;
-    if (text.isEmpty() && Shown && !ShownWithTable)
+    if (text.isEmpty() && Shown && !ShownBasis.WithTable)
         text = QString::fromLatin1(NeedsTable);
     QPalette palette = QApplication::palette(Note);
     if (fault)
@@ -283,6 +298,23 @@ void TFiltersPage::ShowNote() {
     Note->setPalette(palette);
     Note->setText(text);
     Note->setVisible(!text.isEmpty());
+    // Half-typed or wrong, a target leaves the results of the last valid one: faded, as the
+    // other pages are while a settings box holds no number.
+    Summary->setEnabled(!fault);
+    OutOfDateVeil->raise();
+    OutOfDateVeil->setVisible(fault);
+}
+
+TFilterImageTitle TFiltersPage::ShownTitle(const QString& mapFile) const {
+    const TWorkSettings& settings = ShownBasis.Settings;
+    TFilterImageTitle title{{QFileInfo(mapFile).fileName(), QString::number(settings.IFKHz),
+                             settings.MaxOrderRX, settings.MaxOrderTX,
+                             QString::number(settings.Gap), settings.GapMode},
+                            ShownBasis.View};
+    title.Header.Band =
+        QString::fromStdString(ShownBasis.Bands.at(static_cast<std::size_t>(ShownBand)).Name);
+    title.Header.Targets = ShownBasis.Targets;
+    return title;
 }
 
 bool TFiltersPage::ShowTip(const QPoint& pos, const QPoint& global) {
@@ -291,7 +323,8 @@ bool TFiltersPage::ShowTip(const QPoint& pos, const QPoint& global) {
         return false;
     const double lo = Plot->MHzAt(pos.x() - TipReach);
     const double hi = Plot->MHzAt(pos.x() + TipReach);
-    const QString text = FilterTipText(*Shown, ShownBands, ShownBand, lo, hi, DecimalSeparator());
+    const QString text =
+        FilterTipText(*Shown, ShownBasis.Bands, ShownBand, lo, hi, DecimalSeparator());
     if (text.isEmpty())
         return false;
     // The tip stays while the pointer stays over the same stretch.
@@ -300,7 +333,20 @@ bool TFiltersPage::ShowTip(const QPoint& pos, const QPoint& global) {
     return true;
 }
 
+// Until the user drags the handle, the graph gets its share of the height, never less than it
+// needs while the list keeps room for a few rows.
+void TFiltersPage::ShareSplit() {
+    const int total = Split->height() - Split->handleWidth();
+    if (SplitDragged || total <= 0)
+        return;
+    const int graph = std::min(std::max(static_cast<int>(total * GraphShare), MinGraphHeight),
+                               total - MinListHeight);
+    Split->setSizes({graph, total - graph});
+}
+
 bool TFiltersPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == Split && event->type() == QEvent::Resize)
+        ShareSplit();
     if (watched == Plot && HandlePlotTipEvent(event, [this](QPoint pos, QPoint global) {
             return ShowTip(pos, global);
         }))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FilterImage.h"
 #include "FilterRequirements.h"
 #include "RequirementsJob.h"
 
@@ -12,6 +13,7 @@
 
 class QComboBox;
 class QLabel;
+class QSplitter;
 
 namespace tarnwick {
 
@@ -19,6 +21,7 @@ class TEdit;
 class TFilterPlot;
 class TRequirementsRunner;
 class TResponseListModel;
+class TVeil;
 class TVirtualListView;
 
 // The "Filters" page: a band chooser, the three targets, the filter graph of the band chosen and
@@ -43,6 +46,10 @@ class TFiltersPage : public QWidget {
     TFilterPlot* Plot = nullptr;
     TVirtualListView* List = nullptr;
     TResponseListModel* Rows = nullptr;
+    QSplitter* Split = nullptr; // the graph above the list
+    // Over the graph and the list while a target box holds no valid target: the results shown
+    // are not those of the boxes.
+    TVeil* OutOfDateVeil = nullptr;
 
     // Puts the targets into the boxes, without an OnTargetsTyped.
     void ShowTargets(const TTargets& targets);
@@ -58,8 +65,12 @@ class TFiltersPage : public QWidget {
     // The requirements drawn (none before the first or after a failure), their plan, and the
     // band shown (-1 for none).
     const std::shared_ptr<const TFilterRequirements>& Requirements() const { return Shown; }
-    const TBands& Bands() const { return ShownBands; }
+    const TBands& Bands() const { return ShownBasis.Bands; }
     std::int32_t Band() const { return ShownBand; }
+    // What a saved graph or table of the band shown names: the map file (without its folder),
+    // the band, and the settings and targets its requirements were worked out for. Only with a
+    // band shown.
+    TFilterImageTitle ShownTitle(const QString& mapFile) const;
 
     // Told that a target box holds a new valid number, with all three targets.
     std::function<void(TTargetBox box, const TTargets& targets)> OnTargetsTyped;
@@ -77,19 +88,27 @@ class TFiltersPage : public QWidget {
     void FillBandBox();
     void ShowBand();
     void ShowNote();
+    void ShareSplit();
     bool ShowTip(const QPoint& pos, const QPoint& global);
 
     TRequirementsRunner* Runner = nullptr;
-    // The plan and table of the newest computation, shown with its result.
-    TBands ComputedBands;
-    bool ComputedWithTable = false;
+    // What the requirements are worked out from, less the table; shown with them.
+    struct TBasis {
+        TBands Bands;
+        TWorkSettings Settings;
+        TSpurView View = TSpurView::svBoth;
+        TTargets Targets;
+        bool WithTable = false;
+    };
+    // The basis of the newest computation, shown with its result.
+    TBasis Computed;
     std::shared_ptr<const TFilterRequirements> Shown;
-    TBands ShownBands;
-    bool ShownWithTable = false;
+    TBasis ShownBasis;
     QString Failure;          // of the newest computation
     std::int32_t Wanted = -1; // the band asked for
     std::int32_t ShownBand = -1;
-    bool Placing = false; // the program sets the boxes or the chooser
+    bool Placing = false;      // the program sets the boxes or the chooser
+    bool SplitDragged = false; // the user has shared the graph's and the list's height
 };
 
 } // namespace tarnwick

@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "ChartAnnotation.h"
 #include "FilterImage.h"
 #include "LocalName.h"
 #include "ResponseTableFile.h"
@@ -79,18 +80,22 @@ void TForm1::ShowPopupMenu5(const QPoint& global) {
     PopupMenu5->popup(global);
 }
 
-// The graph on the page, at the page's size.
+// The graph on the page at the images' own size, whatever the window's, under the line that
+// names what it shows.
 void TForm1::Savefiltergraph1Click() {
     if (Filters->Band() < 0 || !Dialogs.Execute(this, SaveDialog6))
         return;
-    SaveFilterImage(SaveDialog6.FileName, Filters->Plot->Picture(), Filters->Plot->size());
+    SaveFilterImage(SaveDialog6.FileName,
+                    {Filters->Plot->Picture(), Filters->ShownTitle(MapFileName())});
 }
 
-// The rows of the band shown, in the order shown.
+// The rows of the band shown, in the order shown, under the graph's header line.
 void TForm1::Savefiltertable1Click() {
     if (Filters->Band() < 0 || !Dialogs.Execute(this, SaveDialog7))
         return;
-    SaveResponseTable(LocalName(SaveDialog7.FileName), Filters->Rows->Entries());
+    const TFilterImageTitle title = Filters->ShownTitle(MapFileName());
+    SaveResponseTable(LocalName(SaveDialog7.FileName), Filters->Rows->Entries(), Filters->Bands(),
+                      ChartHeaderText(title.Header, title.View).toStdString());
 }
 
 } // namespace tarnwick

@@ -3,6 +3,8 @@
 #include "FilterStyle.h"
 #include "NumberFormat.h"
 
+#include <QColor>
+
 #include <algorithm>
 #include <limits>
 #include <tuple>
@@ -14,6 +16,19 @@ namespace tarnwick {
 namespace {
 
 constexpr double Missing = -std::numeric_limits<double>::infinity();
+
+// A level the table does not give: not measured, only bounded by the floor.
+const QColor FloorLevelColor(128, 128, 128);
+const char* const FloorLevelTip =
+    "not in the mixer spur table: taken as the floor; requires nothing";
+const char* const BeyondDataTip =
+    "beyond the filter's data: its loss is held at the nearest end of its curve";
+
+// Sorted by level, the entries at the floor come after every level the table gives, in either
+// direction: their level is a bound, not a figure.
+bool SortsLast(const TResponse& entry, int column) {
+    return column == TResponseListModel::Level && entry.LevelIsFloor;
+}
 
 // The value a numeric column sorts by: an empty cell first, "in band" after every count.
 double SortValue(const TResponse& entry, int column) {
@@ -108,13 +123,29 @@ QString ResponseRangeText(const TResponse& entry, char separator) {
 }
 
 QVariant TResponseListModel::data(const QModelIndex& index, int role) const {
-    if (role == Qt::ForegroundRole && index.isValid() && index.column() == Margin &&
-        index.row() < rowCount()) {
-        const TResponse& entry = *Shown[static_cast<std::size_t>(index.row())];
-        if (entry.Required.value_or(0) > 0 && entry.Margin.value_or(0) < 0)
+    if ((role != Qt::ForegroundRole && role != Qt::ToolTipRole) || !index.isValid() ||
+        index.row() >= rowCount())
+        return TVirtualListModel::data(index, role);
+    const TResponse& entry = *Shown[static_cast<std::size_t>(index.row())];
+    const bool colour = role == Qt::ForegroundRole;
+    switch (index.column()) {
+    case Level:
+        if (entry.LevelIsFloor)
+            return colour ? QVariant(FloorLevelColor)
+                          : QVariant(QString::fromLatin1(FloorLevelTip));
+        break;
+    case Rejection:
+        if (entry.Rejection && entry.BeyondData && !colour)
+            return QString::fromLatin1(BeyondDataTip);
+        break;
+    case Margin:
+        if (colour && entry.Required.value_or(0) > 0 && entry.Margin.value_or(0) < 0)
             return FilterShortColor;
+        break;
+    default:
+        break;
     }
-    return TVirtualListModel::data(index, role);
+    return {};
 }
 
 void TResponseListModel::sort(int column, Qt::SortOrder order) {
@@ -147,6 +178,8 @@ void TResponseListModel::ApplySort() {
         return;
     }
     std::stable_sort(Shown.begin(), Shown.end(), [&](const TResponse* a, const TResponse* b) {
+        if (SortsLast(*a, column) != SortsLast(*b, column))
+            return SortsLast(*b, column);
         if (!ascending)
             std::swap(a, b);
         return SortValue(*a, column) < SortValue(*b, column);
@@ -168,6 +201,8 @@ QString TResponseListModel::CellText(int row, int column) const {
     case Order:
         return QString::number(entry.Order);
     case Level:
+        if (entry.Level && entry.LevelIsFloor)
+            return QStringLiteral("<= ") + fixed(*entry.Level, 1);
         return entry.Level ? fixed(*entry.Level, 1) : QString();
     case Required:
         return entry.Required ? fixed(*entry.Required, 1) : QString();
@@ -176,7 +211,10 @@ QString TResponseListModel::CellText(int row, int column) const {
             return QStringLiteral("in band");
         return entry.Poles ? QString::number(*entry.Poles) : QString();
     case Rejection:
-        return entry.Rejection ? fixed(*entry.Rejection, 1) : QString();
+        if (!entry.Rejection)
+            return {};
+        // Marked as the command line's BeyondData column marks it; the tip says what it means.
+        return fixed(*entry.Rejection, 1) + (entry.BeyondData ? QStringLiteral(" *") : QString());
     case Margin:
         return entry.Margin ? fixed(*entry.Margin, 1) : QString();
     default:

@@ -14,8 +14,11 @@ QString ResponseRangeText(const TResponse& entry, char separator);
 // The responses and emissions of one band as the Filters page lists them: Side, Kind, Product,
 // Range (MHz), Order, Level, Required, Poles, the band filter's Rejection and Margin, and In band;
 // the margin of an entry the filter falls short of (it needs rejection, margin below 0) in red.
-// Sorted by any column, numbers by value; column -1 is the requirements' own order (receive
-// before transmit, then by frequency). A new set of rows keeps the order chosen.
+// A level the table does not give reads "<= F" (F the floor) in grey, with a tip saying so; a
+// rejection taken beyond a filter curve's data is marked " *", with a tip saying so.
+// Sorted by any column, numbers by value, the levels at the floor after all others; column -1 is
+// the requirements' own order (receive before transmit, then by frequency). A new set of rows
+// keeps the order chosen.
 class TResponseListModel : public TVirtualListModel {
     Q_OBJECT
 
