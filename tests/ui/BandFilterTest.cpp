@@ -233,6 +233,26 @@ TEST(FilterVerdictText, MetMarginOrNothing) {
     EXPECT_EQ(FilterVerdictText(TFilterVerdict{true, std::nullopt, std::nullopt}, '.'), "met");
     EXPECT_EQ(FilterVerdictText(TFilterVerdict{false, -12.34, 0}, '.'), "-12.3 dB");
     EXPECT_EQ(FilterVerdictText(TFilterVerdict{false, -0.26, 0}, ','), "-0,3 dB");
+    EXPECT_EQ(FilterVerdictText(TFilterVerdict{false, -2.31, 0, true}, '.'), "misses band");
+}
+
+// A filter whose passband lies off its band: the band list and the Filters page's heading say it
+// misses the band and give its loss there, as the requirements work them out.
+TEST_F(BandFilterWindowTest, AFilterOffItsBandMissesItInTheListAndTheHeading) {
+    EditPlan([](TBands& bands) {
+        bands[1].Filter = TBandFilter{TButterworthModel{4, 1700, 2100}, {}}; // 80 m
+    });
+    Form->SetMixer(PublishedMixer());
+    ClickRow(1);
+    Form->PageControl1->setCurrentWidget(Form->TabSheet4);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [this] { return !Form->VerdictRunner->Busy() && !Form->Filters->Busy(); }, 20000));
+    EXPECT_EQ(BandRow(1)[7], "misses band");
+    ASSERT_EQ(Form->Filters->Band(), 1);
+    const QString heading = Form->Filters->Summary->text();
+    EXPECT_TRUE(heading.contains("Band filter: misses band, worst margin "))
+        << heading.toStdString();
+    EXPECT_TRUE(heading.endsWith("Passband loss 63.4..68.4 dB")) << heading.toStdString();
 }
 
 TEST_F(BandFilterWindowTest, FilterColumnShowsEachBandsVerdict) {

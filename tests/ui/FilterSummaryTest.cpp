@@ -10,6 +10,8 @@ struct TSummaryCase {
     const char* Name;
     std::optional<TFilterVerdict> Verdict;
     const char* Text;
+    std::optional<TPassbandLoss> PassbandLoss = std::nullopt;
+    bool BeyondData = false; // of the entry that sets the worst margin
 };
 
 class FilterSummaryTest : public ::testing::TestWithParam<TSummaryCase> {};
@@ -23,11 +25,13 @@ TEST_P(FilterSummaryTest, NamesTheWorstMarginAndTheEntryThatSetsIt) {
     lo.IsRX = false;
     lo.HarmSig = 0;
     lo.HarmLO = 1;
+    lo.BeyondData = GetParam().BeyondData;
     const std::vector<TResponse> entries{image, lo};
     TBandFilterNeeds needs;
     needs.Rx = TSidePoles{5, false, 0};
     needs.Tx = TSidePoles{std::nullopt, true, 1};
     needs.Verdict = GetParam().Verdict;
+    needs.PassbandLoss = GetParam().PassbandLoss;
     EXPECT_EQ(FilterSummaryText(needs, entries, ',').toStdString(), GetParam().Text);
 }
 
@@ -44,7 +48,21 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Band filter: met, worst margin 2,0 dB (LO)"},
                       TSummaryCase{"Short", TFilterVerdict{false, -12.36, 0},
                                    "RX filter: 5 poles (RF-LO=-IF)    TX filter: in band (LO)    "
-                                   "Band filter: worst margin -12,4 dB (RF-LO=-IF)"}),
+                                   "Band filter: worst margin -12,4 dB (RF-LO=-IF)"},
+                      TSummaryCase{"MissesBand", TFilterVerdict{false, -2.31, 1, true},
+                                   "RX filter: 5 poles (RF-LO=-IF)    TX filter: in band (LO)    "
+                                   "Band filter: misses band, worst margin -2,3 dB (LO)    "
+                                   "Passband loss 63,4..68,4 dB",
+                                   TPassbandLoss{63.4, 68.4}},
+                      TSummaryCase{"WorstBeyondData", TFilterVerdict{false, -30, 1},
+                                   "RX filter: 5 poles (RF-LO=-IF)    TX filter: in band (LO)    "
+                                   "Band filter: worst margin -30,0 dB (LO, beyond the filter's "
+                                   "data)    Passband loss 0,4..3,0 dB",
+                                   TPassbandLoss{0.4, 3.0}, true},
+                      TSummaryCase{"PassbandWithoutTable", std::nullopt,
+                                   "RX filter: 5 poles (RF-LO=-IF)    TX filter: in band (LO)    "
+                                   "Passband loss 1,0..1,5 dB",
+                                   TPassbandLoss{1.0, 1.5}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 } // namespace

@@ -24,17 +24,19 @@ QString SideText(const char* side, const TSidePoles& poles, const std::vector<TR
     return QStringLiteral("%1 filter: %2").arg(QLatin1String(side), figure);
 }
 
-// "Band filter: met, worst margin 2.0 dB (LO)", "Band filter: worst margin -3.5 dB (...)", or
-// "Band filter: met" when nothing needs rejection; "(LO, beyond the filter's data)" when the worst
-// margin is taken beyond a curve's data.
+// "Band filter: met, worst margin 2.0 dB (LO)", "Band filter: worst margin -3.5 dB (...)",
+// "Band filter: misses band, worst margin ...", or "Band filter: met" when nothing needs
+// rejection; "(LO, beyond the filter's data)" when the worst margin is taken beyond a curve's
+// data.
 QString VerdictText(const TFilterVerdict& verdict, const std::vector<TResponse>& entries,
                     char separator) {
     QString text = QStringLiteral("Band filter: ");
-    if (verdict.Met)
-        text += QStringLiteral("met");
+    const bool named = verdict.Met || verdict.MissesBand;
+    if (named)
+        text += QString::fromLatin1(tarnwick::VerdictText(verdict));
     if (!verdict.WorstMargin)
         return text;
-    if (verdict.Met)
+    if (named)
         text += QStringLiteral(", ");
     text += QStringLiteral("worst margin %1 dB")
                 .arg(QString::fromStdString(FormatFixed(*verdict.WorstMargin, 1, separator)));
@@ -56,6 +58,13 @@ QString FilterSummaryText(const TBandFilterNeeds& needs, const std::vector<TResp
     QString text = SideText("RX", needs.Rx, entries) + gap + SideText("TX", needs.Tx, entries);
     if (needs.Verdict)
         text += gap + VerdictText(*needs.Verdict, entries, separator);
+    if (needs.PassbandLoss) {
+        const auto dB = [separator](double value) {
+            return QString::fromStdString(FormatFixed(value, 1, separator));
+        };
+        text += gap + QStringLiteral("Passband loss %1..%2 dB")
+                          .arg(dB(needs.PassbandLoss->Least), dB(needs.PassbandLoss->Greatest));
+    }
     return text;
 }
 

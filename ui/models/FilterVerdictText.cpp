@@ -7,6 +7,8 @@ namespace tarnwick {
 QString FilterVerdictText(const std::optional<TFilterVerdict>& verdict, char separator) {
     if (!verdict)
         return {};
+    if (verdict->MissesBand)
+        return QString::fromLatin1(VerdictText(*verdict));
     if (verdict->Met || !verdict->WorstMargin)
         return QStringLiteral("met");
     return QString::fromStdString(FormatFixed(*verdict->WorstMargin, 1, separator)) +

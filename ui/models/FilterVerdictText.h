@@ -9,8 +9,9 @@
 
 namespace tarnwick {
 
-// The band list's "Filter" cell: "met", the worst margin with one decimal and "dB" when the
-// filter falls short, or empty without a verdict (no filter on the band, no table).
+// The band list's "Filter" cell: "misses band" when the filter loses too much on its own band,
+// "met", the worst margin with one decimal and "dB" when the filter falls short, or empty without
+// a verdict (no filter on the band, no table).
 QString FilterVerdictText(const std::optional<TFilterVerdict>& verdict, char separator);
 
 // Those cells for every band of a plan of `bands` bands, from its requirements; bands the
