@@ -165,12 +165,14 @@ TEST_F(FiltersPageTest, AWeakBandFilterIsDrawnWithItsShortfallsAndWorstMargin) {
                       [&](const TBandFilterNeeds& needs) { return needs.Band == band; });
     ASSERT_TRUE(needs.Verdict);
     ASSERT_FALSE(needs.Verdict->Met);
-    const QString worst = QStringLiteral("Band filter: worst margin %1 dB (%2)")
+    const QString worst = QStringLiteral("worst margin %1 dB (%2)")
                               .arg(QString::fromStdString(FormatFixed(*needs.Verdict->WorstMargin,
                                                                       1, DecimalSeparator())),
                                    QString::fromStdString(ResponseProduct(
                                        Expected().Entries.at(*needs.Verdict->Worst))));
-    EXPECT_TRUE(Page()->Summary->text().endsWith(worst)) << Page()->Summary->text().toStdString();
+    // The filter's loss on its band follows the verdict.
+    EXPECT_TRUE(Page()->Summary->text().contains(worst + "    Passband loss "))
+        << Page()->Summary->text().toStdString();
 
     const TFilterPicture& picture = Page()->Plot->Picture();
     ASSERT_TRUE(picture.BandFilter);
@@ -459,7 +461,7 @@ TEST_F(FiltersPageTest, LossesBeyondACurvesDataAreSaidWhereverTheyShow) {
     ASSERT_TRUE(needs.Verdict && needs.Verdict->Worst);
     const TResponse& worst = Expected().Entries.at(*needs.Verdict->Worst);
     ASSERT_TRUE(worst.BeyondData); // a flat curve far off the band rejects nothing there
-    EXPECT_TRUE(Page()->Summary->text().endsWith(
+    EXPECT_TRUE(Page()->Summary->text().contains(
         "(" + QString::fromStdString(ResponseProduct(worst)) + ", beyond the filter's data)"))
         << Page()->Summary->text().toStdString();
 
