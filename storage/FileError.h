@@ -6,6 +6,9 @@
 
 namespace tarnwick {
 
+// Why a file that is a device, FIFO or socket is neither read nor replaced.
+inline constexpr const char* NotRegularFileText = "It is not a regular file";
+
 // A file the system refused to read or write: the message as the user is told it, and the
 // system's error number (errno), so that a caller can tell a missing file from a refused one.
 class TFileError : public TError {

@@ -51,7 +51,7 @@ void CheckKind(const std::string& fileName, const struct stat& status) {
     if (S_ISDIR(status.st_mode))
         FailWith(fileName, EISDIR);
     if (!S_ISREG(status.st_mode))
-        Fail(fileName, "It is not a regular file", EINVAL);
+        Fail(fileName, NotRegularFileText, EINVAL);
     if (status.st_size > MaxTextFileBytes)
         FailTooLarge(fileName);
 }

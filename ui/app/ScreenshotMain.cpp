@@ -6,6 +6,7 @@
 // Run it under a display (e.g. xvfb-run).
 #include "BandChart.h"
 #include "DesktopIdentity.h"
+#include "ImageFile.h"
 #include "TDesktopDialogs.h"
 #include "TEdit.h"
 #include "TLandscapePage.h"
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 #include <string_view>
 
 namespace {
@@ -102,7 +104,12 @@ int main(int argc, char** argv) {
     }
     int result = 1;
     const auto save = [&](const QPixmap& shot) {
-        result = shot.save(fileName) ? 0 : 1;
+        try {
+            tarnwick::WriteImageFile(fileName, tarnwick::PngBytesOf(shot.toImage()));
+            result = 0;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "tarnwick-screenshot: %s\n", e.what());
+        }
         QApplication::quit();
     };
     QTimer poll;
