@@ -11,4 +11,15 @@ TIFStretch PositiveLOIFs(std::int32_t transform, std::int32_t fMinKHz, std::int3
     return ifs;
 }
 
+TIFStretch TakingPartIFs(const TBand& band) {
+    if (!band.Selected || band.Transform < trLOminusRF || band.Transform > trRFplusLO)
+        return {0, 0}; // no IF is both above 0 and below 0
+    return PositiveLOIFs(band.Transform, band.FMin, band.FMax);
+}
+
+void LimitAtIF(TBands& bands, std::int32_t ifKHz) {
+    for (TBand& band : bands)
+        band.Feasible = TakesPartAt(band, ifKHz);
+}
+
 } // namespace tarnwick

@@ -33,4 +33,18 @@ inline bool HasPositiveLO(const TBand& band, std::int32_t ifKHz) {
     return HasPositiveLO(band.Transform, band.FMin, band.FMax, ifKHz);
 }
 
+// The IFs (kHz) at which a band takes part in the results: for a selected band of one of the
+// three schemes those at which it has a positive LO (PositiveLOIFs), for any other band none. It
+// is what Selected and the Feasible that UpdateBandLimits gives for one IF say together; a sweep
+// takes it at each IF it scores, as guard ranges do not depend on the IF.
+TIFStretch TakingPartIFs(const TBand& band);
+
+inline bool TakesPartAt(const TBand& band, std::int32_t ifKHz) {
+    return TakingPartIFs(band).Contains(ifKHz);
+}
+
+// Limits the bands at the IF (kHz) as a sweep does: each band's Feasible becomes whether it takes
+// part there; the guard ranges stay as they are.
+void LimitAtIF(TBands& bands, std::int32_t ifKHz);
+
 } // namespace tarnwick

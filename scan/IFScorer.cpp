@@ -1,6 +1,7 @@
 #include "IFScorer.h"
 
 #include "FilterRequirements.h"
+#include "PositiveLO.h"
 #include "QualityScore.h"
 
 namespace tarnwick {
@@ -12,6 +13,17 @@ TIFScorer::TIFScorer(const TBands& bands, const TScanSettings& settings)
 }
 
 double TIFScorer::Score(double ifMHz) const {
+    return ScoreBands(Bands, ifMHz);
+}
+
+double TIFScorer::ScoreAt(std::int32_t ifKHz, bool reread) {
+    if (!AtIF || reread)
+        AtIF = Bands;
+    LimitAtIF(*AtIF, ifKHz);
+    return ScoreBands(*AtIF, ifKHz / 1000.0);
+}
+
+double TIFScorer::ScoreBands(const TBands& bands, double ifMHz) const {
     const TMixer* mixer = Settings.Mixer ? &*Settings.Mixer : nullptr;
     if (Settings.WeightByPoles || Settings.WeightByShortfall) {
         const TRequirementSettings requirements{
@@ -19,15 +31,15 @@ double TIFScorer::Score(double ifMHz) const {
             mixer, Settings.Targets};
         // Without a table the single-call forms fail with their messages.
         if (!Rule)
-            return Settings.WeightByShortfall ? FilterShortfallScore(Bands, requirements)
-                                              : FilterPolesScore(Bands, requirements);
-        return Settings.WeightByShortfall ? FilterShortfallScore(Bands, requirements, *Rule)
-                                          : FilterPolesScore(Bands, requirements, *Rule);
+            return Settings.WeightByShortfall ? FilterShortfallScore(bands, requirements)
+                                              : FilterPolesScore(bands, requirements);
+        return Settings.WeightByShortfall ? FilterShortfallScore(bands, requirements, *Rule)
+                                          : FilterPolesScore(bands, requirements, *Rule);
     }
     if (!mixer && !Settings.WeightByLevel)
-        return EvaluateIF(Bands, Settings.MaxOrderRX, ifMHz, Settings.MaxOrderTX, Settings.CheckRX,
+        return EvaluateIF(bands, Settings.MaxOrderRX, ifMHz, Settings.MaxOrderTX, Settings.CheckRX,
                           Settings.CheckTX, Settings.WeightByOrder);
-    return EvaluateIFWith(Bands, Settings.MaxOrderRX, ifMHz, Settings.MaxOrderTX, Settings.CheckRX,
+    return EvaluateIFWith(bands, Settings.MaxOrderRX, ifMHz, Settings.MaxOrderTX, Settings.CheckRX,
                           Settings.CheckTX, Settings.Weighting(), mixer);
 }
 

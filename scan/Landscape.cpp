@@ -1,5 +1,6 @@
 #include "Landscape.h"
 
+#include "PositiveLO.h"
 #include "QualityScore.h"
 #include "ScoreInParallel.h"
 #include "TextConvert.h"
@@ -58,7 +59,7 @@ TRanking RankLandscape(const TLandscape& landscape, TSameQuality same) {
     TRanking ranking(same);
     for (std::size_t i = 0; i < landscape.Quality.size(); ++i)
         ranking.RankIF(static_cast<std::int32_t>(landscape.FirstIF + static_cast<std::int64_t>(i)),
-                       landscape.Quality[i]);
+                       landscape.Quality[i], landscape.Feasible[i] != 0);
     return ranking;
 }
 
@@ -70,7 +71,9 @@ std::vector<TZone> LandscapeZones(const TLandscape& landscape, double maxQuality
 
 TScoreBreakdown LandscapeBreakdown(const TBands& bands, const TScanSettings& settings,
                                    std::int32_t ifKHz) {
-    return EvaluateIFBreakdown(bands, settings.MaxOrderRX, ifKHz / 1000.0, settings.MaxOrderTX,
+    TBands limited = bands;
+    LimitAtIF(limited, ifKHz);
+    return EvaluateIFBreakdown(limited, settings.MaxOrderRX, ifKHz / 1000.0, settings.MaxOrderTX,
                                settings.CheckRX, settings.CheckTX,
                                settings.Mixer ? &*settings.Mixer : nullptr);
 }

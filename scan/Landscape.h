@@ -46,8 +46,8 @@ struct TLandscapeRun {
 void CheckLandscapeRange(const TScanSettings& settings);
 
 // The landscape of StartIF..StopIF (kHz) for the orders, view and weighting of the settings,
-// each Quality bit for bit the double that the sweep scores for that IF (ScoreIF): the bands
-// are used as they stand (limited once, for the main IF), and Zones are LandscapeZones with
+// each Quality bit for bit the double that the sweep scores for that IF: ScoreIF with the bands
+// limited at that IF (LimitAtIF), the guard ranges as they stand. Zones are LandscapeZones with
 // their defaults. The result does not depend on Jobs.
 // The plan must not change while it runs. Checks the range first (CheckLandscapeRange); returns
 // nothing when cancelled; an exception on any thread is raised on the calling one.
@@ -63,8 +63,8 @@ TRanking RankLandscape(const TLandscape& landscape, TSameQuality same = TSameQua
 std::vector<TZone> LandscapeZones(const TLandscape& landscape, double maxQuality = 0,
                                   bool anyFeasibility = false);
 
-// What the landscape's score at one IF (kHz) is made of (EvaluateIFBreakdown, without the
-// entries below the settings' mixer table limit), for a tip.
+// What the landscape's score at one IF (kHz) is made of (EvaluateIFBreakdown with the bands
+// limited at that IF, without the entries below the settings' mixer table limit), for a tip.
 TScoreBreakdown LandscapeBreakdown(const TBands& bands, const TScanSettings& settings,
                                    std::int32_t ifKHz);
 

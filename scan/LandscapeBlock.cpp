@@ -2,6 +2,7 @@
 
 #include "Extended.h"
 #include "IFScorer.h"
+#include "PositiveLO.h"
 #include "ScoreTally.h"
 #include "SpurSearch.h"
 
@@ -110,10 +111,15 @@ class TBlockScorer {
     void Score(std::span<double> quality);
 
   private:
+    struct TIFSpan {
+        std::int64_t First;
+        std::int64_t Last; // below First when empty
+    };
+    TIFSpan TakingPart(const TBand& band) const;
     void FindReceiveItems();
-    void AddReceiveItem(const TReceivePair& pair, const TBand& band);
+    void AddReceiveItem(const TReceivePair& pair, const TBand& band, TIFSpan ifs);
     void FindTransmitItems();
-    void AddTransmitItem(const TBand& band, std::int32_t m, std::int32_t n);
+    void AddTransmitItem(const TBand& band, std::int32_t m, std::int32_t n, TIFSpan ifs);
     void MarkReceive(const TReceiveItem& item, std::int64_t ifKHz);
     void MarkTransmit(const TTransmitItem& item, std::int64_t ifKHz);
 
@@ -127,8 +133,11 @@ class TBlockScorer {
     std::vector<TRangeEdge> Edges;
 };
 
-bool TakesPart(const TBand& band, std::int32_t scheme) {
-    return band.Selected && band.Feasible && band.Transform == scheme;
+// The IFs of the block at which the band takes part (TakingPartIFs): each IF is scored with the
+// bands as UpdateBandLimits leaves them for that IF.
+TBlockScorer::TIFSpan TBlockScorer::TakingPart(const TBand& band) const {
+    const TIFStretch ifs = TakingPartIFs(band);
+    return {std::max(First, ifs.Above + 1), std::min(Last, ifs.Below - 1)};
 }
 
 void TBlockScorer::FindReceiveItems() {
@@ -136,15 +145,17 @@ void TBlockScorer::FindReceiveItems() {
     for (std::int32_t scheme : {trLOminusRF, trRFminusLO, trRFplusLO}) {
         const TPairTable& table = PairTable(scheme);
         for (const TBand& band : Bands) {
-            if (!TakesPart(band, scheme) || band.FMin > band.FMax)
+            const TIFSpan ifs = TakingPart(band);
+            if (band.Transform != scheme || ifs.First > ifs.Last || band.FMin > band.FMax)
                 continue;
             auto first = table.begin();
             auto last = table.end();
-            if (First > 0 || Last < 0) {
-                // Ratios that put the candidate into the band somewhere in the block.
-                const std::array<double, 4> bounds = {
-                    band.FMin / static_cast<double>(First), band.FMin / static_cast<double>(Last),
-                    band.FMax / static_cast<double>(First), band.FMax / static_cast<double>(Last)};
+            if (ifs.First > 0 || ifs.Last < 0) {
+                // Ratios that put the candidate into the band somewhere in those IFs.
+                const auto firstIF = static_cast<double>(ifs.First);
+                const auto lastIF = static_cast<double>(ifs.Last);
+                const std::array<double, 4> bounds = {band.FMin / firstIF, band.FMin / lastIF,
+                                                      band.FMax / firstIF, band.FMax / lastIF};
                 const auto [low, high] = std::ranges::minmax(bounds);
                 const double slack = margin * (std::fabs(low) + std::fabs(high)) + 1e-300;
                 first = std::ranges::lower_bound(table, low - slack, {}, &TReceivePair::Ratio);
@@ -152,17 +163,17 @@ void TBlockScorer::FindReceiveItems() {
             }
             for (auto pair = first; pair < last; ++pair) {
                 if (pair->Order <= Settings.MaxOrderRX)
-                    AddReceiveItem(*pair, band);
+                    AddReceiveItem(*pair, band, ifs);
             }
         }
     }
 }
 
-void TBlockScorer::AddReceiveItem(const TReceivePair& pair, const TBand& band) {
+void TBlockScorer::AddReceiveItem(const TReceivePair& pair, const TBand& band, TIFSpan ifs) {
     const std::int64_t lowEdge = std::int64_t{band.FMin} * pair.Div;
     const std::int64_t highEdge = std::int64_t{band.FMax} * pair.Div;
-    std::int64_t first = First;
-    std::int64_t last = Last;
+    std::int64_t first = ifs.First;
+    std::int64_t last = ifs.Last;
     // lowEdge <= Num * IF <= highEdge
     if (pair.Num > 0) {
         first = std::max(first, CeilDiv(lowEdge, pair.Num));
@@ -196,8 +207,8 @@ void TBlockScorer::FindTransmitItems() {
     const std::int32_t maxOrder = Settings.MaxOrderTX;
     const bool fundamentalOnly = !Settings.CheckTX;
     for (const TBand& band : Bands) {
-        if (!band.Selected || !band.Feasible || band.Transform < trLOminusRF ||
-            band.Transform > trRFplusLO || band.GuardMax < 0)
+        const TIFSpan ifs = TakingPart(band);
+        if (ifs.First > ifs.Last || band.GuardMax < 0)
             continue;
         for (std::int32_t m = -MaxHarmonic; m <= MaxHarmonic; ++m) {
             if (fundamentalOnly && std::abs(m) != 1)
@@ -205,13 +216,13 @@ void TBlockScorer::FindTransmitItems() {
             const std::int32_t reach = std::min(maxOrder - std::abs(m), MaxHarmonic);
             for (std::int32_t n = -reach; n <= reach; ++n) {
                 if (m != 0 || n != 0)
-                    AddTransmitItem(band, m, n);
+                    AddTransmitItem(band, m, n, ifs);
             }
         }
     }
 }
 
-void TBlockScorer::AddTransmitItem(const TBand& band, std::int32_t m, std::int32_t n) {
+void TBlockScorer::AddTransmitItem(const TBand& band, std::int32_t m, std::int32_t n, TIFSpan ifs) {
     std::int64_t slope = 0;
     std::int64_t edgeFactor = n;
     switch (band.Transform) {
@@ -236,8 +247,8 @@ void TBlockScorer::AddTransmitItem(const TBand& band, std::int32_t m, std::int32
     const std::int64_t atMax = edgeFactor * band.FMax;
     const std::int64_t low = std::min(atMin, atMax);
     const std::int64_t high = std::max(atMin, atMax);
-    std::int64_t first = First;
-    std::int64_t last = Last;
+    std::int64_t first = ifs.First;
+    std::int64_t last = ifs.Last;
     // The product reaches above 0 and the guard range, ties included.
     Restrict(slope, high, 0, +1, first, last);
     Restrict(slope, high, band.GuardMin, +1, first, last);
@@ -358,9 +369,10 @@ void ScoreLandscapeBlock(const TBands& bands, const TScanSettings& settings, std
     // table without a limit leaves the order and count scores as they are.
     if (settings.WeightByLevel || settings.WeightByPoles || settings.WeightByShortfall ||
         (settings.Mixer && settings.Mixer->Limit)) {
-        const TIFScorer scorer(bands, settings);
+        TIFScorer scorer(bands, settings);
         for (std::size_t i = 0; i < quality.size(); ++i)
-            quality[i] = scorer.Score((firstIF + static_cast<std::int64_t>(i)) / 1000.0);
+            quality[i] =
+                scorer.ScoreAt(static_cast<std::int32_t>(firstIF + static_cast<std::int64_t>(i)));
         return;
     }
     TBlockScorer scorer(bands, settings, firstIF,

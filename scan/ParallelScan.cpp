@@ -1,5 +1,6 @@
 #include "ParallelScan.h"
 
+#include "PlanFeasibility.h"
 #include "ScoreInParallel.h"
 
 #include <algorithm>
@@ -24,6 +25,7 @@ TRanking ScanIFRangeParallel(const TBands& bands, const TScanSettings& settings,
     const std::int64_t total = settings.IFCount();
     std::vector<double> qualities(static_cast<std::size_t>(std::min(total, BlockPerJob * jobs)));
     TRanking ranking(SameQualityFor(settings));
+    const TIFStretch working = WorkingIFs(bands);
     for (std::int64_t done = 0; done < total;) {
         const std::int64_t firstIF = settings.StartIF + done;
         const std::int64_t count = std::min(BlockPerJob * jobs, total - done);
@@ -31,7 +33,7 @@ TRanking ScanIFRangeParallel(const TBands& bands, const TScanSettings& settings,
         ScoreInParallel(bands, settings, firstIF, block, jobs, Chunk);
         for (std::int64_t i = 0; i < count; ++i)
             ranking.RankIF(static_cast<std::int32_t>(firstIF + i),
-                           block[static_cast<std::size_t>(i)]);
+                           block[static_cast<std::size_t>(i)], working.Contains(firstIF + i));
         done += count;
         if (progress)
             progress(done, total);

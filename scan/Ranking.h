@@ -14,6 +14,7 @@ struct TRankEntry {
     std::int32_t FirstIF = 0;
     std::int32_t LastIF = 0; // FirstIF for a single IF
     double Quality = 0;      // score of FirstIF
+    bool PlanWorks = true;   // every selected band has a positive LO at these IFs
 
     bool operator==(const TRankEntry&) const = default;
 };
@@ -23,16 +24,17 @@ struct TRankEntry {
 // many decades, where an absolute step would join everything below -40 dBc).
 enum class TSameQuality { sqAbsolute, sqRelative };
 
-// The 32 best IFs of one sweep, lowest quality first. Fed the IFs in ascending order, an IF joins
-// the previous IF's entry when that entry is the first one not below its score and the two
-// scores differ by less than 0.0001.
+// The 32 best IFs of one sweep: those at which the plan works first, since fewer bands would
+// otherwise look cleaner, and within each group lowest quality first. Fed the IFs in ascending
+// order, an IF joins the previous IF's entry when that entry is the first one it does not go
+// below, of its group, and the two scores differ by less than 0.0001.
 class TRanking {
   public:
     explicit TRanking(TSameQuality same = TSameQuality::sqAbsolute) : Same(same) {}
 
     // Adds one scored IF; true when the table must be shown again. Joining an entry is not
     // reported, and neither is an IF dropped because it scores above a full table's last entry.
-    bool RankIF(std::int32_t ifKHz, double quality);
+    bool RankIF(std::int32_t ifKHz, double quality, bool planWorks = true);
 
     std::int32_t RankCount() const { return Count; }
 

@@ -1,19 +1,20 @@
 #include "ScanIFRange.h"
 
 #include "IFScorer.h"
+#include "PlanFeasibility.h"
 
 namespace tarnwick {
 
 TRanking ScanIFRange(const TBands& bands, const TScanSettings& settings, const TScanHooks& hooks) {
     CheckIFRange(settings);
     TRanking ranking(SameQualityFor(settings));
-    const TIFScorer scorer(bands, settings);
+    TIFScorer scorer(bands, settings);
     for (std::int64_t ifKHz = settings.StartIF; ifKHz <= settings.StopIF; ++ifKHz) {
         const auto step = static_cast<std::int32_t>(ifKHz);
         if (hooks.Progress)
             hooks.Progress(step);
-        const double quality = scorer.Score(step / 1000.0);
-        if (ranking.RankIF(step, quality) && hooks.RankingChanged)
+        const double quality = scorer.ScoreAt(step, true);
+        if (ranking.RankIF(step, quality, PlanWorksAt(bands, step)) && hooks.RankingChanged)
             hooks.RankingChanged(ranking);
         if (hooks.Yield && hooks.Yield())
             break;

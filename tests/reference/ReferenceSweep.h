@@ -27,8 +27,9 @@ struct SweepRecord {
     std::vector<ReferenceRanking> Shown;
 };
 
-// Scores StartIF..StopIF kHz one by one and ranks them; a stop is requested right after the
-// IF stopAfterIF has been ranked (when the sweep reaches it).
+// Scores StartIF..StopIF kHz one by one, each with the bands limited for it (their guard ranges
+// kept), and ranks them; a stop is requested right after the IF stopAfterIF has been ranked (when
+// the sweep reaches it).
 SweepRecord Sweep(const TBands& bands, const SweepSettings& settings,
                   std::int64_t stopAfterIF = INT64_MAX);
 

@@ -17,6 +17,7 @@ namespace tarnwick {
 namespace {
 
 using testing::Band;
+using testing::LimitedAt;
 using testing::StartPlan;
 
 // Bands of all three schemes near 0 MHz: overlapping, touching 0, one with a negative gap, one
@@ -96,7 +97,8 @@ TScanSettings SettingsOf(const TValuesCase& c) {
 
 class LandscapeValues : public ::testing::TestWithParam<TValuesCase> {};
 
-// Every IF's quality is the very double the sweep scores for it, on any number of threads.
+// Every IF's quality is the very double the IF scores alone, with the bands limited at it, on any
+// number of threads.
 TEST_P(LandscapeValues, EqualTheSweepsScores) {
     const TBands bands = GetParam().Plan();
     const TScanSettings settings = SettingsOf(GetParam());
@@ -107,9 +109,10 @@ TEST_P(LandscapeValues, EqualTheSweepsScores) {
         ASSERT_EQ(landscape->FirstIF, settings.StartIF);
         std::int64_t differing = 0;
         for (std::int64_t ifKHz = settings.StartIF; ifKHz <= settings.StopIF; ++ifKHz) {
-            const double expected = EvaluateIF(
-                bands, settings.MaxOrderRX, static_cast<std::int32_t>(ifKHz) / 1000.0,
-                settings.MaxOrderTX, settings.CheckRX, settings.CheckTX, settings.WeightByOrder);
+            const auto at = static_cast<std::int32_t>(ifKHz);
+            const double expected = EvaluateIF(LimitedAt(bands, at), settings.MaxOrderRX,
+                                               at / 1000.0, settings.MaxOrderTX, settings.CheckRX,
+                                               settings.CheckTX, settings.WeightByOrder);
             const double actual =
                 landscape->Quality[static_cast<std::size_t>(ifKHz - settings.StartIF)];
             if (std::bit_cast<std::uint64_t>(actual) != std::bit_cast<std::uint64_t>(expected) &&
@@ -159,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Plans of a few bands of any scheme, edges and gap (negative gaps and swapped edges included),
 // limited for a random main IF, and random orders and views: every IF of a random stretch
-// equals the sweep's score.
+// equals its score alone, with the bands limited at it.
 TEST(LandscapeOfRandomPlans, EqualsTheSweepsScores) {
     std::mt19937 random(20261214);
     auto between = [&](std::int32_t low, std::int32_t high) {
@@ -191,9 +194,9 @@ TEST(LandscapeOfRandomPlans, EqualsTheSweepsScores) {
         ASSERT_TRUE(landscape);
         for (std::int64_t i = 0; i < landscape->Count(); ++i) {
             const auto ifKHz = static_cast<std::int32_t>(settings.StartIF + i);
-            const double expected =
-                EvaluateIF(bands, settings.MaxOrderRX, ifKHz / 1000.0, settings.MaxOrderTX,
-                           settings.CheckRX, settings.CheckTX, settings.WeightByOrder);
+            const double expected = EvaluateIF(
+                LimitedAt(bands, ifKHz), settings.MaxOrderRX, ifKHz / 1000.0, settings.MaxOrderTX,
+                settings.CheckRX, settings.CheckTX, settings.WeightByOrder);
             ASSERT_EQ(std::bit_cast<std::uint64_t>(landscape->Quality[static_cast<std::size_t>(i)]),
                       std::bit_cast<std::uint64_t>(expected))
                 << "plan " << plan << ", IF " << ifKHz << " kHz";

@@ -112,5 +112,65 @@ INSTANTIATE_TEST_SUITE_P(
                   FullTableWith(0, {9000, 9000, 0.5})}),
     [](const auto& info) { return info.param.Name; });
 
+struct TGroupedScore {
+    std::int32_t IF; // kHz
+    double Quality;
+    bool PlanWorks;
+};
+
+struct TGroupCase {
+    std::string Name;
+    std::vector<TGroupedScore> Scores; // fed in this order, after the full table when asked
+    bool AfterFullTable;
+    bool LastReported;
+    std::vector<TRankEntry> Expected;
+};
+
+void PrintTo(const TGroupCase& c, std::ostream* out) {
+    *out << c.Name;
+}
+
+class RankIFByGroup : public ::testing::TestWithParam<TGroupCase> {};
+
+TEST_P(RankIFByGroup, PutsTheIFsWhereThePlanWorksFirst) {
+    const TGroupCase& c = GetParam();
+    TRanking ranking;
+    if (c.AfterFullTable) {
+        for (const auto& [ifKHz, quality] : FullTable())
+            ranking.RankIF(ifKHz, quality);
+    }
+    bool reported = false;
+    for (const TGroupedScore& score : c.Scores)
+        reported = ranking.RankIF(score.IF, score.Quality, score.PlanWorks);
+    EXPECT_EQ(reported, c.LastReported);
+    EXPECT_EQ(std::vector<TRankEntry>(ranking.Entries().begin(), ranking.Entries().end()),
+              c.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ranking, RankIFByGroup,
+    ::testing::Values(TGroupCase{"WorkingIFGoesAboveABetterScoreWhereThePlanFails",
+                                 {{8000, 1, false}, {8001, 3, true}},
+                                 false,
+                                 true,
+                                 {{8001, 8001, 3, true}, {8000, 8000, 1, false}}},
+                      TGroupCase{
+                          "FailingIFsRankAmongThemselvesBelowTheWorkingOnes",
+                          {{8000, 3, false}, {8002, 1, false}, {8004, 2, true}},
+                          false,
+                          true,
+                          {{8004, 8004, 2, true}, {8002, 8002, 1, false}, {8000, 8000, 3, false}}},
+                      TGroupCase{"EqualNeighboursOfTheOtherGroupDoNotJoin",
+                                 {{8000, 2, true}, {8001, 2, false}, {8002, 2, false}},
+                                 false,
+                                 false,
+                                 {{8000, 8000, 2, true}, {8001, 8002, 2, false}}},
+                      TGroupCase{"FullTableOfWorkingIFsDropsAFailingOne",
+                                 {{9000, 0.5, false}},
+                                 true,
+                                 false,
+                                 FullTableEntries()}),
+    [](const auto& info) { return info.param.Name; });
+
 } // namespace
 } // namespace tarnwick

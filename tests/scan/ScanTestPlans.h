@@ -15,6 +15,13 @@ inline TBands StartPlan(std::int32_t limitIF = 8867) {
     return bands;
 }
 
+// The bands as typing the IF (kHz) in limits them, their guard ranges kept: what the score of
+// that one IF is computed from.
+inline TBands LimitedAt(TBands bands, std::int32_t ifKHz) {
+    UpdateBandLimits(bands, ifKHz, 0, -1);
+    return bands;
+}
+
 // A selected, feasible band with the guard range given outright.
 inline TBand Band(std::int32_t transform, std::int32_t fMin, std::int32_t fMax,
                   std::int32_t guardMin, std::int32_t guardMax) {
