@@ -78,8 +78,9 @@ void AddChartCommand(CLI::App& app, TCommandAction& action) {
     command->add_flag("--annotate", options->Annotate,
                       "name the map and settings above the rows; add a kHz scale and a colour\n"
                       "legend below them");
-    command->callback(
-        [options, &action] { action = [options](std::ostream&) { WriteChart(*options); }; });
+    command->callback([options, &action] {
+        action = [options](std::ostream&, std::ostream&) { WriteChart(*options); };
+    });
 }
 
 } // namespace tarnwick

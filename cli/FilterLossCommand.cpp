@@ -67,7 +67,7 @@ void AddFilterLossCommand(CLI::App& app, TCommandAction& action) {
         ->type_name("KHZ")
         ->transform(DecimalNumber());
     command->callback([options, &action] {
-        action = [options](std::ostream& out) { WriteFilterLoss(*options, out); };
+        action = [options](std::ostream& out, std::ostream&) { WriteFilterLoss(*options, out); };
     });
 }
 

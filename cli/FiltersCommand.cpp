@@ -56,7 +56,7 @@ void AddFiltersCommand(CLI::App& app, TCommandAction& action) {
     AddCommonOptions(*command, *options);
     AddTargetOptions(*command, *options);
     command->callback([options, &action] {
-        action = [options](std::ostream& out) { WriteFilters(*options, out); };
+        action = [options](std::ostream& out, std::ostream&) { WriteFilters(*options, out); };
     });
 }
 

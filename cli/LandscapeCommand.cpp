@@ -1,3 +1,4 @@
+#include "BandWarnings.h"
 #include "CliCommand.h"
 #include "CliLandscape.h"
 #include "ImageFileType.h"
@@ -57,9 +58,10 @@ TLandscapeTitle TitleOf(const std::string& mapFile, const TWorkingSet& work,
                           plan.Gap, plan.GapMode);
 }
 
-void WriteLandscape(const TLandscapeOptions& options, std::ostream& out) {
+void WriteLandscape(const TLandscapeOptions& options, std::ostream& out, std::ostream& err) {
     TWorkingSet work = WorkingSetOf(options.Sweep.Common);
     const TScanSettings settings = SweepSettings(options.Sweep, work, TDefaultRange::Landscape);
+    WarnOfBandsWithFMinAboveFMax(work.Bands(), err);
     const TLandscape landscape = CliLandscape(work.Bands(), settings, options.Sweep.Jobs);
     if (!options.Output.empty()) {
         if (IsDataName(options.Output))
@@ -88,8 +90,8 @@ void AddLandscapeCommand(CLI::App& app, TCommandAction& action) {
         "landscape",
         "The score of every IF of a range in 1 kHz steps, one IF a line, tab-separated:\n"
         "IF Quality Feasible (kHz, score as in score, 1 when every selected band has a\n"
-        "positive LO at that IF, else 0). The bands are limited once, for the IF of the map\n"
-        "or --if, as in scan. At most 10000000 IFs.");
+        "positive LO at that IF, else 0). Each IF is scored with the selected bands that\n"
+        "have a positive LO there, as score --if gives it. At most 10000000 IFs.");
     AddSweepOptions(*command, options->Sweep,
                     "threads that score the IFs; the values are the same (default 1)");
     CLI::Option* output =
@@ -101,7 +103,9 @@ void AddLandscapeCommand(CLI::App& app, TCommandAction& action) {
     command->add_flag("--json", options->Json, "write a JSON array of objects instead")
         ->excludes(output);
     command->callback([options, &action] {
-        action = [options](std::ostream& out) { WriteLandscape(*options, out); };
+        action = [options](std::ostream& out, std::ostream& err) {
+            WriteLandscape(*options, out, err);
+        };
     });
 }
 

@@ -44,7 +44,7 @@ void AddMaskCommand(CLI::App& app, TCommandAction& action) {
         ->type_name("SIDE")
         ->check(CLI::IsMember({"rx", "tx"}));
     command->callback([options, &action] {
-        action = [options](std::ostream& out) { WriteMask(*options, out); };
+        action = [options](std::ostream& out, std::ostream&) { WriteMask(*options, out); };
     });
 }
 

@@ -76,7 +76,7 @@ void AddReportCommand(CLI::App& app, TCommandAction& action) {
         ->check(CLI::IsMember({"frequency", "order", "level"}));
     command->add_flag("--json", options->Json, "write a JSON array of objects instead");
     command->callback([options, &action] {
-        action = [options](std::ostream& out) { WriteReport(*options, out); };
+        action = [options](std::ostream& out, std::ostream&) { WriteReport(*options, out); };
     });
 }
 

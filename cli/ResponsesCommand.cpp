@@ -86,7 +86,7 @@ void AddResponsesCommand(CLI::App& app, TCommandAction& action) {
     AddTargetOptions(*command, options->Common);
     command->add_flag("--json", options->Json, "write a JSON array of objects instead");
     command->callback([options, &action] {
-        action = [options](std::ostream& out) { WriteResponses(*options, out); };
+        action = [options](std::ostream& out, std::ostream&) { WriteResponses(*options, out); };
     });
 }
 

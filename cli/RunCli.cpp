@@ -37,7 +37,7 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     }
 
     try {
-        action(out);
+        action(out, err);
         out.flush();
         if (!out)
             throw std::runtime_error("Unable to write to standard output");

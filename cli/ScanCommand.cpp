@@ -1,3 +1,4 @@
+#include "BandWarnings.h"
 #include "CliCommand.h"
 #include "NumberFormat.h"
 #include "ParallelScan.h"
@@ -30,9 +31,10 @@ TRanking Sweep(const TBands& bands, const TScanSettings& settings, std::int32_t 
     });
 }
 
-void WriteScan(const TSweepOptions& options, std::ostream& out) {
+void WriteScan(const TSweepOptions& options, std::ostream& out, std::ostream& err) {
     TWorkingSet work = WorkingSetOf(options.Common);
     const TScanSettings settings = SweepSettings(options, work, TDefaultRange::Sweep);
+    WarnOfBandsWithFMinAboveFMax(work.Bands(), err);
     const TRanking ranking = Sweep(work.Bands(), settings, options.Jobs);
     for (const TRankEntry& entry : ranking.Entries())
         out << entry.FirstIF << '\t' << entry.LastIF << '\t' << RoundTrip(entry.Quality) << '\n';
@@ -45,11 +47,12 @@ void AddScanCommand(CLI::App& app, TCommandAction& action) {
     CLI::App* command = app.add_subcommand(
         "scan", "The 32 best IFs of a sweep in 1 kHz steps, best first, one entry a line,\n"
                 "tab-separated: FirstIF LastIF Quality (kHz, kHz, score as in score).\n"
-                "The bands are limited once, for the IF of the map or --if.");
+                "Each IF is scored with the selected bands that have a positive LO there, as\n"
+                "score --if gives it; the IFs at which every selected band has one come first.");
     AddSweepOptions(*command, *options,
                     "threads that score the IFs; the ranking is the same (default 1)");
     command->callback([options, &action] {
-        action = [options](std::ostream& out) { WriteScan(*options, out); };
+        action = [options](std::ostream& out, std::ostream& err) { WriteScan(*options, out, err); };
     });
 }
 

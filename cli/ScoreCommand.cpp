@@ -1,3 +1,4 @@
+#include "BandWarnings.h"
 #include "CliCommand.h"
 #include "CommonOptions.h"
 #include "NumberFormat.h"
@@ -15,9 +16,10 @@ struct TScoreOptions {
     TWeightOptions Weight;
 };
 
-void WriteScore(const TScoreOptions& options, std::ostream& out) {
+void WriteScore(const TScoreOptions& options, std::ostream& out, std::ostream& err) {
     TWorkingSet work = WorkingSetOf(options.Common);
     ScoreSettings(work, options.Weight); // the working set takes the weighting asked for
+    WarnOfBandsWithFMinAboveFMax(work.Bands(), err);
     out << RoundTrip(work.Score()) << '\n';
 }
 
@@ -33,7 +35,9 @@ void AddScoreCommand(CLI::App& app, TCommandAction& action) {
     AddWeightOptions(*command, options->Weight);
     AddTargetOptions(*command, options->Common);
     command->callback([options, &action] {
-        action = [options](std::ostream& out) { WriteScore(*options, out); };
+        action = [options](std::ostream& out, std::ostream& err) {
+            WriteScore(*options, out, err);
+        };
     });
 }
 

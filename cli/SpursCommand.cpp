@@ -66,7 +66,7 @@ void AddSpursCommand(CLI::App& app, TCommandAction& action) {
     AddCommonOptions(*command, options->Common);
     command->add_flag("--json", options->Json, "write a JSON array of objects instead");
     command->callback([options, &action] {
-        action = [options](std::ostream& out) { WriteSpurs(*options, out); };
+        action = [options](std::ostream& out, std::ostream&) { WriteSpurs(*options, out); };
     });
 }
 

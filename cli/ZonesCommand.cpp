@@ -1,3 +1,4 @@
+#include "BandWarnings.h"
 #include "CliCommand.h"
 #include "CliLandscape.h"
 #include "JsonOutput.h"
@@ -17,9 +18,10 @@ struct TZonesOptions {
     bool Json = false;
 };
 
-void WriteZones(const TZonesOptions& options, std::ostream& out) {
+void WriteZones(const TZonesOptions& options, std::ostream& out, std::ostream& err) {
     TWorkingSet work = WorkingSetOf(options.Sweep.Common);
     const TScanSettings settings = SweepSettings(options.Sweep, work, TDefaultRange::Landscape);
+    WarnOfBandsWithFMinAboveFMax(work.Bands(), err);
     const std::vector<TZone> zones = LandscapeZones(
         CliLandscape(work.Bands(), settings, options.Sweep.Jobs), options.MaxQuality, options.Any);
     if (options.Json) {
@@ -55,7 +57,9 @@ void AddZonesCommand(CLI::App& app, TCommandAction& action) {
                       "runs whether or not every selected band has a positive LO");
     command->add_flag("--json", options->Json, "write a JSON array of objects instead");
     command->callback([options, &action] {
-        action = [options](std::ostream& out) { WriteZones(*options, out); };
+        action = [options](std::ostream& out, std::ostream& err) {
+            WriteZones(*options, out, err);
+        };
     });
 }
 

@@ -54,7 +54,8 @@ struct TViewCase {
 
 class LandscapeCommand : public ::testing::TestWithParam<TViewCase> {};
 
-// Each line's quality is the very double the sweep scores for that IF on the built-in plan.
+// Each line's quality is the very double that IF scores alone on the built-in plan, with the bands
+// limited at it (guard ranges kept).
 TEST_P(LandscapeCommand, ValuesAreTheSweepsScores) {
     const TViewCase& c = GetParam();
     std::vector<std::string> args{"landscape", "--from", "14990", "--to", "15990", "--jobs", "2"};
@@ -63,9 +64,10 @@ TEST_P(LandscapeCommand, ValuesAreTheSweepsScores) {
     ASSERT_EQ(result.Status, 0) << result.Err;
     const std::vector<TLandscapeLine> lines = ParseLines(result.Out);
     ASSERT_EQ(lines.size(), 1001u);
-    const TBands bands = testing::WorkedExamplePlan();
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::int32_t ifKHz = 14990 + static_cast<std::int32_t>(i);
+        TBands bands = testing::WorkedExamplePlan();
+        UpdateBandLimits(bands, ifKHz, 0, -1);
         ASSERT_EQ(lines[i].IF, ifKHz);
         ASSERT_EQ(std::bit_cast<std::uint64_t>(lines[i].Quality),
                   std::bit_cast<std::uint64_t>(EvaluateIF(bands, 15, ifKHz / 1000.0, 7, c.CheckRX,
@@ -87,7 +89,7 @@ TEST_P(LandscapeCommand, RanksAsScan) {
     scan.insert(scan.end(), range.begin(), range.end());
     TRanking ranking;
     for (const TLandscapeLine& line : ParseLines(RunCliWith(landscape).Out))
-        ranking.RankIF(line.IF, line.Quality);
+        ranking.RankIF(line.IF, line.Quality, line.Feasible != 0);
     std::vector<TRankEntry> scanned;
     std::istringstream in(RunCliWith(scan).Out);
     for (std::string first, last, quality; in >> first >> last >> quality;)

@@ -1,7 +1,8 @@
 # landscape and zones. The built-in plan as in ScanCommands.cmake; two-bands.ifm: 160 m
 # (LO - RF) and 10000..10100 kHz (RF - LO), gap 0 kHz, orders 2 and 2, limited for IF 12000 kHz,
-# where the second band has no positive LO and adds nothing to the scores. Between 3000 and
-# 12000 kHz the only spurs lie at IFs 3600..4000 (receive, RF = IF / 2 in 160 m, order 2); the
+# where the second band has no positive LO. Each IF is scored with the bands that have one there:
+# between 3000 and 12000 kHz the spurs lie at IFs 3600..4000 (receive, RF = IF / 2 in 160 m,
+# order 2) and, below 10000 kHz, where the second band works, at 4950..5100 and 6667..6733; the
 # plan works below 10000 kHz.
 
 cli_run(landscape ARGS landscape --from 8865 --to 8869 EXIT 0 GOLDEN landscape.txt)
@@ -53,3 +54,14 @@ cli_run(zones_max_quality_infinite ARGS zones --max-quality inf
         EXIT 2 ERROR "--max-quality.*'inf' is not a valid floating point value")
 cli_run(landscape_png_unwritable ARGS landscape --output /nonexistent-folder/landscape.png
         EXIT 1 ERROR "Unable to write to /nonexistent-folder/landscape.png. No such file or directory")
+
+# crossed-schemes.ifm: 40 m (RF - LO) and 80 m (LO - RF), limited for IF 9000 kHz, where 40 m has
+# no positive LO. Below 7000 kHz it has one, and the sweeps score it there as the IF alone does:
+# the landscape at 5800 kHz is the score of that IF, and no IF between 4000 and 6900 kHz is
+# spur-free.
+cli_run(score_crossed_schemes ARGS score MAP:crossed-schemes.ifm --if 5800
+        EXIT 0 GOLDEN score-crossed-schemes.txt)
+cli_run(landscape_crossed_schemes ARGS landscape MAP:crossed-schemes.ifm --from 5800 --to 5800
+        EXIT 0 GOLDEN landscape-crossed-schemes.txt)
+cli_run(zones_crossed_schemes ARGS zones MAP:crossed-schemes.ifm --from 4000 --to 6900
+        EXIT 0 GOLDEN empty.txt)

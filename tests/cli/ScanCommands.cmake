@@ -20,7 +20,7 @@ cli_run(scan_wide ARGS scan --from 1000 --to 60000 EXIT 0 GOLDEN scan-wide.txt)
 cli_run(scan_wide_jobs_2 ARGS scan --from 1000 --to 60000 --jobs 2 EXIT 0 GOLDEN scan-wide.txt)
 cli_run(scan_wide_jobs_3 ARGS scan --from 1000 --to 60000 --jobs 3 EXIT 0 GOLDEN scan-wide.txt)
 
-# The bands are limited once, for the map's IF; options override the map's settings.
+# Options override the map's settings.
 cli_run(scan_map ARGS scan MAP:other-settings.ifm EXIT 0 GOLDEN scan-other-settings.txt)
 cli_run(scan_map_settings_as_options
         ARGS scan --if 10700 --rx-order 5 --tx-order 3 --gap 25 --gap-unit khz

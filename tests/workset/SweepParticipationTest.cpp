@@ -15,13 +15,23 @@
 namespace tarnwick::testing {
 namespace {
 
-// 40 m tuned with "IF = RF - LO" and 80 m with "IF = LO - RF" behind the IF: at IF 9000 kHz only
-// 80 m has a positive LO, below 7000 kHz both, at or below 3800 kHz only 40 m.
-TWorkingSet CrossedSchemes() {
+// 40 m tuned with "IF = RF - LO" and 80 m with "IF = LO - RF", limited at IF 9000 kHz, where 40 m
+// has no positive LO; below 7000 kHz it has one.
+TWorkingSet FortyBelowTheIF() {
     TWorkingSet work;
     work.SetIF(9000);
     work.AddBand("40 m", 7000, 7200);
     work.SetTransform(0, trRFminusLO);
+    work.AddBand("80 m", 3500, 3800);
+    return work;
+}
+
+// 80 m tuned with "IF = RF + LO" beside 40 m with "IF = LO - RF", limited at IF 3000 kHz, where
+// 80 m has no positive LO; above 3800 kHz it has one.
+TWorkingSet EightyAboveTheIF() {
+    TWorkingSet work;
+    work.SetIF(3000);
+    work.AddBand("40 m", 7000, 7200);
     work.AddBand("80 m", 3500, 3800);
     work.SetTransform(1, trRFplusLO);
     return work;
@@ -114,9 +124,9 @@ TEST_P(SweepParticipation, TheRankingTakesTheSameValues) {
 INSTANTIATE_TEST_SUITE_P(
     Sweeps, SweepParticipation,
     ::testing::Combine(
-        ::testing::Values(TStretch{"EightyMetresGainsItsLO", CrossedSchemes, 3790, 3810},
-                          TStretch{"BothWork", CrossedSchemes, 5790, 5810},
-                          TStretch{"FortyMetresLosesItsLO", CrossedSchemes, 6990, 7010},
+        ::testing::Values(TStretch{"EightyMetresGainsItsLO", EightyAboveTheIF, 3790, 3810},
+                          TStretch{"FortyMetresWorksBelowTheIF", FortyBelowTheIF, 5790, 5810},
+                          TStretch{"FortyMetresLosesItsLO", FortyBelowTheIF, 6990, 7010},
                           TStretch{"TwentyMetresLosesItsLO", BuiltIn, 13990, 14010},
                           TStretch{"SeventeenMetresLosesItsLO", BuiltIn, 18060, 18075}),
         ::testing::Values(TWeighting::wtOrder, TWeighting::wtCount, TWeighting::wtLevel,
@@ -128,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Where a band has lost its LO the plan looks cleaner with fewer bands; the ranking puts every IF
 // at which all selected bands work first.
 TEST(SweepRanking, PutsTheIFsWhereEveryBandWorksFirst) {
-    TWorkingSet work = CrossedSchemes();
+    const TWorkingSet work = FortyBelowTheIF();
     TScanSettings settings = work.ScoreSettings();
     settings.StartIF = 6950;
     settings.StopIF = 7050;
