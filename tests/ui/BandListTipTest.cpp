@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include <QBrush>
 #include <QHelpEvent>
 #include <QToolTip>
 
@@ -17,7 +18,7 @@ void PrintTo(const TTipCase& c, std::ostream* out) {
     *out << c.Name;
 }
 
-class BandListTip : public MainWindowTest, public ::testing::WithParamInterface<TTipCase> {
+class BandListTest : public MainWindowTest {
   protected:
     // The tip the band list shows for the pointer resting on a cell of the first row.
     QString TipOnFirstRow(int column) const {
@@ -29,6 +30,8 @@ class BandListTip : public MainWindowTest, public ::testing::WithParamInterface<
         return QToolTip::isVisible() ? QToolTip::text() : QString();
     }
 };
+
+class BandListTip : public BandListTest, public ::testing::WithParamInterface<TTipCase> {};
 
 TEST_P(BandListTip, ShowsTheWholeTextOfACellThatCutsItShort) {
     QToolTip::hideText();
@@ -44,6 +47,22 @@ INSTANTIATE_TEST_SUITE_P(
                       TTipCase{"LongestName", std::string(255, 'W'), 0, true},
                       TTipCase{"EdgeThatFits", "160 m, the whole top band", 1, false}),
     [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(BandListTest, ABandWhoseFMinIsAboveFMaxIsRedWithATipThatSaysWhy) {
+    QToolTip::hideText();
+    EditPlan([](TBands& bands) { std::swap(bands[0].FMin, bands[0].FMax); });
+    const QString why =
+        QStringLiteral("FMin is above FMax: no receive spur is found inside this band");
+    const QAbstractItemModel* model = Form->ListView1->model();
+    for (int column = 0; column < model->columnCount(); ++column) {
+        EXPECT_EQ(model->index(0, column).data(Qt::ForegroundRole).value<QBrush>().color(),
+                  QColor(Qt::red))
+            << column;
+        EXPECT_EQ(model->index(1, column).data(Qt::ForegroundRole), QVariant()) << column;
+    }
+    EXPECT_EQ(TipOnFirstRow(1), why);
+    EXPECT_EQ(model->index(1, 1).data(Qt::ToolTipRole), QVariant());
+}
 
 } // namespace
 } // namespace tarnwick::testing

@@ -1,5 +1,9 @@
 #include "TBandListModel.h"
 
+#include "FMinAboveFMax.h"
+
+#include <QBrush>
+
 #include <algorithm>
 #include <utility>
 
@@ -106,6 +110,17 @@ void TBandListModel::SetFilterTexts(std::vector<QString> texts) {
 
 int TBandListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : Rows;
+}
+
+QVariant TBandListModel::data(const QModelIndex& index, int role) const {
+    if (role != Qt::ForegroundRole && role != Qt::ToolTipRole)
+        return TVirtualListModel::data(index, role);
+    const auto i = static_cast<std::size_t>(index.row());
+    if (!index.isValid() || index.row() >= Rows || i >= Bands.size() || !FMinAboveFMax(Bands[i]))
+        return {};
+    if (role == Qt::ForegroundRole)
+        return QBrush(Qt::red);
+    return QStringLiteral("FMin is above FMax: no receive spur is found inside this band");
 }
 
 bool TBandListModel::setData(const QModelIndex& index, const QVariant& value, int role) {

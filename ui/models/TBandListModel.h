@@ -31,6 +31,8 @@ class TBandListModel : public TVirtualListModel {
     void SetFilterTexts(std::vector<QString> texts);
 
     int rowCount(const QModelIndex& parent = {}) const override;
+    // A band whose FMin is above FMax is drawn in red, with a tip that says what that means.
+    QVariant data(const QModelIndex& index, int role) const override;
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
   protected:

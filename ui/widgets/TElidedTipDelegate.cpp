@@ -23,11 +23,17 @@ bool TElidedTipDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
                                    const QStyleOptionViewItem& option, const QModelIndex& index) {
     if (event->type() != QEvent::ToolTip || !index.isValid())
         return QStyledItemDelegate::helpEvent(event, view, option, index);
-    if (!IsCutShort(option, index)) {
+    QStringList lines;
+    if (IsCutShort(option, index))
+        lines << index.data(Qt::DisplayRole).toString();
+    const QString tip = index.data(Qt::ToolTipRole).toString();
+    if (!tip.isEmpty())
+        lines << tip;
+    if (lines.isEmpty()) {
         QToolTip::hideText();
         return true;
     }
-    QToolTip::showText(event->globalPos(), index.data(Qt::DisplayRole).toString(), view->viewport(),
+    QToolTip::showText(event->globalPos(), lines.join(QLatin1Char('\n')), view->viewport(),
                        option.rect);
     return true;
 }

@@ -5,7 +5,7 @@
 namespace tarnwick {
 
 // Cells drawn as usual whose text, when the cell cuts it short, shows in full as the cell's
-// tip while the pointer rests on it.
+// tip while the pointer rests on it, above the tip the model gives the cell, if any.
 class TElidedTipDelegate : public QStyledItemDelegate {
     Q_OBJECT
 
