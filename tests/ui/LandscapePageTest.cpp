@@ -68,9 +68,11 @@ class LandscapePageTest : public MainWindowTest {
         return Form->Savelandscapeimage1->isEnabled() && Form->Savelandscapedata1->isEnabled();
     }
 
-    // EvaluateIF as the sweep calls it, for the window's plan and settings.
+    // The score of that IF alone for the window's plan and settings, as the sweep gives it.
     double SweepScore(std::int32_t ifKHz, bool checkRX = true, bool checkTX = true) const {
-        return EvaluateIF(Plan(), 15, ifKHz / 1000.0, 7, checkRX, checkTX, true);
+        TBands limited = Plan();
+        UpdateBandLimits(limited, ifKHz, 0, -1); // the bands that work at that IF, guards kept
+        return EvaluateIF(limited, 15, ifKHz / 1000.0, 7, checkRX, checkTX, true);
     }
 };
 
