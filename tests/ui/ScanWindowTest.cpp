@@ -46,7 +46,9 @@ TEST_F(ScanWindowTest, ResultsListColumnsAndLook) {
     const TVirtualListView* list = Scan()->ListView1;
     ASSERT_EQ(list->model()->columnCount(), 2);
     EXPECT_EQ(list->model()->headerData(0, Qt::Horizontal).toString(), "Quality");
-    EXPECT_EQ(list->model()->headerData(1, Qt::Horizontal).toString(), "Freq, MHz");
+    EXPECT_EQ(list->model()->headerData(1, Qt::Horizontal).toString(), "Freq");
+    EXPECT_TRUE(
+        list->model()->headerData(1, Qt::Horizontal, Qt::ToolTipRole).toString().contains("MHz"));
     EXPECT_EQ(list->columnWidth(0), 60);
     EXPECT_TRUE(list->horizontalHeader()->stretchLastSection());
     EXPECT_FALSE(list->showGrid());

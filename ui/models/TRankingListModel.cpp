@@ -6,7 +6,7 @@ namespace tarnwick {
 
 TRankingListModel::TRankingListModel(QObject* parent)
     : TVirtualListModel({{QStringLiteral("Quality"), 60, Qt::AlignLeft},
-                         {QStringLiteral("Freq, MHz"), FillColumnWidth}},
+                         {QStringLiteral("Freq"), FillColumnWidth}},
                         parent) {}
 
 void TRankingListModel::SetRows(std::vector<TRankingRow> rows, const QColor& greyed) {
@@ -29,6 +29,12 @@ QVariant TRankingListModel::data(const QModelIndex& index, int role) const {
     if (tip.isEmpty())
         return {};
     return role == Qt::ToolTipRole ? QVariant(tip) : QVariant(QBrush(Greyed));
+}
+
+QVariant TRankingListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (role == Qt::ToolTipRole && orientation == Qt::Horizontal && section == 1)
+        return QStringLiteral("IF in MHz: one IF, or a run of equally clean IFs");
+    return TVirtualListModel::headerData(section, orientation, role);
 }
 
 QString TRankingListModel::CellText(int row, int column) const {

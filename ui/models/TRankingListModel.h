@@ -16,7 +16,8 @@ struct TRankingRow {
     QString Tip;      // why the plan fails at the IF, empty where it works
 };
 
-// The ranking list's rows, best first: "Quality" and "Freq, MHz", the middle IF as the data value.
+// The ranking list's rows, best first: "Quality" and "Freq" (MHz, said by the header's tip), the
+// middle IF as the data value.
 // A row with a tip is drawn greyed, every cell showing the tip.
 class TRankingListModel : public TVirtualListModel {
     Q_OBJECT
@@ -29,6 +30,7 @@ class TRankingListModel : public TVirtualListModel {
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
   protected:
     QString CellText(int row, int column) const override;
