@@ -26,15 +26,17 @@ std::string PassbandLossText(const std::optional<TPassbandLoss>& loss) {
     return RoundTrip(loss->Least) + '\t' + RoundTrip(loss->Greatest);
 }
 
+// Band by band as the entries are found, so that no more than one band's entries are held.
 void WriteFilters(const TCommonOptions& options, std::ostream& out) {
     const TWorkingSet work = WorkingSetOf(options);
-    const std::shared_ptr<const TFilterRequirements> requirements = work.Requirements();
-    for (const TBandFilterNeeds& b : requirements->Bands)
-        out << b.Band << '\t' << PolesText(b.Rx.Poles, b.Rx.InBand) << '\t'
-            << PolesText(b.Tx.Poles, b.Tx.InBand) << '\t' << WorstText(*requirements, b.Rx) << '\t'
-            << WorstText(*requirements, b.Tx) << '\t' << VerdictText(b.Verdict) << '\t'
-            << (b.Verdict ? OptionalNumberText(b.Verdict->WorstMargin) : std::string()) << '\t'
-            << PassbandLossText(b.PassbandLoss) << '\n';
+    work.ForEachBandRequirements([&](const TFilterRequirements& band) {
+        for (const TBandFilterNeeds& b : band.Bands)
+            out << b.Band << '\t' << PolesText(b.Rx.Poles, b.Rx.InBand) << '\t'
+                << PolesText(b.Tx.Poles, b.Tx.InBand) << '\t' << WorstText(band, b.Rx) << '\t'
+                << WorstText(band, b.Tx) << '\t' << VerdictText(b.Verdict) << '\t'
+                << (b.Verdict ? OptionalNumberText(b.Verdict->WorstMargin) : std::string())
+                << '\t' << PassbandLossText(b.PassbandLoss) << '\n';
+    });
 }
 
 } // namespace

@@ -13,8 +13,20 @@ namespace tarnwick {
 // another encoding) gets U+FFFD for its bad bytes instead of failing the command.
 void WriteJson(std::ostream& out, const nlohmann::ordered_json& value);
 
-// Writes a JSON array of count elements exactly as WriteJson writes it, one element at a time,
-// so that a long array is never held whole.
+// Writes a JSON array exactly as WriteJson writes it, one element at a time as they come, so that
+// a long array is never held whole. End writes the closing bracket.
+class TJsonArrayWriter {
+  public:
+    explicit TJsonArrayWriter(std::ostream& out) : Out(out) {}
+    void Add(const nlohmann::ordered_json& element);
+    void End();
+
+  private:
+    std::ostream& Out;
+    bool Empty = true;
+};
+
+// Writes a JSON array of count elements with TJsonArrayWriter.
 void WriteJsonArray(std::ostream& out, std::int64_t count,
                     const std::function<nlohmann::ordered_json(std::int64_t index)>& element);
 

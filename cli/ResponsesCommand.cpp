@@ -54,17 +54,22 @@ nlohmann::ordered_json ResponseJson(const TResponse& r) {
              r.Rejection ? nlohmann::ordered_json(r.BeyondData) : nlohmann::ordered_json(nullptr)}};
 }
 
+// Band by band as the entries are found, so that no more than one band's entries are held.
 void WriteResponses(const TResponsesOptions& options, std::ostream& out) {
     const TWorkingSet work = WorkingSetOf(options.Common);
-    const std::vector<TResponse>& entries = work.Requirements()->Entries;
     if (options.Json) {
-        WriteJsonArray(out, static_cast<std::int64_t>(entries.size()), [&](std::int64_t i) {
-            return ResponseJson(entries[static_cast<std::size_t>(i)]);
+        TJsonArrayWriter writer(out);
+        work.ForEachBandRequirements([&](const TFilterRequirements& band) {
+            for (const TResponse& r : band.Entries)
+                writer.Add(ResponseJson(r));
         });
+        writer.End();
         return;
     }
-    for (const TResponse& r : entries)
-        out << ResponseLine(r) << '\n';
+    work.ForEachBandRequirements([&](const TFilterRequirements& band) {
+        for (const TResponse& r : band.Entries)
+            out << ResponseLine(r) << '\n';
+    });
 }
 
 } // namespace

@@ -125,6 +125,83 @@ void SortBandEntries(std::vector<TResponse>& entries, std::size_t first) {
     std::move(sorted.begin(), sorted.end(), entries.begin() + static_cast<std::ptrdiff_t>(first));
 }
 
+// The rule of the settings' table and targets, none without a table; fails (TError
+// RequirementsNeedIF) for an IF of 0 or below.
+std::optional<TRequirementRule> RuleFor(const TRequirementSettings& settings) {
+    if (!(settings.IFMHz > 0))
+        throw TError(RequirementsNeedIF);
+    std::optional<TRequirementRule> rule;
+    if (settings.Mixer)
+        rule.emplace(*settings.Mixer, settings.Targets);
+    return rule;
+}
+
+// The entries most bands can have: what a band's list reserves.
+std::size_t EntriesPerBand(const TRequirementSettings& settings) {
+    return (settings.ListRX ? ReceivePairs(settings.MaxOrderRX) : 0) +
+           (settings.ListTX ? EmissionPairs(settings.MaxOrderTX) : 0);
+}
+
+// Appends the entries and the needs of one band that has responses, its figures' entries
+// counted in `into`.
+void AddBandRequirements(const TBand& band, std::int32_t index,
+                         const TRequirementSettings& settings,
+                         const std::optional<TRequirementRule>& rule, TFilterRequirements& into) {
+    const std::optional<TPassband> passband = PassbandOf(band);
+    std::optional<TFilterRejection> filter;
+    if (band.Filter)
+        filter.emplace(*band.Filter, band.FMin, band.FMax);
+    std::vector<TResponse>& entries = into.Entries;
+    const std::size_t first = entries.size();
+    const auto add = [&](TResponse r, const TNeed* need) {
+        r.Band = index;
+        r.Order = std::abs(r.HarmSig) + std::abs(r.HarmLO);
+        r.InBand = MeetsGuardRange(band, r.FreqLo, r.FreqHi);
+        if (!need || ApplyNeed(r, *need, passband, filter))
+            entries.push_back(r);
+        return true;
+    };
+    if (settings.ListRX)
+        ForEachReceiveResponse(
+            band, settings.IFMHz, settings.MaxOrderRX,
+            [&](std::int32_t m, std::int32_t n, std::int32_t k, double lo, double hi) {
+                TResponse r;
+                r.FreqLo = lo;
+                r.FreqHi = hi;
+                r.HarmSig = m;
+                r.HarmLO = n;
+                r.Sign = k;
+                r.Kind = ReceiveKind(band.Transform, m, n, k);
+                return add(r, rule ? &rule->Receive(m, n) : nullptr);
+            });
+    if (settings.ListTX)
+        ForEachEmission(band, settings.IFMHz, settings.MaxOrderTX,
+                        [&](std::int32_t m, std::int32_t n, double lo, double hi) {
+                            TResponse r;
+                            r.IsRX = false;
+                            r.FreqLo = lo;
+                            r.FreqHi = hi;
+                            r.HarmSig = m;
+                            r.HarmLO = n;
+                            r.Kind = EmissionKind(band.Transform, m, n);
+                            return add(r, rule ? &rule->Transmit(m, n) : nullptr);
+                        });
+    SortBandEntries(entries, first);
+    TBandFilterNeeds needs{index, {}, {}, {}, {}};
+    if (filter) {
+        needs.PassbandLoss = filter->PassbandLoss();
+        if (rule)
+            needs.Verdict = VerdictOf(entries, first, needs.PassbandLoss.value());
+    }
+    if (rule && passband) {
+        if (settings.ListRX)
+            needs.Rx = SidePoles(entries, first, true);
+        if (settings.ListTX)
+            needs.Tx = SidePoles(entries, first, false);
+    }
+    into.Bands.push_back(needs);
+}
+
 } // namespace
 
 const char* VerdictText(const TFilterVerdict& verdict) {
@@ -135,78 +212,41 @@ const char* VerdictText(const TFilterVerdict& verdict) {
 
 TFilterRequirements FindFilterRequirements(const TBands& bands,
                                            const TRequirementSettings& settings) {
-    if (!(settings.IFMHz > 0))
-        throw TError(RequirementsNeedIF);
-    std::optional<TRequirementRule> rule;
-    if (settings.Mixer)
-        rule.emplace(*settings.Mixer, settings.Targets);
+    const std::optional<TRequirementRule> rule = RuleFor(settings);
     TFilterRequirements result;
     // As many entries as the bands can have, so that the list is not moved as it grows; a huge
     // plan at high orders reserves no more than a bound and grows beyond it if it must.
     constexpr std::size_t mostReserved = 1 << 16;
-    const std::size_t perBand = (settings.ListRX ? ReceivePairs(settings.MaxOrderRX) : 0) +
-                                (settings.ListTX ? EmissionPairs(settings.MaxOrderTX) : 0);
-    result.Entries.reserve(
-        std::min(mostReserved, perBand * static_cast<std::size_t>(std::count_if(
-                                             bands.begin(), bands.end(), HasResponses))));
+    result.Entries.reserve(std::min(
+        mostReserved, EntriesPerBand(settings) * static_cast<std::size_t>(std::count_if(
+                                                     bands.begin(), bands.end(), HasResponses))));
+    for (std::size_t i = 0; i < bands.size(); ++i)
+        if (HasResponses(bands[i]))
+            AddBandRequirements(bands[i], static_cast<std::int32_t>(i), settings, rule, result);
+    return result;
+}
+
+void ForEachBandRequirements(const TBands& bands, const TRequirementSettings& settings,
+                             const std::function<void(const TFilterRequirements&)>& visit) {
+    const std::optional<TRequirementRule> rule = RuleFor(settings);
+    TFilterRequirements band;
+    band.Entries.reserve(EntriesPerBand(settings));
     for (std::size_t i = 0; i < bands.size(); ++i) {
-        const TBand& band = bands[i];
-        if (!HasResponses(band))
+        if (!HasResponses(bands[i]))
             continue;
-        const auto index = static_cast<std::int32_t>(i);
-        const std::optional<TPassband> passband = PassbandOf(band);
-        std::optional<TFilterRejection> filter;
-        if (band.Filter)
-            filter.emplace(*band.Filter, band.FMin, band.FMax);
-        const std::size_t first = result.Entries.size();
-        const auto add = [&](TResponse r, const TNeed* need) {
-            r.Band = index;
-            r.Order = std::abs(r.HarmSig) + std::abs(r.HarmLO);
-            r.InBand = MeetsGuardRange(band, r.FreqLo, r.FreqHi);
-            if (!need || ApplyNeed(r, *need, passband, filter))
-                result.Entries.push_back(r);
-            return true;
-        };
-        if (settings.ListRX)
-            ForEachReceiveResponse(
-                band, settings.IFMHz, settings.MaxOrderRX,
-                [&](std::int32_t m, std::int32_t n, std::int32_t k, double lo, double hi) {
-                    TResponse r;
-                    r.FreqLo = lo;
-                    r.FreqHi = hi;
-                    r.HarmSig = m;
-                    r.HarmLO = n;
-                    r.Sign = k;
-                    r.Kind = ReceiveKind(band.Transform, m, n, k);
-                    return add(r, rule ? &rule->Receive(m, n) : nullptr);
-                });
-        if (settings.ListTX)
-            ForEachEmission(band, settings.IFMHz, settings.MaxOrderTX,
-                            [&](std::int32_t m, std::int32_t n, double lo, double hi) {
-                                TResponse r;
-                                r.IsRX = false;
-                                r.FreqLo = lo;
-                                r.FreqHi = hi;
-                                r.HarmSig = m;
-                                r.HarmLO = n;
-                                r.Kind = EmissionKind(band.Transform, m, n);
-                                return add(r, rule ? &rule->Transmit(m, n) : nullptr);
-                            });
-        SortBandEntries(result.Entries, first);
-        TBandFilterNeeds needs{index, {}, {}, {}, {}};
-        if (filter) {
-            needs.PassbandLoss = filter->PassbandLoss();
-            if (rule)
-                needs.Verdict = VerdictOf(result.Entries, first, needs.PassbandLoss.value());
-        }
-        if (rule && passband) {
-            if (settings.ListRX)
-                needs.Rx = SidePoles(result.Entries, first, true);
-            if (settings.ListTX)
-                needs.Tx = SidePoles(result.Entries, first, false);
-        }
-        result.Bands.push_back(needs);
+        band.Entries.clear();
+        band.Bands.clear();
+        AddBandRequirements(bands[i], static_cast<std::int32_t>(i), settings, rule, band);
+        visit(band);
     }
+}
+
+TFilterRequirements BandRequirements(const TBands& bands, const TRequirementSettings& settings,
+                                     std::size_t band) {
+    const std::optional<TRequirementRule> rule = RuleFor(settings);
+    TFilterRequirements result;
+    if (HasResponses(bands.at(band)))
+        AddBandRequirements(bands[band], static_cast<std::int32_t>(band), settings, rule, result);
     return result;
 }
 

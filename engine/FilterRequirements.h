@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -135,6 +136,17 @@ inline constexpr const char* RequirementsNeedIF = "The filter requirements need 
 // RequirementsNeedIF) for an IF of 0 or below.
 TFilterRequirements FindFilterRequirements(const TBands& bands,
                                            const TRequirementSettings& settings);
+
+// The same requirements one band at a time, in plan order: each visit gets one band's entries
+// and needs (the needs' entries counted in that band's list), so that no more than one band's
+// entries are held. Fails as FindFilterRequirements does, before the first visit.
+void ForEachBandRequirements(const TBands& bands, const TRequirementSettings& settings,
+                             const std::function<void(const TFilterRequirements&)>& visit);
+
+// The requirements of the one band at `band`, as FindFilterRequirements gives them for it;
+// empty for a band not selected or not feasible. Fails as FindFilterRequirements does.
+TFilterRequirements BandRequirements(const TBands& bands, const TRequirementSettings& settings,
+                                     std::size_t band);
 
 // Message of the shortfall weighting asked for without a mixer table.
 inline constexpr const char* ShortfallNeedsTable = "Shortfall weighting needs a mixer spur table";

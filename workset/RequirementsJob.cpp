@@ -2,15 +2,27 @@
 
 namespace tarnwick {
 
+TRequirementSettings TRequirementsJob::RequirementSettings() const {
+    return {Settings.IFMHz(),
+            Settings.MaxOrderRX,
+            Settings.MaxOrderTX,
+            ViewShowsRX(View),
+            ViewShowsTX(View),
+            Mixer ? &*Mixer : nullptr,
+            Targets};
+}
+
 TFilterRequirements TRequirementsJob::operator()() const {
-    const TRequirementSettings settings{Settings.IFMHz(),
-                                        Settings.MaxOrderRX,
-                                        Settings.MaxOrderTX,
-                                        ViewShowsRX(View),
-                                        ViewShowsTX(View),
-                                        Mixer ? &*Mixer : nullptr,
-                                        Targets};
-    return FindFilterRequirements(Bands, settings);
+    return FindFilterRequirements(Bands, RequirementSettings());
+}
+
+void TRequirementsJob::ForEachBand(
+    const std::function<void(const TFilterRequirements&)>& visit) const {
+    ForEachBandRequirements(Bands, RequirementSettings(), visit);
+}
+
+TFilterRequirements TRequirementsJob::OneBand(std::size_t band) const {
+    return BandRequirements(Bands, RequirementSettings(), band);
 }
 
 } // namespace tarnwick

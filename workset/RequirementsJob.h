@@ -5,6 +5,8 @@
 #include "MixerTable.h"
 #include "WorkSettings.h"
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 
 namespace tarnwick {
@@ -20,6 +22,13 @@ struct TRequirementsJob {
 
     // FindFilterRequirements for this state; fails (TError) at an IF of 0 or below.
     TFilterRequirements operator()() const;
+    // The same one band at a time (ForEachBandRequirements).
+    void ForEachBand(const std::function<void(const TFilterRequirements&)>& visit) const;
+    // Those of the band at `band` alone (BandRequirements).
+    TFilterRequirements OneBand(std::size_t band) const;
+
+  private:
+    TRequirementSettings RequirementSettings() const;
 };
 
 } // namespace tarnwick

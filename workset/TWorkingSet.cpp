@@ -245,6 +245,11 @@ std::shared_ptr<const TFilterRequirements> TWorkingSet::Requirements() const {
     return CurrentRequirements;
 }
 
+void TWorkingSet::ForEachBandRequirements(
+    const std::function<void(const TFilterRequirements&)>& visit) const {
+    RequirementsJob().ForEachBand(visit);
+}
+
 std::optional<std::pair<std::int32_t, std::int32_t>>
 TWorkingSet::ModelEdgesFor(std::int32_t fMin, std::int32_t fMax, std::int32_t transform) const {
     TBands band;
@@ -265,7 +270,11 @@ TMask TWorkingSet::Mask(std::int64_t band, bool rx) const {
     if (!chosen.Selected || !chosen.Feasible)
         throw TError("Band " + std::to_string(band) + " is not " +
                      (chosen.Selected ? "feasible at this IF" : "selected"));
-    return BandMask(*Requirements(), PlanBands, static_cast<std::int32_t>(band), rx);
+    const auto index = static_cast<std::int32_t>(band);
+    if (CurrentRequirements)
+        return BandMask(*CurrentRequirements, PlanBands, index, rx);
+    return BandMask(RequirementsJob().OneBand(static_cast<std::size_t>(band)), PlanBands, index,
+                    rx);
 }
 
 TScanSettings TWorkingSet::ScoreSettings() const {

@@ -15,6 +15,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -110,6 +111,10 @@ class TWorkingSet {
     // The filter requirements of the state of the moment, worked out on first use. Fails
     // (TError RequirementsNeedIF) at an IF of 0 or below.
     std::shared_ptr<const TFilterRequirements> Requirements() const;
+    // The same requirements one band at a time (ForEachBandRequirements), for a writer that must
+    // not hold them all.
+    void
+    ForEachBandRequirements(const std::function<void(const TFilterRequirements&)>& visit) const;
     // Where a Butterworth model of a band with these edges (kHz) and scheme starts from, with the
     // band limited by the settings of the moment: its passband in whole kHz (PassbandKHzOf).
     std::optional<std::pair<std::int32_t, std::int32_t>>
@@ -117,7 +122,8 @@ class TWorkingSet {
     // The band numbered `band` as the Band column counts them, from 0. Fails (TError "Band <n> is
     // not in the plan (bands 0..<last>)") outside the plan.
     const TBand& BandNumbered(std::int64_t band) const;
-    // The mask of a band's receive (rx) or transmit side from those requirements. Fails (TError)
+    // The mask of a band's receive (rx) or transmit side from those requirements, worked out for
+    // that band alone when they are not at hand. Fails (TError)
     // for a band outside the plan and for one that is not selected or not feasible.
     TMask Mask(std::int64_t band, bool rx) const;
     // What a score of the plan weighs: the orders, view, weighting and table (no IF range).
