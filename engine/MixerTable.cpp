@@ -56,4 +56,12 @@ double CheckedMixerLevel(double level, std::string_view text) {
     return level;
 }
 
+void CheckMixerLevels(const TMixer& mixer) {
+    for (const std::optional<double>& level :
+         {std::optional(mixer.RefLevel), mixer.RxLevel, mixer.TxLevel, std::optional(mixer.Floor),
+          mixer.Limit})
+        if (level)
+            CheckedMixerLevel(*level, RoundTrip(*level));
+}
+
 } // namespace tarnwick

@@ -77,4 +77,9 @@ struct TMixer {
     bool operator==(const TMixer&) const = default;
 };
 
+// Each level of the mixer (RefLevel, RxLevel, TxLevel, Floor, Limit) within
+// MinMixerLevel..MaxMixerLevel, as a map's [Mixer] section must give them, else TError
+// "'<level>' is not in -300..300" for the first that is not.
+void CheckMixerLevels(const TMixer& mixer);
+
 } // namespace tarnwick

@@ -70,6 +70,8 @@ void TWorkingSet::SetGap(std::int32_t gap) {
 }
 
 void TWorkingSet::SetMixer(std::optional<TMixer> mixer) {
+    if (mixer)
+        CheckMixerLevels(*mixer);
     if (mixer == State.Mixer)
         return;
     State.Mixer = std::move(mixer);

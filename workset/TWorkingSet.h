@@ -62,6 +62,7 @@ class TWorkingSet {
     void SetGapMode(std::int32_t gapMode);
     void SetGap(std::int32_t gap);
 
+    // Each level of the table within MinMixerLevel..MaxMixerLevel (CheckMixerLevels).
     void SetMixer(std::optional<TMixer> mixer);
     // Each target within MinMixerLevel..MaxMixerLevel, else TError "'<value>' is not in
     // -300..300".

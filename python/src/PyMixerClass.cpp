@@ -91,7 +91,9 @@ void BindMixer(py::module_& module) {
     py::class_<TPyMixer> type(
         module, "Mixer",
         "The mixer spur table of a plan and the drive it is used at, standing for the plan's: "
-        "reading a field reads the plan, setting one changes it.");
+        "reading a field reads the plan, setting one changes it. Each level lies in -300..300 "
+        "as a map's [Mixer] section must give it; another raises ValueError with the map "
+        "reader's words.");
     LevelProperty(type, "ref_level", &TMixer::RefLevel,
                   "Signal level the table was measured at, dBm.");
     LevelProperty(type, "rx_level", &TMixer::RxLevel,

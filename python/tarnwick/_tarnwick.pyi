@@ -55,7 +55,8 @@ class BandList:
         """Removes every band."""
 
 class Mixer:
-    """The mixer spur table of a plan and the drive it is used at, standing for the plan's."""
+    """The mixer spur table of a plan and the drive it is used at, standing for the plan's.
+    Each level lies in -300..300, as a map's [Mixer] section must give it (ValueError)."""
     ref_level: float
     """Signal level the table was measured at, dBm."""
     rx_level: Optional[float]
@@ -137,7 +138,8 @@ class Plan:
         weight: _Weight = "order",
         jobs: int = 1,
     ) -> np.ndarray:
-        """The 32 best IFs of a sweep: FirstIF, LastIF (kHz), Quality."""
+        """The 32 best IFs of a sweep: FirstIF, LastIF (kHz), Quality. At most 10000000 IFs; an end may be negative and the range may pass through 0,
+        but an end of 0 or from_khz above to_khz raises ValueError; Ctrl+C stops it."""
     def landscape(
         self,
         from_khz: Optional[int] = None,
@@ -145,7 +147,8 @@ class Plan:
         weight: _Weight = "order",
         jobs: int = 1,
     ) -> Landscape:
-        """The score of every whole-kHz IF of a range (kHz, both ends included)."""
+        """The score of every whole-kHz IF of a range (kHz, both ends included). At most 10000000 IFs; an end may be negative and the range may pass through 0,
+        but an end of 0 or from_khz above to_khz raises ValueError; Ctrl+C stops it."""
     def zones(
         self,
         from_khz: Optional[int] = None,
@@ -155,4 +158,5 @@ class Plan:
         weight: _Weight = "order",
         jobs: int = 1,
     ) -> np.ndarray:
-        """The spur-free zones of a range: FirstIF, LastIF, Width (kHz)."""
+        """The spur-free zones of a range: FirstIF, LastIF, Width (kHz). At most 10000000 IFs; an end may be negative and the range may pass through 0,
+        but an end of 0 or from_khz above to_khz raises ValueError; Ctrl+C stops it."""
