@@ -1,5 +1,6 @@
 #include "BandWarnings.h"
 #include "CliCommand.h"
+#include "Landscape.h"
 #include "NumberFormat.h"
 #include "ParallelScan.h"
 #include "ProgressBar.h"
@@ -34,6 +35,7 @@ TRanking Sweep(const TBands& bands, const TScanSettings& settings, std::int32_t 
 void WriteScan(const TSweepOptions& options, std::ostream& out, std::ostream& err) {
     TWorkingSet work = WorkingSetOf(options.Common);
     const TScanSettings settings = SweepSettings(options, work, TDefaultRange::Sweep);
+    CheckLandscapeRange(settings);
     WarnOfBandsWithFMinAboveFMax(work.Bands(), err);
     const TRanking ranking = Sweep(work.Bands(), settings, options.Jobs);
     for (const TRankEntry& entry : ranking.Entries())
@@ -48,7 +50,8 @@ void AddScanCommand(CLI::App& app, TCommandAction& action) {
         "scan", "The 32 best IFs of a sweep in 1 kHz steps, best first, one entry a line,\n"
                 "tab-separated: FirstIF LastIF Quality (kHz, kHz, score as in score).\n"
                 "Each IF is scored with the selected bands that have a positive LO there, as\n"
-                "score --if gives it; the IFs at which every selected band has one come first.");
+                "score --if gives it; the IFs at which every selected band has one come first.\n"
+                "At most 10000000 IFs.");
     AddSweepOptions(*command, *options,
                     "threads that score the IFs; the ranking is the same (default 1)");
     command->callback([options, &action] {

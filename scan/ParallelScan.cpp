@@ -19,7 +19,7 @@ constexpr std::int64_t Chunk = 256;
 } // namespace
 
 TRanking ScanIFRangeParallel(const TBands& bands, const TScanSettings& settings, std::int32_t jobs,
-                             const TScanProgress& progress) {
+                             const TScanProgress& progress, const std::atomic<bool>* cancel) {
     CheckIFRange(settings);
     jobs = std::max(jobs, 1);
     const std::int64_t total = settings.IFCount();
@@ -30,7 +30,13 @@ TRanking ScanIFRangeParallel(const TBands& bands, const TScanSettings& settings,
         const std::int64_t firstIF = settings.StartIF + done;
         const std::int64_t count = std::min(BlockPerJob * jobs, total - done);
         const std::span<double> block(qualities.data(), static_cast<std::size_t>(count));
-        ScoreInParallel(bands, settings, firstIF, block, jobs, Chunk);
+        ScoreInParallel(bands, settings, firstIF, block, jobs, Chunk, cancel,
+                        [&](std::int64_t inBlock) {
+                            if (progress && inBlock < count)
+                                progress(done + inBlock, total);
+                        });
+        if (cancel != nullptr && cancel->load())
+            break;
         for (std::int64_t i = 0; i < count; ++i)
             ranking.RankIF(static_cast<std::int32_t>(firstIF + i),
                            block[static_cast<std::size_t>(i)], working.Contains(firstIF + i));

@@ -93,6 +93,15 @@ TScanSettings SweepSettings(TWorkingSet& work, const TSweepRequest& request,
     return settings;
 }
 
+// A progress report that sets cancel when a signal handler of the interpreter (Ctrl+C) raised.
+TScanProgress CancelOnSignal(std::atomic<bool>& cancel) {
+    return [&cancel](std::int64_t, std::int64_t) {
+        const py::gil_scoped_acquire acquire;
+        if (PyErr_CheckSignals() != 0)
+            cancel = true;
+    };
+}
+
 // The landscape of the request's range; Ctrl+C in the interpreter stops it (KeyboardInterrupt).
 TLandscape ComputeInterruptibly(const TWorkingSet& work, const TScanSettings& settings,
                                 std::int32_t jobs) {
@@ -100,11 +109,7 @@ TLandscape ComputeInterruptibly(const TWorkingSet& work, const TScanSettings& se
     TLandscapeRun run;
     run.Jobs = jobs;
     run.Cancel = &cancel;
-    run.Progress = [&cancel](std::int64_t, std::int64_t) {
-        const py::gil_scoped_acquire acquire;
-        if (PyErr_CheckSignals() != 0)
-            cancel = true;
-    };
+    run.Progress = CancelOnSignal(cancel);
     std::optional<TLandscape> landscape;
     {
         const py::gil_scoped_release release;
@@ -199,12 +204,17 @@ double PlanScore(TWorkingSet work, TWeighting weighting) {
 py::array ScanArray(TWorkingSet work, const TSweepRequest& request) {
     const TScanSettings settings =
         SweepSettings(work, request, SweepRangeAround(work.Settings().IFKHz));
+    CheckLandscapeRange(settings);
+    std::atomic<bool> cancel = false;
     std::vector<TRankEntry> entries;
     {
         const py::gil_scoped_release release;
-        const TRanking ranking = ScanIFRangeParallel(work.Bands(), settings, request.Jobs);
+        const TRanking ranking = ScanIFRangeParallel(work.Bands(), settings, request.Jobs,
+                                                     CancelOnSignal(cancel), &cancel);
         entries.assign(ranking.Entries().begin(), ranking.Entries().end());
     }
+    if (cancel)
+        throw py::error_already_set();
     py::array_t<TRankRecord> records(static_cast<py::ssize_t>(entries.size()));
     TRankRecord* record = records.mutable_data();
     for (const TRankEntry& entry : entries)

@@ -1,9 +1,12 @@
 """The plan's settings, bands and mixer table read and change the working set."""
 
 import os
+import signal
 import threading
+import time
 
 import numpy as np
+import pytest
 
 import tarnwick
 
@@ -100,6 +103,26 @@ def test_long_computations_let_other_threads_run():
         threading.Event().wait(0.001)
     worker.join()
     assert seen >= 3
+
+
+@pytest.mark.parametrize("sweep", ["scan", "landscape", "zones"])
+def test_ctrl_c_stops_a_long_sweep(sweep):
+    # Ten million IFs take minutes; the interrupt ends the sweep at its next hand-out of IFs.
+    plan = tarnwick.Plan.builtin()
+    sent = []
+
+    def interrupt():
+        sent.append(time.monotonic())
+        os.kill(os.getpid(), signal.SIGINT)
+
+    timer = threading.Timer(0.3, interrupt)
+    timer.start()
+    try:
+        with pytest.raises(KeyboardInterrupt):
+            getattr(plan, sweep)(1, 10_000_000, jobs=2)
+    finally:
+        timer.join()
+    assert time.monotonic() - sent[0] < 5
 
 
 def test_pandas_style_records():

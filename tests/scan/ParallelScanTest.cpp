@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <vector>
 
 namespace tarnwick {
@@ -56,6 +57,23 @@ TEST(ScanIFRangeParallel, ReportsProgressUpToTheWholeRange) {
     ASSERT_FALSE(done.empty());
     EXPECT_TRUE(std::ranges::is_sorted(done));
     EXPECT_EQ(done.back(), 40001);
+}
+
+TEST(ScanIFRangeParallel, HandsOutNoMoreIFsOnceCancelled) {
+    TScanSettings settings;
+    settings.StartIF = 1;
+    settings.StopIF = 10'000'000;
+    std::atomic<bool> cancel = false;
+    std::int64_t lastDone = 0;
+    ScanIFRangeParallel(
+        StartPlan(), settings, 2,
+        [&](std::int64_t done, std::int64_t) {
+            lastDone = done;
+            cancel = true;
+        },
+        &cancel);
+    EXPECT_GT(lastDone, 0);
+    EXPECT_LT(lastDone, settings.IFCount() / 100);
 }
 
 TEST(ScanIFRangeParallel, RejectsAnInvalidRange) {
