@@ -24,8 +24,12 @@ void ApplyFilterOption(TWorkingSet& work, const std::string& option) {
     } catch (const TError& e) {
         Malformed(option, e.what());
     }
-    if (index < 0 || static_cast<std::size_t>(index) >= work.Bands().size())
-        Malformed(option, "band " + std::to_string(index) + " is not in the plan");
+    try {
+        work.BandNumbered(index);
+    } catch (const TError& e) {
+        // A number that parses but names no band: the plan refuses it, as mask --band does.
+        throw TError("--filter " + QuotedText(option) + ": " + e.what());
+    }
     const auto band = static_cast<std::size_t>(index);
     try {
         SetDescribedFilter(work, band, option.substr(equals + 1));

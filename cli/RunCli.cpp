@@ -9,6 +9,20 @@
 
 namespace tarnwick {
 
+namespace {
+
+// Whether everything written reached the output; says so when it did not (a full disk, a
+// closed standard output).
+bool Flushed(std::ostream& out, std::ostream& err) {
+    out.flush();
+    if (out)
+        return true;
+    err << "tarnwick-cli: Unable to write to standard output\n";
+    return false;
+}
+
+} // namespace
+
 int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
     CLI::App app("Receive spurs and transmit products of a band plan at one IF.\n"
                  "Without MAP the built-in plan: IF 8867 kHz, orders 15 (RX) and 7 (TX), gap 3 %.\n"
@@ -17,8 +31,12 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     // One command at most while parsing, so that an unknown word is reported as such; none at
     // all is reported after parsing.
     app.require_subcommand(0, 1);
-    app.footer("Exit status: 0 done, 1 the map, IF, gap or mixer table cannot be used, 2 bad "
-               "usage.");
+    app.footer("Exit status: 0 done; 2 an option or argument that does not parse or lies outside\n"
+               "its documented range (a filter description included), an unknown command or\n"
+               "word, a level option without a mixer table; 1 a file that cannot be read or\n"
+               "used, a band number not in the plan, a plan or range the computation refuses\n"
+               "(an IF range with an end of 0 or From > To, more than 10000000 IFs, an IF at\n"
+               "or below 0 for the filter commands), output that cannot be written.");
     app.get_formatter()->label("SUBCOMMAND", "COMMAND");
     app.set_version_flag("--version", "tarnwick-cli " TARNWICK_VERSION);
     TCommandAction action;
@@ -33,14 +51,15 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
             throw CLI::RequiredError("COMMAND");
     } catch (const CLI::ParseError& e) {
         // Help and version requests end parsing with status 0; everything else is bad usage.
-        return app.exit(e, out, err) == 0 ? 0 : ExitBadUsage;
+        if (app.exit(e, out, err) != 0)
+            return ExitBadUsage;
+        return Flushed(out, err) ? 0 : ExitBadData;
     }
 
     try {
         action(out, err);
-        out.flush();
-        if (!out)
-            throw std::runtime_error("Unable to write to standard output");
+        if (!Flushed(out, err))
+            return ExitBadData;
     } catch (const TUsageError& e) {
         err << "tarnwick-cli: " << e.what() << '\n';
         return ExitBadUsage;

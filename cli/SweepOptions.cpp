@@ -9,10 +9,15 @@ void AddSweepOptions(CLI::App& command, TSweepOptions& options, const std::strin
     AddCommonOptions(command, options.Common);
     AddWeightOptions(command, options.Weight);
     AddTargetOptions(command, options.Common);
-    command.add_option("--from", options.From, "first IF in kHz (default IF - 500)")
+    command
+        .add_option("--from", options.From,
+                    "first IF in kHz, may be negative but not 0 (default IF - 500)")
         ->type_name("KHZ")
         ->transform(DecimalInteger());
-    command.add_option("--to", options.To, "last IF in kHz (default IF + 500)")
+    command
+        .add_option("--to", options.To,
+                    "last IF in kHz, not 0 nor below --from; the range may pass through 0\n"
+                    "(default IF + 500)")
         ->type_name("KHZ")
         ->transform(DecimalInteger());
     command.add_option("--jobs", options.Jobs, jobsHelp)

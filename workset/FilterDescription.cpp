@@ -45,7 +45,12 @@ TBandFilter ModelOf(const std::string& description, const TBand& band) {
         model.LoKHz = passband->first;
         model.HiKHz = passband->second;
     }
-    CheckModel(model);
+    try {
+        CheckModel(model);
+    } catch (const TError& e) {
+        // Poles or edges outside their range are a fault of the words, not of a file.
+        throw TFilterDescriptionError(e.what());
+    }
     return {model, ""};
 }
 

@@ -67,6 +67,7 @@ def test_missing_mixer_table_file_is_file_not_found(tmp_path):
     (lambda p: p.landscape(2000, 1000), "Invalid IF range"),
     (lambda p: p.scan(0, 1000), "Invalid IF range"),
     (lambda p: p.zones(1, 20_000_000), "10000000"),
+    (lambda p: p.scan(1, 2**31 - 1), "The IF range holds 2147483647 IFs; at most 10000000"),
     (lambda p: p.score("level"), "needs a mixer spur table"),
     (lambda p: p.report(sort="level"), "needs a mixer spur table"),
     (lambda p: p.score("loudness"), "'loudness' is not one of order, count, level"),
@@ -121,3 +122,53 @@ def test_mixer_table_names_what_is_wrong(maps, table, message):
     with pytest.raises(ValueError, match=message):
         plan.mixer.table = table
     assert np.array_equal(plan.mixer.table, before, equal_nan=True)
+
+
+MIXER_LEVELS = [("ref_level", "RefLevel"), ("rx_level", "RxLevel"), ("tx_level", "TxLevel"),
+                ("floor", "Floor"), ("limit", "Limit")]
+
+
+@pytest.mark.parametrize("name, key", MIXER_LEVELS)
+@pytest.mark.parametrize("value", [-1e308, 1e308, 300.5, -300.25])
+def test_mixer_levels_are_checked_as_the_map_reader_checks_them(maps, cli, tmp_path, name, key,
+                                                                 value):
+    source = os.path.join(maps, "mixer.ifm")
+    plan = tarnwick.Plan.load(source)
+    with pytest.raises(ValueError) as raised:
+        setattr(plan.mixer, name, value)
+    assert getattr(plan.mixer, name) == getattr(tarnwick.Plan.load(source).mixer, name)
+    bad = tmp_path / "bad.ifm"
+    with open(source, encoding="ascii") as text:
+        lines = [f"{key}={value!r}" if line.startswith(key + "=") else line
+                 for line in text.read().splitlines()]
+    bad.write_text("\n".join(lines) + "\n", encoding="ascii")
+    assert cli.failure("report", str(bad)) == f"[Mixer] {key}: {raised.value}"
+    plan.save(tmp_path / "kept.ifm")
+    tarnwick.Plan.load(tmp_path / "kept.ifm")
+
+
+@pytest.mark.parametrize("make, is_kept", [
+    (lambda path: os.mkfifo(path), stat.S_ISFIFO),
+    (lambda path: os.symlink("/dev/null", path), stat.S_ISCHR),
+])
+def test_save_never_replaces_what_is_not_a_file(tmp_path, make, is_kept):
+    path = tmp_path / "plan.ifm"
+    make(path)
+    with pytest.raises(OSError) as raised:
+        tarnwick.Plan.builtin().save(path)
+    assert raised.value.errno == 22
+    assert str(raised.value) == f"Unable to write to {path}"
+    assert is_kept(os.stat(path).st_mode)
+    assert os.listdir(tmp_path) == ["plan.ifm"]
+
+
+def test_save_through_a_link_replaces_the_file_it_points_to(tmp_path):
+    real = tmp_path / "real.ifm"
+    tarnwick.Plan.builtin().save(real)
+    link = tmp_path / "link.ifm"
+    link.symlink_to(real)
+    plan = tarnwick.Plan.builtin()
+    plan.if_khz = 10700
+    plan.save(link)
+    assert link.is_symlink()
+    assert tarnwick.Plan.load(real).if_khz == 10700
