@@ -11,13 +11,13 @@ void AddSweepOptions(CLI::App& command, TSweepOptions& options, const std::strin
     AddTargetOptions(command, options.Common);
     command
         .add_option("--from", options.From,
-                    "first IF in kHz, may be negative but not 0 (default IF - 500)")
+                    "first IF in kHz, may be negative, not 0 (default IF - 500)")
         ->type_name("KHZ")
         ->transform(DecimalInteger());
     command
         .add_option("--to", options.To,
-                    "last IF in kHz, not 0 nor below --from; the range may pass through 0\n"
-                    "(default IF + 500)")
+                    "last IF in kHz, not 0, not below --from (default IF + 500);\n"
+                    "the range may pass through 0")
         ->type_name("KHZ")
         ->transform(DecimalInteger());
     command.add_option("--jobs", options.Jobs, jobsHelp)
