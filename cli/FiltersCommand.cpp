@@ -34,8 +34,8 @@ void WriteFilters(const TCommonOptions& options, std::ostream& out) {
             out << b.Band << '\t' << PolesText(b.Rx.Poles, b.Rx.InBand) << '\t'
                 << PolesText(b.Tx.Poles, b.Tx.InBand) << '\t' << WorstText(band, b.Rx) << '\t'
                 << WorstText(band, b.Tx) << '\t' << VerdictText(b.Verdict) << '\t'
-                << (b.Verdict ? OptionalNumberText(b.Verdict->WorstMargin) : std::string())
-                << '\t' << PassbandLossText(b.PassbandLoss) << '\n';
+                << (b.Verdict ? OptionalNumberText(b.Verdict->WorstMargin) : std::string()) << '\t'
+                << PassbandLossText(b.PassbandLoss) << '\n';
     });
 }
 
