@@ -24,7 +24,7 @@ namespace {
 // The window with the huge plan's map file beside it, at IF 8867 kHz, orders 15 and 7, gap 3 %.
 class THugePlanWindow {
   public:
-    THugePlanWindow() : Form(Dialogs, Folder.path()) {
+    THugePlanWindow() : Form(Dialogs, Document, Folder.path()) {
         MapPath = Folder.filePath(QStringLiteral("huge.ifm"));
         WriteBandsMap(QFile::encodeName(MapPath).toStdString(), {{}, HundredThousandBands()});
         Form.show();
@@ -42,6 +42,7 @@ class THugePlanWindow {
 
     QTemporaryDir Folder;
     TNoDialogs Dialogs;
+    TDocument Document;
     TForm1 Form;
     QString MapPath;
     bool Shown = false;

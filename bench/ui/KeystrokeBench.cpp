@@ -30,7 +30,8 @@ void TypeIFDigit(benchmark::State& state, const TBands* plan, const char* ifText
     EnsureApplication();
     const QTemporaryDir folder;
     TNoDialogs dialogs;
-    TForm1 form(dialogs, folder.path());
+    TDocument document;
+    TForm1 form(dialogs, document, folder.path());
     form.show();
     if (!QTest::qWaitForWindowExposed(&form)) {
         state.SkipWithError("the window was not shown");
@@ -40,7 +41,7 @@ void TypeIFDigit(benchmark::State& state, const TBands* plan, const char* ifText
         form.PageControl1->setCurrentWidget(form.TabSheet3);
     if (page == TShownPage::Filters)
         form.PageControl1->setCurrentWidget(form.TabSheet4);
-    form.ChangeWorkingSet({}, [&](TWorkingSet& work) {
+    document.Change({}, TStepNaming::Action, [&](TWorkingSet& work) {
         if (page == TShownPage::Filters)
             work.SetMixer(SixBySixMixer());
         if (plan)

@@ -16,7 +16,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QUndoStack>
 
 namespace tarnwick::testing {
 namespace {
@@ -216,10 +215,10 @@ TEST_F(BandFilterWindowTest, AChangeOfTheFilterAloneIsUndone) {
     };
     ClickRow(4);
     const TBand before = Plan()[4];
-    const int steps = Form->UndoStack->count();
+    const int steps = static_cast<int>(Document.History().Count());
     Form->Edit5->trigger();
     ASSERT_TRUE(Plan()[4].Filter);
-    EXPECT_EQ(Form->UndoStack->count(), steps + 1);
+    EXPECT_EQ(static_cast<int>(Document.History().Count()), steps + 1);
     Form->Undo1->trigger();
     EXPECT_EQ(Plan()[4], before);
     Form->Redo1->trigger();

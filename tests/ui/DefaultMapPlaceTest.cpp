@@ -98,7 +98,8 @@ TEST_F(DefaultMapPlaceTest, InstalledProgramIsKnownByTheMetadataBesideItsBinFold
 
 TEST_F(DefaultMapPlaceTest, UnwritableProgramFolderWritesTheUsersMapWithoutABox) {
     TFakeDialogs dialogs;
-    TForm1 form(dialogs, Place(false, false));
+    TDocument document;
+    TForm1 form(dialogs, document, Place(false, false));
     EXPECT_TRUE(dialogs.Errors.isEmpty());
     EXPECT_FALSE(QFile::exists(Beside()));
     EXPECT_EQ(ReadBandsMap(User().toStdString()), (TBandMap{TMapSettings{}, BuiltInPlan()}));
@@ -115,7 +116,8 @@ TEST_F(DefaultMapPlaceTest, UnwritableProgramFolderWritesTheUsersMapWithoutABox)
 TEST_F(DefaultMapPlaceTest, InstalledProgramWritesTheUsersMapEvenWhereItMayWrite) {
     TFakeDialogs dialogs;
     QDir().mkpath(Root.filePath("program"));
-    TForm1 form(dialogs, Place(true, true));
+    TDocument document;
+    TForm1 form(dialogs, document, Place(true, true));
     EXPECT_TRUE(dialogs.Errors.isEmpty());
     EXPECT_FALSE(QFile::exists(Beside()));
     EXPECT_TRUE(QFile::exists(User()));
@@ -125,7 +127,8 @@ TEST_F(DefaultMapPlaceTest, UnwritableUserFolderIsReportedOnceAndTheBuiltInPlanU
     // A file where the settings folder should be: the folder cannot be made.
     WriteBytes(Root.filePath("config"), "not a folder");
     TFakeDialogs dialogs;
-    TForm1 form(dialogs, Place(true, false));
+    TDocument document;
+    TForm1 form(dialogs, document, Place(true, false));
     EXPECT_EQ(dialogs.Errors, QStringList{"Unable to write to " + User()});
     EXPECT_TRUE(IsBuiltInPlan(form.WorkingSet().Bands()));
     EXPECT_EQ(form.ListView1->rowCount(), 10);
@@ -149,7 +152,8 @@ TEST_P(StartupOverBadDefaultMap, ReportsOnceKeepsTheFileAndStartsWithTheBuiltInP
     const QByteArray before = Bytes(Beside());
 
     TFakeDialogs dialogs;
-    TForm1 form(dialogs, Place(false, true));
+    TDocument document;
+    TForm1 form(dialogs, document, Place(false, true));
     ASSERT_EQ(dialogs.Errors.size(), 1);
     EXPECT_TRUE(dialogs.Errors[0].contains(QString::fromLatin1(c.error)))
         << dialogs.Errors[0].toStdString();

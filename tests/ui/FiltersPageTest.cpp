@@ -20,7 +20,6 @@
 #include <QScrollBar>
 #include <QStandardItemModel>
 #include <QToolTip>
-#include <QUndoStack>
 
 #include <algorithm>
 #include <cmath>
@@ -130,7 +129,7 @@ TEST_F(FiltersPageTest, ABandFilterAddsRejectionAndMarginToTheList) {
     for (int row = 0; row < Page()->Rows->rowCount(); ++row)
         EXPECT_EQ(Page()->List->model()->index(row, TResponseListModel::Margin).data().toString(),
                   "");
-    Form->ChangeWorkingSet("Filter", [&](TWorkingSet& work) {
+    Document.Change("Filter", TStepNaming::Action, [&](TWorkingSet& work) {
         work.SetFilter(static_cast<std::size_t>(band),
                        TBandFilter{TButterworthModel{3, 6900, 7300}, ""});
     });
@@ -153,7 +152,7 @@ TEST_F(FiltersPageTest, AWeakBandFilterIsDrawnWithItsShortfallsAndWorstMargin) {
     const std::int32_t band = Page()->Band();
     EXPECT_FALSE(Page()->Summary->text().contains("Band filter"));
     EXPECT_FALSE(Page()->Plot->Picture().BandFilter);
-    Form->ChangeWorkingSet("Filter", [&](TWorkingSet& work) {
+    Document.Change("Filter", TStepNaming::Action, [&](TWorkingSet& work) {
         work.SetFilter(static_cast<std::size_t>(band),
                        TBandFilter{TButterworthModel{1, 6000, 8000}, ""});
     });
@@ -204,15 +203,15 @@ TEST_F(FiltersPageTest, ATargetTypedIsWorkedOutRecordedAsOneUndoStepAndSavedInTh
     Form->SetMixer(PublishedMixer());
     ShowPage();
     const TFilterRequirements before = Expected();
-    const int steps = Form->UndoStack->count();
+    const int steps = static_cast<int>(Document.History().Count());
 
     TypeInto(Page()->TargetEdits[TFiltersPage::tbRejection], "55");
     WaitForResult();
     EXPECT_EQ(Form->WorkingSet().Targets().Rejection, 55);
     ExpectCurrent();
     EXPECT_NE(Page()->Requirements()->Entries, before.Entries);
-    EXPECT_EQ(Form->UndoStack->count(), steps + 1); // "5" then "55": one run of typing
-    EXPECT_EQ(Form->UndoStack->undoText(), "Spurious response rejection");
+    EXPECT_EQ(static_cast<int>(Document.History().Count()), steps + 1); // "5" then "55": one run of typing
+    EXPECT_EQ(Document.History().UndoText(), "Spurious response rejection");
 
     Form->SaveBandsMap(PathOf("targets.ifm"));
     QFile map(PathOf("targets.ifm"));
@@ -240,13 +239,13 @@ class FiltersPageBadTargetTest : public FiltersPageTest,
 
 TEST_P(FiltersPageBadTargetTest, IsMarkedInItsBoxAndChangesNothing) {
     ShowPage();
-    const int steps = Form->UndoStack->count();
+    const int steps = static_cast<int>(Document.History().Count());
     TEdit* box = Page()->TargetEdits[TFiltersPage::tbEmissionLimit];
     box->setText(GetParam().Text);
     EXPECT_EQ(box->Fault(), GetParam().Fault);
     EXPECT_EQ(Page()->Note->text(), GetParam().Fault);
     EXPECT_EQ(Form->WorkingSet().Targets(), TTargets{});
-    EXPECT_EQ(Form->UndoStack->count(), steps);
+    EXPECT_EQ(static_cast<int>(Document.History().Count()), steps);
     EXPECT_FALSE(Page()->Busy());
     // The results are those of the last valid target, not of the box: greyed.
     EXPECT_TRUE(Page()->OutOfDateVeil->isVisibleTo(Page()));
@@ -435,7 +434,7 @@ TEST_F(FiltersPageTest, LossesBeyondACurvesDataAreSaidWhereverTheyShow) {
     const double hi = shown.FMax + 50.0;
     auto curve = std::make_shared<const TFilterCurve>(std::vector<double>{lo, shown.FMin + 1.0, hi},
                                                       std::vector<double>{3, 1, 3});
-    Form->ChangeWorkingSet("Filter", [&](TWorkingSet& work) {
+    Document.Change("Filter", TStepNaming::Action, [&](TWorkingSet& work) {
         work.SetFilter(static_cast<std::size_t>(band), TBandFilter{curve, "narrow.csv"});
     });
     WaitForResult();

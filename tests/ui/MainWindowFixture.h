@@ -27,7 +27,7 @@ class MainWindowTest : public ::testing::Test {
 
     void Start() {
         Form.reset();
-        Form = std::make_unique<TForm1>(Dialogs, Folder.path());
+        Form = std::make_unique<TForm1>(Dialogs, Document, Folder.path());
         Form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
     }
@@ -41,8 +41,8 @@ class MainWindowTest : public ::testing::Test {
     void EditPlan(const std::function<void(TBands&)>& edit) {
         TBands bands = Plan();
         edit(bands);
-        Form->ChangeWorkingSet(QStringLiteral("Edit"),
-                               [&](TWorkingSet& work) { work.SetBands(std::move(bands)); });
+        Document.Change("Edit", TStepNaming::Action,
+                        [&](TWorkingSet& work) { work.SetBands(std::move(bands)); });
     }
 
     // The calculation the result pages show.
@@ -86,6 +86,7 @@ class MainWindowTest : public ::testing::Test {
 
     QTemporaryDir Folder;
     TFakeDialogs Dialogs;
+    TDocument Document;
     std::unique_ptr<TForm1> Form;
 };
 

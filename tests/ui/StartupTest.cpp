@@ -133,7 +133,8 @@ TEST_F(StartupTest, ExistingDefaultMapIsLoadedAndLeftAsItIs) {
 TEST(StartupInUnwritableFolder, ShowsTheWriteErrorAndStartsWithTheBuiltInPlan) {
     TFakeDialogs dialogs;
     const QString folder = QStringLiteral("/nonexistent-tarnwick-folder");
-    TForm1 form(dialogs, folder);
+    TDocument document;
+    TForm1 form(dialogs, document, folder);
     EXPECT_EQ(dialogs.Errors, QStringList{"Unable to write to " + folder + "/default.ifm"});
     EXPECT_EQ(form.WorkingSet().Bands().size(), 10u);
     EXPECT_EQ(form.ListView1->rowCount(), 10);

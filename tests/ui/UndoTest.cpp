@@ -1,6 +1,5 @@
 #include "MainWindowFixture.h"
 #include "PlanChange.h"
-#include "TPlanCommand.h"
 #include "TUpDown.h"
 
 #include <QAction>
@@ -9,7 +8,6 @@
 #include <QFile>
 #include <QMenu>
 #include <QToolButton>
-#include <QUndoStack>
 
 #include <functional>
 
@@ -29,6 +27,7 @@ class UndoTest : public MainWindowTest {
   public:
     // For the actions of the step table.
     using MainWindowTest::ClickRow;
+    using MainWindowTest::Document;
     using MainWindowTest::PathOf;
     using MainWindowTest::TypeInto;
 
@@ -89,13 +88,13 @@ class UndoStep : public UndoTest, public ::testing::WithParamInterface<StepCase>
 
 TEST_P(UndoStep, UndoRestoresTheStateBeforeAndRedoTheStateAfter) {
     GetParam().prepare(*this, *Form, Dialogs);
-    Form->UndoStack->clear();
+    Document.ClearHistory();
     const TShownState before = Shown();
     GetParam().act(*this, *Form, Dialogs);
     const TShownState after = Shown();
     const auto files = Files();
     ASSERT_NE(after, before);
-    EXPECT_EQ(Form->UndoStack->count(), 1);
+    EXPECT_EQ(static_cast<int>(Document.History().Count()), 1);
     EXPECT_EQ(Form->Undo1->text(), GetParam().undoText);
 
     PressUndo();
@@ -166,8 +165,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "Undo Load Default",
                  [](UndoTest& test, TForm1& form, TFakeDialogs&) {
                      test.TypeInto(form.Edit1, "9000");
-                     form.ChangeWorkingSet(
-                         {}, [](TWorkingSet& work) { work.DeleteBand(work.Bands().size() - 1); });
+                     test.Document.Change({}, TStepNaming::Action, [](TWorkingSet& work) {
+                         work.DeleteBand(work.Bands().size() - 1);
+                     });
                      QFile::remove(test.PathOf("default.ifm"));
                  }},
         StepCase{
@@ -227,7 +227,7 @@ TEST_F(UndoTest, UndoInTheMiddleOfTypingTakesBackTheWholeRunAndRecalculatesAsTyp
     Form->Edit4->setFocus();
     Form->Edit1->setFocus();
     QTest::keyClick(Form->Edit1, Qt::Key_Backspace);
-    EXPECT_EQ(Form->UndoStack->count(), 2);
+    EXPECT_EQ(static_cast<int>(Document.History().Count()), 2);
     PressUndo();
     EXPECT_EQ(Shown(), typed);
 }
@@ -238,7 +238,7 @@ TEST_F(UndoTest, TypingBackToTheStartLeavesNoStep) {
     QTest::keyClick(Form->Edit3, Qt::Key_0);
     QTest::keyClick(Form->Edit3, Qt::Key_Backspace);
     EXPECT_EQ(Form->Edit3->text(), "3");
-    EXPECT_EQ(Form->UndoStack->count(), 0);
+    EXPECT_EQ(static_cast<int>(Document.History().Count()), 0);
 }
 
 TEST_F(UndoTest, ANewActionAfterAnUndoDropsTheRedo) {
@@ -311,24 +311,19 @@ TEST(PlanChangeFields, DerivedFieldsAreNoChange) {
     EXPECT_TRUE(MakePlanChange(before, after, {}, typed).ChangesAnything());
 }
 
-// A step that cannot be put back tells its owner instead of throwing into the stack.
-TEST(PlanCommand, AStepThatFailsToApplyReportsItsMessage) {
-    QUndoStack stack;
-    QStringList failures;
-    int applied = 0;
-    auto* command =
-        new TPlanCommand(QStringLiteral("Delete"), MakePlanChange(Plan("AB"), Plan("A"), {}, {}),
-                         [&](const TPlanState&, std::size_t, std::size_t, const TBands&) {
-                             if (++applied == 1)
-                                 throw TError("Range check error");
-                         });
-    command->OnFailure = [&](const QString& message) { failures << message; };
-    stack.push(command);
-    stack.undo();
-    EXPECT_EQ(failures, QStringList{"Range check error"});
-    stack.redo();
-    EXPECT_EQ(applied, 2);
-    EXPECT_EQ(failures.size(), 1);
+// A step that cannot be put back is reported, and the history behind it, which no longer
+// fits the plan, cleared.
+TEST_F(UndoTest, AStepThatCannotBePutBackIsReportedAndTheHistoryCleared) {
+    ClickRow(2);
+    Dialogs.ConfirmAnswers.push_back(true);
+    Form->Delete1->trigger();
+    // A change no step records leaves the deleted band's place outside the plan.
+    Document.Edit([](TWorkingSet& work) { work.SetBands({}); });
+    Form->Undo1->trigger();
+    EXPECT_EQ(Dialogs.Errors, QStringList{"Range check error"});
+    EXPECT_FALSE(Form->Undo1->isEnabled());
+    EXPECT_FALSE(Form->Redo1->isEnabled());
+    EXPECT_TRUE(Plan().empty());
 }
 
 } // namespace

@@ -92,7 +92,8 @@ int main(int argc, char** argv) {
     tarnwick::SetDesktopIdentity();
     const QTemporaryDir folder;
     tarnwick::TDesktopDialogs dialogs;
-    tarnwick::TForm1 form1(dialogs, folder.path());
+    tarnwick::TDocument document;
+    tarnwick::TForm1 form1(dialogs, document, folder.path());
     form1.show();
     if (bandChart)
         form1.PageControl1->setCurrentIndex(1);

@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     tarnwick::TApplication application(argc, argv);
     tarnwick::SetDesktopIdentity();
     tarnwick::TDesktopDialogs dialogs;
-    tarnwick::TForm1 form1(dialogs, tarnwick::TDefaultMapPlace::OfThisProgram());
+    tarnwick::TDocument document;
+    tarnwick::TForm1 form1(dialogs, document, tarnwick::TDefaultMapPlace::OfThisProgram());
     application.OnException = [&](const QString& message) { dialogs.ShowError(&form1, message); };
     form1.show();
     return tarnwick::TApplication::exec();

@@ -87,11 +87,13 @@ QAction* MakeItem(QMenu* menu, const char* caption) {
 
 } // namespace
 
-TForm1::TForm1(TDialogs& dialogs, const QString& folder, QWidget* parent)
-    : TForm1(dialogs, TDefaultMapPlace::InFolder(folder), parent) {}
+TForm1::TForm1(TDialogs& dialogs, TDocument& document, const QString& folder, QWidget* parent)
+    : TForm1(dialogs, document, TDefaultMapPlace::InFolder(folder), parent) {}
 
-TForm1::TForm1(TDialogs& dialogs, const TDefaultMapPlace& mapPlace, QWidget* parent)
-    : QWidget(parent), Dialogs(dialogs), DefaultMap(mapPlace.FilePath()) {
+TForm1::TForm1(TDialogs& dialogs, TDocument& document, const TDefaultMapPlace& mapPlace,
+               QWidget* parent)
+    : QWidget(parent), Dialogs(dialogs), Document(document), Work(document.Work()),
+      DefaultMap(mapPlace.FilePath()) {
     // Info tips without delay for the whole application; the style also sets the caption
     // spacing that the controls below are sized for.
     if (!qobject_cast<TDesktopStyle*>(QApplication::style()))
@@ -126,6 +128,8 @@ TForm1::TForm1(TDialogs& dialogs, const TDefaultMapPlace& mapPlace, QWidget* par
     Connect();
     CreateSettingsStatus();
     CreateUndo();
+    Listening =
+        Document.Subscribe([this](const TDocumentNotice& notice) { DocumentChanged(notice); });
     CreateBandChartView();
     CreateLandscapePage();
     CreateFiltersPage();
@@ -293,7 +297,7 @@ void TForm1::Connect() {
     };
     ListView1->OnDragDrop = [this](int targetRow) {
         RunGuarded(Dialogs, this, [&] {
-            RecordStep(QStringLiteral("Move"), TStepName::ActionAndBand,
+            RecordStep(QStringLiteral("Move"), TStepNaming::ActionAndBand,
                        [&] { ListView1DragDrop(targetRow); });
         });
     };
@@ -305,12 +309,12 @@ void TForm1::Connect() {
     connect(Edit5, &QAction::triggered, this, Recorded(&TForm1::Edit5Click, "Edit"));
     connect(Delete1, &QAction::triggered, this, Recorded(&TForm1::Delete1Click, "Delete"));
     connect(Load1, &QAction::triggered, this,
-            Recorded(&TForm1::Load1Click, "Load", TStepName::Action));
+            Recorded(&TForm1::Load1Click, "Load", TStepNaming::Action));
     connect(Save1, &QAction::triggered, this, Guard(&TForm1::Save1Click));
     connect(LoadDefault1, &QAction::triggered, this,
-            Recorded(&TForm1::LoadDefault1Click, "Load Default", TStepName::Action));
+            Recorded(&TForm1::LoadDefault1Click, "Load Default", TStepNaming::Action));
     connect(MixerTable1, &QAction::triggered, this,
-            Recorded(&TForm1::MixerTable1Click, "Mixer table", TStepName::Action));
+            Recorded(&TForm1::MixerTable1Click, "Mixer table", TStepNaming::Action));
 
     connect(ListView2, &QWidget::customContextMenuRequested, this, Guard(&TForm1::ShowPopupMenu2));
     connect(Savespurs1, &QAction::triggered, this, Guard(&TForm1::Savespurs1Click));

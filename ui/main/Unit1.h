@@ -6,15 +6,14 @@
 #include "ErrorGuard.h"
 #include "LandscapePicture.h"
 #include "MixerTable.h"
-#include "PlanChange.h"
 #include "QualityScore.h"
 #include "SpurReport.h"
 #include "SpurSearch.h"
 #include "TDefaultMapPlace.h"
 #include "TDeferredErrors.h"
+#include "TDocument.h"
 #include "TFileDialog.h"
 #include "TScanHost.h"
-#include "TWorkingSet.h"
 
 #include <QWidget>
 
@@ -35,7 +34,6 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class QTableView;
-class QUndoStack;
 
 namespace tarnwick {
 
@@ -56,7 +54,8 @@ struct TMapSettings;
 struct TRankEntry;
 
 // The main window: the settings, the band list with its editing, and the result pages. It shows
-// a working set and sends every change to it; the results on screen are those of its last
+// a document it does not own, sends every change to it and follows its notices of changes made
+// elsewhere (undo, redo, the Scan IF window); the results on screen are those of its last
 // calculation.
 class TForm1 : public QWidget, public TScanHost {
     Q_OBJECT
@@ -64,17 +63,15 @@ class TForm1 : public QWidget, public TScanHost {
   public:
     // mapPlace: where start-up and "Load Default" find "default.ifm", or write the built-in
     // plan to.
-    TForm1(TDialogs& dialogs, const TDefaultMapPlace& mapPlace, QWidget* parent = nullptr);
+    TForm1(TDialogs& dialogs, TDocument& document, const TDefaultMapPlace& mapPlace,
+           QWidget* parent = nullptr);
     // The map is read from and written to folder alone.
-    TForm1(TDialogs& dialogs, const QString& folder, QWidget* parent = nullptr);
+    TForm1(TDialogs& dialogs, TDocument& document, const QString& folder,
+           QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // The plan and settings the window shows; every change of them goes through the window's
-    // handlers or ChangeWorkingSet.
+    // The plan and settings the window shows.
     const TWorkingSet& WorkingSet() const { return Work; }
-    // Changes the working set as one user action: recorded as an undo step called text, then
-    // shown in every control and result.
-    void ChangeWorkingSet(const QString& text, const std::function<void(TWorkingSet&)>& change);
     // The calculation the result pages show (none before the first): the latest unless
     // AutoRecalc is off.
     const std::shared_ptr<const TCalculation>& Results() const { return ShownCalculation; }
@@ -166,8 +163,6 @@ class TForm1 : public QWidget, public TScanHost {
     int DragItem = -1; // band list row under drag, -1 for none
     bool Updating = false;
 
-    // Every change of the band plan and of the five settings a map holds, as undo steps.
-    QUndoStack* UndoStack = nullptr;
     // The message for the first settings box that holds no integer, empty when all do. Until
     // it is empty nothing is calculated and the results shown are marked as out of date.
     QString SettingsFault;
@@ -305,24 +300,25 @@ class TForm1 : public QWidget, public TScanHost {
     void CreateUndo();
     // Shows the working set's settings in the boxes.
     void ShowSettings();
-    // How an undo step is called: its action, and for a band command the band it concerns.
-    enum class TStepName { Action, ActionAndBand };
-    void RecordStep(const QString& text, TStepName naming, const std::function<void()>& action);
-    void PushStep(const QString& text, TStepName naming, const TBands& before,
-                  const TPlanState& stateBefore);
-    void PushCommand(const QString& text, TPlanChange change, int typingBox = -1);
+    // Shows the document's view, show-all and sort in their controls.
+    void ShowChoices();
+    // Undo and Redo say what they would do, and are enabled when there is something.
+    void ShowUndoActions();
+    // A change the document made known; the window's own edits it has shown already.
+    void DocumentChanged(const TDocumentNotice& notice);
+    // Sends an edit of the window's own to the document.
+    void Send(const TDocument::TEditing& editing);
+    // Runs action as one user action, recorded by the document as an undo step called text.
+    void RecordStep(const QString& text, TStepNaming naming, const std::function<void()>& action);
     // A settings control changed: the settings pass, recorded as a step of typing in the box.
     void SettingsTyped(int typingBox);
     // A target box of the Filters page holds a new number: the targets, recorded as a step of
     // typing in the box (box: its TFiltersPage::TTargetBox).
     void TargetsTyped(int box, const TTargets& targets);
-    void ApplyStep(const TPlanState& state, std::size_t first, std::size_t count,
-                   const TBands& bands);
-    void StepFailed(const QString& message);
     // A handler as a slot that records what it changed as one undo step.
     template <class... Args>
     auto Recorded(void (TForm1::*handler)(Args...), const char* text,
-                  TStepName naming = TStepName::ActionAndBand) {
+                  TStepNaming naming = TStepNaming::ActionAndBand) {
         return [this, handler, text, naming](Args... args) {
             RunGuarded(Dialogs, this, [&] {
                 RecordStep(QString::fromLatin1(text), naming, [&] { (this->*handler)(args...); });
@@ -336,7 +332,10 @@ class TForm1 : public QWidget, public TScanHost {
     }
 
     TDialogs& Dialogs;
-    TWorkingSet Work;
+    TDocument& Document;
+    const TWorkingSet& Work; // the document's, read by every handler
+    TDocument::TSubscription Listening;
+    int Sending = 0; // the window's own edits under way, whose notices it skips
     // The calculation the result pages show: the latest unless AutoRecalc is off.
     std::shared_ptr<const TCalculation> ShownCalculation;
     // What the chart on screen was calculated from, for the header of a saved chart image.

@@ -46,7 +46,7 @@ void TForm1::SetSelectedTransform(std::int32_t transform) {
     const int row = ListView1->SelectedRow();
     if (row < 0)
         return;
-    Work.SetTransform(static_cast<std::size_t>(row), transform);
+    Send([&](TWorkingSet& work) { work.SetTransform(static_cast<std::size_t>(row), transform); });
     Edit1Change();
 }
 
@@ -68,8 +68,10 @@ void TForm1::Add1Click() {
         return;
     const std::int32_t lower = StrToInt(fields.FMin.toStdString());
     const std::int32_t upper = StrToInt(fields.FMax.toStdString());
-    Work.AddBand(fields.Name.toStdString(), lower, upper);
-    Work.SetFilter(Work.Bands().size() - 1, std::move(fields.Filter));
+    Send([&](TWorkingSet& work) {
+        work.AddBand(fields.Name.toStdString(), lower, upper);
+        work.SetFilter(work.Bands().size() - 1, std::move(fields.Filter));
+    });
     RefreshBandListAfterEdit();
 }
 
@@ -85,8 +87,10 @@ void TForm1::Edit5Click() {
         return;
     const std::int32_t lower = StrToInt(fields.FMin.toStdString());
     const std::int32_t upper = StrToInt(fields.FMax.toStdString());
-    Work.EditBand(index, fields.Name.toStdString(), lower, upper);
-    Work.SetFilter(index, std::move(fields.Filter));
+    Send([&](TWorkingSet& work) {
+        work.EditBand(index, fields.Name.toStdString(), lower, upper);
+        work.SetFilter(index, std::move(fields.Filter));
+    });
     RefreshBandListAfterEdit();
 }
 
@@ -101,7 +105,7 @@ void TForm1::Delete1Click() {
     const QString question = QStringLiteral("Delete band \"%1\"?").arg(ListView1->Caption(row));
     if (!Dialogs.Confirm(this, question))
         return;
-    Work.DeleteBand(static_cast<std::size_t>(row));
+    Send([&](TWorkingSet& work) { work.DeleteBand(static_cast<std::size_t>(row)); });
     RefreshBandListAfterEdit();
 }
 
@@ -117,7 +121,7 @@ void TForm1::ListView1DragDrop(int targetRow) {
     if (DragItem < 0)
         return;
     const auto done = qScopeGuard([this] { DragItem = -1; });
-    Work.MoveBand(DragItem, targetRow);
+    Send([&](TWorkingSet& work) { work.MoveBand(DragItem, targetRow); });
     RefreshBandListAfterEdit();
 }
 

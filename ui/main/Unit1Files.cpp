@@ -23,7 +23,7 @@ void TForm1::LoadBandsMap(const QString& fileName) {
     const TMapSettings shown = map.Settings;
     std::exception_ptr fault;
     try {
-        Work.Load(std::move(map), fileName.toStdString());
+        Send([&](TWorkingSet& work) { work.Load(std::move(map), fileName.toStdString()); });
     } catch (const TError&) {
         fault = std::current_exception();
     }
@@ -43,7 +43,7 @@ void TForm1::LoadBandsMap(const QString& fileName) {
 
 void TForm1::SaveBandsMap(const QString& fileName) {
     WriteBandsMap(LocalName(fileName), Work.Map());
-    Work.SetMapFileName(fileName.toStdString());
+    Send([&](TWorkingSet& work) { work.SetMapFileName(fileName.toStdString()); });
 }
 
 QString TForm1::MapFileName() const {
@@ -75,7 +75,7 @@ void TForm1::LoadDefaultAtStart() {
 }
 
 void TForm1::UseBuiltInPlan() {
-    Work.UseBuiltInPlan();
+    Send([](TWorkingSet& work) { work.UseBuiltInPlan(); });
     {
         Updating = true;
         const auto done = qScopeGuard([this] { Updating = false; });

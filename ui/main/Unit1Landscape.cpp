@@ -97,17 +97,12 @@ void TForm1::CreateLandscapePage() {
     connect(Savelandscapedata1, &QAction::triggered, this, Guard(&TForm1::Savelandscapedata1Click));
 }
 
-// The Scan IF window's Weight by is the working set's weighting: the landscape scores as its
-// sweep does, and a change recomputes the page as a setting does.
+// The Scan IF window's Weight by is the document's weighting: the landscape scores as its
+// sweep does, and a change recomputes the page as a setting does (DocumentChanged).
 void TForm1::FollowScanWeighting() {
-    Work.SetWeighting(Form3->Weighting());
+    Send([&](TWorkingSet& work) { work.SetWeighting(Form3->Weighting()); });
     connect(Form3, &TForm3::WeightingChanged, this, [this] {
-        RunGuarded(Dialogs, this, [&] {
-            Work.SetWeighting(Form3->Weighting());
-            DropStaleRanking();
-            if (PageControl1->currentWidget() == TabSheet3)
-                FillLandscape();
-        });
+        RunGuarded(Dialogs, this, [&] { Document.SetWeighting(Form3->Weighting()); });
     });
 }
 

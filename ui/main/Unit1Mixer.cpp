@@ -38,7 +38,7 @@ void TForm1::CreateLevelLegend() {
 }
 
 void TForm1::SetMixer(std::optional<TMixer> mixer) {
-    Work.SetMixer(std::move(mixer));
+    Send([&](TWorkingSet& work) { work.SetMixer(std::move(mixer)); });
     ShowMixerChoices();
 }
 

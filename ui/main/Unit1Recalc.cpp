@@ -80,10 +80,12 @@ void TForm1::SendSettings() {
     take(Edit4, settings.MaxOrderTX);
     take(Edit3, settings.Gap);
     settings.GapMode = ComboBox1->currentIndex();
-    Work.SetSettings(settings);
-    Work.SetView(ChosenView());
-    Work.SetShowAll(AllSpurCheckBox->isChecked());
-    Work.SetSort(ChosenSort());
+    Send([&](TWorkingSet& work) {
+        work.SetSettings(settings);
+        work.SetView(ChosenView());
+        work.SetShowAll(AllSpurCheckBox->isChecked());
+        work.SetSort(ChosenSort());
+    });
 }
 
 void TForm1::Edit1Change() {
@@ -148,7 +150,7 @@ void TForm1::Button1Click() {
 
 void TForm1::FillSpurReport() {
     const bool hadLevel = ReportModel->HasLevel();
-    Work.SetDecimalSeparator(DecimalSeparator());
+    Send([](TWorkingSet& work) { work.SetDecimalSeparator(DecimalSeparator()); });
     ReportModel->SetRows(Work.Report(), ShownCalculation->Mixer.has_value());
     if (ReportModel->HasLevel() != hadLevel)
         ApplyReportColumnWidths();
@@ -203,8 +205,9 @@ void TForm1::ListView1Click() {
 }
 
 void TForm1::TickRow(int row, bool ticked) {
-    RecordStep(QStringLiteral("Tick"), TStepName::ActionAndBand,
-               [&] { Work.SetSelected(static_cast<std::size_t>(row), ticked); });
+    RecordStep(QStringLiteral("Tick"), TStepNaming::ActionAndBand, [&] {
+        Send([&](TWorkingSet& work) { work.SetSelected(static_cast<std::size_t>(row), ticked); });
+    });
 }
 
 void TForm1::RefreshBandList() {

@@ -2,15 +2,15 @@
 
 #include "TEdit.h"
 #include "TFiltersPage.h"
-#include "TPlanCommand.h"
 #include "TUpDown.h"
 #include "TVirtualListView.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QMenu>
+#include <QRadioButton>
 #include <QScopeGuard>
-#include <QUndoStack>
 
 namespace tarnwick {
 
@@ -27,10 +27,6 @@ enum TTypingBox {
     tbEmissionLimit,
     tbWantedLevel
 };
-
-// Enough to step back through a long session; each step keeps only what it changed, but a
-// load keeps both plans.
-constexpr int UndoLimit = 200;
 
 const char* StepText(int typingBox) {
     switch (typingBox) {
@@ -53,24 +49,19 @@ const char* StepText(int typingBox) {
     }
 }
 
-// "Delete" becomes Delete "40" when the step concerns just that band.
-QString NamedStep(const QString& text, const TPlanChange& change) {
-    const TBands& named = change.After.empty() ? change.Before : change.After;
-    if (named.size() != 1 || change.Before.size() > 1)
-        return text;
-    return QStringLiteral("%1 \"%2\"").arg(text, QString::fromStdString(named.front().Name));
-}
-
 } // namespace
 
 void TForm1::CreateUndo() {
-    UndoStack = new QUndoStack(this);
-    UndoStack->setUndoLimit(UndoLimit);
-    Undo1 = UndoStack->createUndoAction(this);
+    Undo1 = new QAction(this);
     Undo1->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    Redo1 = UndoStack->createRedoAction(this);
+    Redo1 = new QAction(this);
     Redo1->setShortcuts(
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    connect(Undo1, &QAction::triggered, this,
+            [this] { RunGuarded(Dialogs, this, [&] { Document.Undo(); }); });
+    connect(Redo1, &QAction::triggered, this,
+            [this] { RunGuarded(Dialogs, this, [&] { Document.Redo(); }); });
+    ShowUndoActions();
     addAction(Undo1);
     addAction(Redo1);
     PopupMenu1->insertAction(trVFO1, Undo1);
@@ -103,108 +94,103 @@ void TForm1::ShowSettings() {
     Filters->ShowTargets(Work.Targets());
 }
 
-void TForm1::RecordStep(const QString& text, TStepName naming,
+void TForm1::ShowUndoActions() {
+    const TUndoHistory& history = Document.History();
+    const auto caption = [](const char* verb, const std::string& step) {
+        QString text = QString::fromLatin1(verb);
+        if (!step.empty())
+            text += QLatin1Char(' ') + QString::fromStdString(step);
+        return text;
+    };
+    Undo1->setText(caption("Undo", history.UndoText()));
+    Undo1->setEnabled(history.CanUndo());
+    Redo1->setText(caption("Redo", history.RedoText()));
+    Redo1->setEnabled(history.CanRedo());
+}
+
+void TForm1::ShowChoices() {
+    const TSpurView view = Document.View();
+    RadioButton1->setChecked(view == TSpurView::svBoth);
+    RadioButton2->setChecked(view == TSpurView::svRX);
+    RadioButton3->setChecked(view == TSpurView::svTX);
+    AllSpurCheckBox->setChecked(Document.ShowAll());
+    const int sortIndex = static_cast<int>(Document.Sort());
+    if (sortIndex < SortComboBox->count())
+        SortComboBox->setCurrentIndex(sortIndex);
+}
+
+void TForm1::Send(const TDocument::TEditing& editing) {
+    ++Sending;
+    const auto done = qScopeGuard([this] { --Sending; });
+    Document.Edit(editing);
+}
+
+void TForm1::RecordStep(const QString& text, TStepNaming naming,
                         const std::function<void()>& action) {
-    const TBands before = Work.Bands();
-    const TPlanState stateBefore = Work.PlanState();
-    try {
-        action();
-    } catch (...) {
-        // A load that applied a map and then reported a setting it cannot use is undoable too.
-        PushStep(text, naming, before, stateBefore);
-        throw;
-    }
-    PushStep(text, naming, before, stateBefore);
-}
-
-void TForm1::ChangeWorkingSet(const QString& text,
-                              const std::function<void(TWorkingSet&)>& change) {
-    RecordStep(text, TStepName::Action, [&] {
-        change(Work);
-        {
-            Updating = true;
-            const auto done = qScopeGuard([this] { Updating = false; });
-            ShowSettings();
-        }
-        ShowMixerChoices();
-        RefreshBandList();
-    });
-}
-
-void TForm1::PushStep(const QString& text, TStepName naming, const TBands& before,
-                      const TPlanState& stateBefore) {
-    TPlanChange change = MakePlanChange(before, Work.Bands(), stateBefore, Work.PlanState());
-    if (!change.ChangesAnything())
-        return;
-    const QString name = naming == TStepName::ActionAndBand ? NamedStep(text, change) : text;
-    PushCommand(name, std::move(change));
-}
-
-void TForm1::PushCommand(const QString& text, TPlanChange change, int typingBox) {
-    auto* command = new TPlanCommand(
-        text, std::move(change),
-        [this](const TPlanState& state, std::size_t first, std::size_t count, const TBands& bands) {
-            ApplyStep(state, first, count, bands);
-        },
-        typingBox, TypingRun);
-    command->OnFailure = [this](const QString& message) { StepFailed(message); };
-    UndoStack->push(command);
+    ++Sending;
+    const auto done = qScopeGuard([this] { --Sending; });
+    Document.Change(text.toStdString(), naming, [&](TWorkingSet&) { action(); });
 }
 
 // The settings pass of a settings control, and what it changed as a step of typing in it.
 void TForm1::SettingsTyped(int typingBox) {
     if (Updating)
         return;
-    const TPlanState before = Work.PlanState();
-    Edit1Change();
-    if (Work.PlanState() == before)
-        return;
     const bool unit = typingBox == tbGapMode;
-    PushCommand(QString::fromLatin1(StepText(typingBox)),
-                TPlanChange{before, Work.PlanState(), 0, {}, {}}, unit ? -1 : typingBox);
+    ++Sending;
+    const auto done = qScopeGuard([this] { --Sending; });
+    Document.Type(unit ? -1 : typingBox, TypingRun, StepText(typingBox),
+                  [&](TWorkingSet&) { Edit1Change(); });
 }
 
 void TForm1::TargetsTyped(int box, const TTargets& targets) {
     const TPlanState before = Work.PlanState();
-    Work.SetTargets(targets);
+    {
+        ++Sending;
+        const auto done = qScopeGuard([this] { --Sending; });
+        Document.Type(tbRejection + box, TypingRun, StepText(tbRejection + box),
+                      [&](TWorkingSet& work) { work.SetTargets(targets); });
+    }
     if (Work.PlanState() == before)
         return;
-    const int typingBox = tbRejection + box;
-    PushCommand(QString::fromLatin1(StepText(typingBox)),
-                TPlanChange{before, Work.PlanState(), 0, {}, {}}, typingBox);
     FillFilterColumn(); // the requirements, so the verdicts, follow the targets
     AutoRecalc();
 }
 
-void TForm1::ApplyStep(const TPlanState& state, std::size_t first, std::size_t count,
-                       const TBands& bands) {
-    // Fails before anything changes, so a failed step leaves the working set as it was.
-    Work.Restore(state, first, count, bands);
-    // The step is back in place; what goes wrong in showing it is reported as any failure.
+// What undo, redo, another window or a script changed: shown as the window shows its own
+// edits. A step that could not be put back has been reported by whoever asked for it.
+void TForm1::DocumentChanged(const TDocumentNotice& notice) {
+    if (notice.Touches(dcHistory))
+        ShowUndoActions();
+    if (Sending > 0)
+        return;
     RunGuarded(Dialogs, this, [&] {
-        {
-            Updating = true;
-            const auto done = qScopeGuard([this] { Updating = false; });
-            ShowSettings();
+        if (notice.Touches(dcPlan)) {
+            {
+                Updating = true;
+                const auto done = qScopeGuard([this] { Updating = false; });
+                ShowSettings();
+            }
+            ShowMixerChoices();
+            if (!notice.Touches(dcBands | dcFilters)) {
+                Edit1Change();
+            } else {
+                RefreshBandList();
+                // The band that came back is shown selected.
+                if (notice.BroughtBack)
+                    ListView1->selectRow(static_cast<int>(*notice.BroughtBack));
+            }
         }
-        ShowMixerChoices();
-        if (count == 0 && bands.empty()) {
+        if (notice.Touches(dcChoices)) {
+            {
+                Updating = true;
+                const auto done = qScopeGuard([this] { Updating = false; });
+                ShowChoices();
+            }
+            DropStaleRanking();
             Edit1Change();
-            return;
         }
-        RefreshBandList();
-        // The band that came back is shown selected.
-        if (!bands.empty())
-            ListView1->selectRow(static_cast<int>(first));
     });
-}
-
-// A step that cannot be put back leaves the history behind it meaningless: it is reported and
-// the history cleared once the stack has finished its own work, so the window and the stack
-// agree again.
-void TForm1::StepFailed(const QString& message) {
-    Dialogs.ShowError(this, message);
-    QMetaObject::invokeMethod(UndoStack, &QUndoStack::clear, Qt::QueuedConnection);
 }
 
 } // namespace tarnwick
