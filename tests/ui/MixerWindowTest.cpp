@@ -473,6 +473,21 @@ TEST_F(MixerWindowTest, ScanLevelWeightingOnlyWithATable) {
     EXPECT_TRUE(Scan()->RadioButton4->isChecked());
 }
 
+// The Scan IF window's Weight by is the document's weighting: a choice in either shows in
+// the other, and a table taken away switches both to Order.
+TEST_F(MixerWindowTest, ScanWeightingIsTheDocumentsWeighting) {
+    Open();
+    SetTable(SmallMixer());
+    QTest::mouseClick(Scan()->RadioButton5, Qt::LeftButton);
+    EXPECT_EQ(Document.Weighting(), TWeighting::wtCount);
+    Document.SetWeighting(TWeighting::wtPoles);
+    EXPECT_TRUE(Scan()->RadioButton7->isChecked());
+
+    SetTable(std::nullopt);
+    EXPECT_TRUE(Scan()->RadioButton4->isChecked());
+    EXPECT_EQ(Document.Weighting(), TWeighting::wtOrder);
+}
+
 // Filter poles rank the IFs by the filters the bands need: whole counts, the best first, the
 // working set's own score at its IF.
 TEST_F(MixerWindowTest, ScanFilterPolesWeightingOnlyWithATable) {

@@ -134,8 +134,7 @@ TForm1::TForm1(TDialogs& dialogs, TDocument& document, const TDefaultMapPlace& m
     CreateLandscapePage();
     CreateFiltersPage();
     RunGuarded(Dialogs, this, [this] { FormCreate(); });
-    Form3 = new TForm3(Dialogs, *this, *this);
-    FollowScanWeighting();
+    Form3 = new TForm3(Dialogs, *this, *this, Document);
 }
 
 TForm1::~TForm1() {

@@ -227,10 +227,6 @@ class TForm1 : public QWidget, public TScanHost {
 
     // What the Scan IF window reads and sets.
     TScanSeed ScanSeed() const override;
-    const TBands& ScanPlan() const override;
-    const std::optional<TMixer>& ScanMixer() const override;
-    const TTargets& ScanTargets() const override;
-    std::uint64_t PlanRevision() const override;
     void UseIF(std::int32_t ifKHz) override;
     // The Scan IF window's ranking, marked on the landscape.
     void RankingShown(std::span<const TRankEntry> ranking) override;
@@ -284,7 +280,6 @@ class TForm1 : public QWidget, public TScanHost {
     void CreateBandChartView();
     void CreateLevelLegend();
     void CreateLandscapePage();
-    void FollowScanWeighting();
     void DropStaleRanking();
     void ShowPopupMenu4(const QPoint& global);
     void CreateFiltersPage();

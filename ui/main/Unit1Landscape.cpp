@@ -97,15 +97,6 @@ void TForm1::CreateLandscapePage() {
     connect(Savelandscapedata1, &QAction::triggered, this, Guard(&TForm1::Savelandscapedata1Click));
 }
 
-// The Scan IF window's Weight by is the document's weighting: the landscape scores as its
-// sweep does, and a change recomputes the page as a setting does (DocumentChanged).
-void TForm1::FollowScanWeighting() {
-    Send([&](TWorkingSet& work) { work.SetWeighting(Form3->Weighting()); });
-    connect(Form3, &TForm3::WeightingChanged, this, [this] {
-        RunGuarded(Dialogs, this, [&] { Document.SetWeighting(Form3->Weighting()); });
-    });
-}
-
 // Starts the landscape of the page's range for the settings of the moment; the IF line moves
 // at once, the values follow from the background. While a settings box holds no number the last
 // landscape stays, marked as out of date like the other pages.

@@ -55,8 +55,6 @@ void TForm1::ShowMixerChoices() {
             SortComboBox->setCurrentIndex(0);
         SortComboBox->removeItem(SortByLevel);
     }
-    if (Form3)
-        Form3->EnableTableWeightings(hasTable);
     DropStaleRanking();
 }
 

@@ -47,22 +47,6 @@ TScanSeed TForm1::ScanSeed() const {
     return {CheckedIF(), settings.MaxOrderRX, settings.MaxOrderTX, Work.View()};
 }
 
-const TBands& TForm1::ScanPlan() const {
-    return Work.Bands();
-}
-
-const std::optional<TMixer>& TForm1::ScanMixer() const {
-    return Work.Mixer();
-}
-
-const TTargets& TForm1::ScanTargets() const {
-    return Work.Targets();
-}
-
-std::uint64_t TForm1::PlanRevision() const {
-    return Work.Revision();
-}
-
 void TForm1::UseIF(std::int32_t ifKHz) {
     // The window recalculates only when the text really changes.
     Edit1->setText(QString::number(ifKHz));

@@ -2,7 +2,7 @@
 
 #include "BandPlan.h"
 #include "Ranking.h"
-#include "TWorkingSet.h"
+#include "WorkSettings.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,20 +18,12 @@ struct TScanSeed {
     TSpurView View = TSpurView::svBoth;
 };
 
-// What the Scan IF window asks of the window whose band plan it sweeps: a read-only view of its
-// working set, and two requests; it touches nothing else of that window.
+// What the Scan IF window asks of the main window, beside the document both show: the settings
+// as typed there, and two requests; it touches nothing else of that window.
 class TScanHost {
   public:
     // Fails (TError) when the IF in use is no integer.
     virtual TScanSeed ScanSeed() const = 0;
-    // The band plan a sweep runs over, as the working set last limited it.
-    virtual const TBands& ScanPlan() const = 0;
-    // The mixer spur table a sweep weighs levels with; none without a table.
-    virtual const std::optional<TMixer>& ScanMixer() const = 0;
-    // What the bands' filters must achieve, for the poles weighting.
-    virtual const TTargets& ScanTargets() const = 0;
-    // Changes whenever the plan or its table changes (TWorkingSet::Revision).
-    virtual std::uint64_t PlanRevision() const = 0;
     // Makes ifKHz the IF in use, as if the user had typed it.
     virtual void UseIF(std::int32_t ifKHz) = 0;
     // The newest ranking, for marking its ranges elsewhere.

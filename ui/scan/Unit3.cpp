@@ -84,10 +84,10 @@ int CaptionedWidth(const QRadioButton& button) {
 
 } // namespace
 
-TForm3::TForm3(TDialogs& dialogs, QWidget& mainWindow, TScanHost& host)
+TForm3::TForm3(TDialogs& dialogs, QWidget& mainWindow, TScanHost& host, TDocument& document)
     : QWidget(&mainWindow, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
                                Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      Dialogs(dialogs), MainWindow(mainWindow), Host(host) {
+      Dialogs(dialogs), MainWindow(mainWindow), Host(host), Document(document) {
     setWindowTitle(QStringLiteral("Scan IF"));
     setFont(FormFont(11));
     setAutoFillBackground(true);
@@ -99,6 +99,36 @@ TForm3::TForm3(TDialogs& dialogs, QWidget& mainWindow, TScanHost& host)
     connect(ListView1, &TVirtualListView::DblClick, this, Guard(&TForm3::ListView1DblClick));
     // Closing the main window ends the program, which a running sweep must not hold up.
     MainWindow.installEventFilter(this);
+    Listening = Document.Subscribe([this](const TDocumentNotice& notice) {
+        RunGuarded(Dialogs, this, [&] { DocumentChanged(notice); });
+    });
+}
+
+void TForm3::DocumentChanged(const TDocumentNotice& notice) {
+    if (notice.Touches(dcTable))
+        EnableTableWeightings(Document.Work().Mixer().has_value());
+    if (notice.Touches(dcChoices))
+        ShowWeighting();
+}
+
+void TForm3::ShowWeighting() {
+    switch (Document.Weighting()) {
+    case TWeighting::wtCount:
+        RadioButton5->setChecked(true);
+        break;
+    case TWeighting::wtLevel:
+        RadioButton6->setChecked(true);
+        break;
+    case TWeighting::wtPoles:
+        RadioButton7->setChecked(true);
+        break;
+    case TWeighting::wtShortfall:
+        RadioButton8->setChecked(true);
+        break;
+    default:
+        RadioButton4->setChecked(true);
+        break;
+    }
 }
 
 // Created in keyboard order: the Weight by strip comes last although it sits above the button.
@@ -207,10 +237,11 @@ void TForm3::CreateWeightByStrip() {
          {RadioButton4, RadioButton5, RadioButton6, RadioButton7, RadioButton8}) {
         connect(button, &QRadioButton::toggled, this, [this](bool checked) {
             if (checked)
-                emit WeightingChanged();
+                RunGuarded(Dialogs, this, [&] { Document.SetWeighting(Weighting()); });
         });
     }
-    EnableTableWeightings(Host.ScanMixer().has_value());
+    EnableTableWeightings(Document.Work().Mixer().has_value());
+    ShowWeighting();
 }
 
 void TForm3::EnableTableWeightings(bool enable) {
@@ -313,8 +344,8 @@ TScanSettings TForm3::ReadSettings() const {
     settings.WeightByLevel = Weighting() == TWeighting::wtLevel;
     settings.WeightByPoles = Weighting() == TWeighting::wtPoles;
     settings.WeightByShortfall = Weighting() == TWeighting::wtShortfall;
-    settings.Mixer = Host.ScanMixer();
-    settings.Targets = Host.ScanTargets();
+    settings.Mixer = Document.Work().Mixer();
+    settings.Targets = Document.Work().Targets();
     return settings;
 }
 
@@ -336,7 +367,7 @@ void TForm3::Button1Click() {
     const TScanSettings settings = ReadSettings();
     // The plan is not copied: a change made during the sweep applies from the next IF on, and
     // the ranking then says that it mixes plans.
-    const std::uint64_t revision = Host.PlanRevision();
+    const std::uint64_t revision = Document.Work().Revision();
     ShowPlanChanged(false);
     TScanHooks hooks;
     hooks.Progress = [this](std::int32_t ifKHz) {
@@ -349,8 +380,8 @@ void TForm3::Button1Click() {
         QCoreApplication::processEvents();
         return StopRequested;
     };
-    ScanIFRange(Host.ScanPlan(), settings, hooks);
-    ShowPlanChanged(Host.PlanRevision() != revision);
+    ScanIFRange(Document.Work().Bands(), settings, hooks);
+    ShowPlanChanged(Document.Work().Revision() != revision);
 }
 
 void TForm3::StopClick() {
@@ -377,7 +408,7 @@ void TForm3::ShowRanking(const TRanking& ranking, TWeighting weighting) {
 // A row whose IF leaves some band without a positive LO stays in its place, greyed, and its tip
 // names those bands, as the plan stands when the row is made.
 QString TForm3::PlanFailureTip(int ifKHz) const {
-    return NoPositiveLOTip(Host.ScanPlan(), ifKHz);
+    return NoPositiveLOTip(Document.Work().Bands(), ifKHz);
 }
 
 void TForm3::ListView1DblClick() {

@@ -4,6 +4,7 @@
 #include "QualityScore.h"
 #include "Ranking.h"
 #include "ScanSettings.h"
+#include "TDocument.h"
 #include "TScanHost.h"
 
 #include <QWidget>
@@ -21,17 +22,18 @@ class TRankingListModel;
 class TVirtualListView;
 class TUpDown;
 
-// The Scan IF window: sweeps a range of IFs over the main window's band plan, ranks them and
-// puts a chosen IF back into the main window, all through the main window's TScanHost. A tool
+// The Scan IF window: sweeps a range of IFs over the document's band plan, ranks them and puts
+// a chosen IF back into the main window through its TScanHost. Its Weight by is the document's
+// weighting, which the landscape scores with too. A tool
 // window of the main window that stays on top; closing it only hides it, and it lives as long as
 // the main window.
 class TForm3 : public QWidget {
     Q_OBJECT
 
   public:
-    // Created hidden, placed beside mainWindow, which is also host. Failures of its handlers go
-    // to dialogs' error box.
-    TForm3(TDialogs& dialogs, QWidget& mainWindow, TScanHost& host);
+    // Created hidden, placed beside mainWindow, which is also host, showing document. Failures
+    // of its handlers go to dialogs' error box.
+    TForm3(TDialogs& dialogs, QWidget& mainWindow, TScanHost& host, TDocument& document);
 
     // Controls in keyboard order; the Weight by strip comes last.
     QLabel* Label1 = nullptr;
@@ -76,16 +78,8 @@ class TForm3 : public QWidget {
     void ShowRanking(const TRanking& ranking, TWeighting weighting);
     void ShowRanking(const TRanking& ranking, bool weightByOrder);
 
-    // Offers the weightings that need a mixer spur table (Level, Filter poles, Shortfall) or takes
-    // them away (then weighting by order); without them the Weight by strip is exactly Order and
-    // Count.
-    void EnableTableWeightings(bool enable);
     // The Weight by choice of the moment.
     TWeighting Weighting() const;
-
-  signals:
-    // Another Weight by button was chosen.
-    void WeightingChanged();
 
     // Each handler may fail by throwing TError; the connections show its message and go on.
   public slots:
@@ -104,6 +98,13 @@ class TForm3 : public QWidget {
   private:
     void CreateControls();
     void CreateWeightByStrip();
+    // Offers the weightings that need a mixer spur table (Level, Filter poles, Shortfall) or takes
+    // them away (then the document weighs by order); without them the Weight by strip is exactly
+    // Order and Count.
+    void EnableTableWeightings(bool enable);
+    // Checks the button of the document's weighting.
+    void ShowWeighting();
+    void DocumentChanged(const TDocumentNotice& notice);
     void CreatePlanChangedNote();
     void CreateOrderChecks();
     // Marks an order box that holds no number and says so under the ranking.
@@ -127,6 +128,8 @@ class TForm3 : public QWidget {
     TDialogs& Dialogs;
     QWidget& MainWindow;
     TScanHost& Host;
+    TDocument& Document;
+    TDocument::TSubscription Listening;
     TRankingListModel* RankingRows = nullptr;
     QMetaObject::Connection Button1Connection;
     bool Running = false;
