@@ -8,17 +8,18 @@
 
 namespace tarnwick {
 
-TLandscape CliLandscape(const TBands& bands, const TScanSettings& settings, std::int32_t jobs) {
+TLandscape CliLandscape(const TSweepJob& sweep, std::int32_t jobs) {
     // Before the bar, so that a refused range leaves no trace of one.
-    CheckLandscapeRange(settings);
+    sweep.CheckLandscapeRange();
+    const TIFRange range = sweep.Range();
     TProgressBar bar(std::cerr, isatty(STDERR_FILENO) != 0);
     TLandscapeRun run;
     run.Jobs = jobs;
     run.Progress = [&](std::int64_t done, std::int64_t total) {
-        bar.Show(done, total, settings.StartIF + done - 1);
+        bar.Show(done, total, range.FirstIF + done - 1);
     };
     // Nothing cancels it, so there is always a result.
-    return *ComputeLandscape(bands, settings, run);
+    return *sweep.Landscape(run);
 }
 
 } // namespace tarnwick

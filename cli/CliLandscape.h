@@ -1,13 +1,13 @@
 #pragma once
 
-#include "Landscape.h"
+#include "SweepJob.h"
 
 #include <cstdint>
 
 namespace tarnwick {
 
-// The landscape of the settings' range on `jobs` threads, with the sweep's progress bar on a
+// The landscape of the sweep's range on `jobs` threads, with the sweep's progress bar on a
 // terminal. Fails with the range's messages (CheckLandscapeRange).
-TLandscape CliLandscape(const TBands& bands, const TScanSettings& settings, std::int32_t jobs);
+TLandscape CliLandscape(const TSweepJob& sweep, std::int32_t jobs);
 
 } // namespace tarnwick

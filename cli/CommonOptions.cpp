@@ -2,10 +2,12 @@
 
 #include "MixerTable.h"
 #include "NumberFormat.h"
+#include "OptionWords.h"
 #include "TextConvert.h"
 
 #include <CLI/CLI.hpp>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <vector>
@@ -86,6 +88,14 @@ void AddChoice(CLI::App& command, const std::string& name, const std::string& ty
         ->check(CLI::IsMember(names));
 }
 
+template <typename T, std::size_t Count>
+std::map<std::string, T> WordMap(const std::array<TOptionWord<T>, Count>& words) {
+    std::map<std::string, T> map;
+    for (const TOptionWord<T>& word : words)
+        map.emplace(word.Word, word.Value);
+    return map;
+}
+
 } // namespace
 
 void AddCommonOptions(CLI::App& command, TCommonOptions& options) {
@@ -102,8 +112,7 @@ void AddCommonOptions(CLI::App& command, TCommonOptions& options) {
         command, "--gap-unit", "UNIT", {{"percent", gmPercent}, {"khz", gmKHz}},
         [&options](std::int32_t mode) { options.GapMode = mode; }, "unit of the gap");
     AddChoice<TSpurView>(
-        command, "--view", "VIEW",
-        {{"both", TSpurView::svBoth}, {"rx", TSpurView::svRX}, {"tx", TSpurView::svTX}},
+        command, "--view", "VIEW", WordMap(ViewWords),
         [&options](TSpurView view) { options.View = view; },
         "receive spurs and transmit products, receive only or transmit only (default both)");
     AddMixerOptions(command, options);

@@ -5,6 +5,7 @@
 #include "JsonOutput.h"
 #include "LandscapeDataFile.h"
 #include "LandscapeImageOutput.h"
+#include "ResultFiles.h"
 #include "SweepOptions.h"
 #include "TextConvert.h"
 
@@ -60,16 +61,15 @@ TLandscapeTitle TitleOf(const std::string& mapFile, const TWorkingSet& work,
 
 void WriteLandscape(const TLandscapeOptions& options, std::ostream& out, std::ostream& err) {
     TWorkingSet work = WorkingSetOf(options.Sweep.Common);
-    const TScanSettings settings = SweepSettings(options.Sweep, work, TDefaultRange::Landscape);
+    const TSweepJob sweep = SweepOf(options.Sweep, work, TSweepKind::skLandscape);
     WarnOfBandsWithFMinAboveFMax(work.Bands(), err);
-    const TLandscape landscape = CliLandscape(work.Bands(), settings, options.Sweep.Jobs);
+    const TLandscape landscape = CliLandscape(sweep, options.Sweep.Jobs);
     if (!options.Output.empty()) {
         if (IsDataName(options.Output))
-            SaveLandscapeData(options.Output, landscape.FirstIF, landscape.Quality,
-                              landscape.Feasible);
+            SaveLandscapeDataFile(options.Output, landscape);
         else
-            SaveLandscapeImageFile(options.Output, landscape, work.Settings().IFKHz, settings,
-                                   TitleOf(options.Sweep.Common.MapFile, work, settings));
+            SaveLandscapeImageFile(options.Output, landscape, work.Settings().IFKHz, sweep,
+                                   TitleOf(options.Sweep.Common.MapFile, work, sweep.Settings()));
     } else if (options.Json) {
         WriteJsonArray(out, landscape.Count(), [&](std::int64_t i) {
             const auto index = static_cast<std::size_t>(i);

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "Landscape.h"
 #include "LandscapeImage.h"
-#include "ScanSettings.h"
+#include "SweepJob.h"
 
 #include <string>
 
@@ -13,7 +12,7 @@ namespace tarnwick {
 // the calculation as a line and the range's 32 best entries marked, the title above it. The file
 // is replaced in one step; fails with TError and leaves any previous file whole.
 void SaveLandscapeImageFile(const std::string& fileName, const TLandscape& landscape,
-                            std::int32_t ifKHz, const TScanSettings& settings,
+                            std::int32_t ifKHz, const TSweepJob& sweep,
                             const TLandscapeTitle& title);
 
 } // namespace tarnwick

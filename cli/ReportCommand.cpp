@@ -1,6 +1,7 @@
 #include "CliCommand.h"
 #include "CommonOptions.h"
 #include "JsonOutput.h"
+#include "OptionWords.h"
 #include "SpurListFile.h"
 #include "SpurReport.h"
 #include "WorkingSetOptions.h"
@@ -34,9 +35,13 @@ nlohmann::ordered_json RowJson(const TSpurListRow& cells) {
 
 void WriteReport(const TReportOptions& options, std::ostream& out) {
     TWorkingSet work = WorkingSetOf(options.Common);
-    if (options.Sort == TReportSort::rsLevel && !work.Mixer())
-        throw TUsageError("--sort level needs a mixer spur table: --mixer FILE or a map with a "
-                          "[Mixer] section");
+    try {
+        CheckTableFor(options.Sort, work.Mixer().has_value());
+    } catch (const TNeedsMixerTable& refused) {
+        throw TUsageError("--sort " + refused.Word() +
+                          " needs a mixer spur table: --mixer FILE or a map with a [Mixer] "
+                          "section");
+    }
     work.SetShowAll(options.ShowAll);
     work.SetSort(options.Sort);
     std::vector<TSpurListRow> rows;
@@ -67,13 +72,11 @@ void AddReportCommand(CLI::App& app, TCommandAction& action) {
         ->add_option_function<std::string>(
             "--sort",
             [options](const std::string& key) {
-                options->Sort = key == "order"   ? TReportSort::rsOrder
-                                : key == "level" ? TReportSort::rsLevel
-                                                 : TReportSort::rsFrequency;
+                options->Sort = ValueOfWord(SortWords, key).value_or(TReportSort::rsFrequency);
             },
             "row order (default frequency; level: strongest first, needs a mixer spur table)")
         ->type_name("KEY")
-        ->check(CLI::IsMember({"frequency", "order", "level"}));
+        ->check(CLI::IsMember(WordsOf(SortWords)));
     command->add_flag("--json", options->Json, "write a JSON array of objects instead");
     command->callback([options, &action] {
         action = [options](std::ostream& out, std::ostream&) { WriteReport(*options, out); };

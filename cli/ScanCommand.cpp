@@ -1,10 +1,7 @@
 #include "BandWarnings.h"
 #include "CliCommand.h"
-#include "Landscape.h"
 #include "NumberFormat.h"
-#include "ParallelScan.h"
 #include "ProgressBar.h"
-#include "ScanIFRange.h"
 #include "SweepOptions.h"
 #include "TextConvert.h"
 #include "WorkingSetOptions.h"
@@ -18,26 +15,27 @@ namespace tarnwick {
 
 namespace {
 
-TRanking Sweep(const TBands& bands, const TScanSettings& settings, std::int32_t jobs) {
+TRanking Sweep(const TSweepJob& sweep, std::int32_t jobs) {
     TProgressBar bar(std::cerr, isatty(STDERR_FILENO) != 0);
+    const TScanSettings& settings = sweep.Settings();
     if (jobs == 1) {
         TScanHooks hooks;
         hooks.Progress = [&](std::int32_t ifKHz) {
             bar.Show(ifKHz - std::int64_t{settings.StartIF}, settings.IFCount(), ifKHz);
         };
-        return ScanIFRange(bands, settings, hooks);
+        return sweep.Scan(hooks);
     }
-    return ScanIFRangeParallel(bands, settings, jobs, [&](std::int64_t done, std::int64_t total) {
+    return sweep.Scan(jobs, [&](std::int64_t done, std::int64_t total) {
         bar.Show(done, total, settings.StartIF + done - 1);
     });
 }
 
 void WriteScan(const TSweepOptions& options, std::ostream& out, std::ostream& err) {
     TWorkingSet work = WorkingSetOf(options.Common);
-    const TScanSettings settings = SweepSettings(options, work, TDefaultRange::Sweep);
-    CheckLandscapeRange(settings);
+    const TSweepJob sweep = SweepOf(options, work, TSweepKind::skScan);
+    sweep.CheckLandscapeRange();
     WarnOfBandsWithFMinAboveFMax(work.Bands(), err);
-    const TRanking ranking = Sweep(work.Bands(), settings, options.Jobs);
+    const TRanking ranking = Sweep(sweep, options.Jobs);
     for (const TRankEntry& entry : ranking.Entries())
         out << entry.FirstIF << '\t' << entry.LastIF << '\t' << RoundTrip(entry.Quality) << '\n';
 }

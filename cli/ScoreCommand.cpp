@@ -18,9 +18,9 @@ struct TScoreOptions {
 
 void WriteScore(const TScoreOptions& options, std::ostream& out, std::ostream& err) {
     TWorkingSet work = WorkingSetOf(options.Common);
-    ScoreSettings(work, options.Weight); // the working set takes the weighting asked for
+    const TWeighting weighting = ChosenWeighting(work, options.Weight);
     WarnOfBandsWithFMinAboveFMax(work.Bands(), err);
-    out << RoundTrip(work.Score()) << '\n';
+    out << RoundTrip(work.Score(weighting)) << '\n';
 }
 
 } // namespace

@@ -8,11 +8,7 @@ void AddWeightOptions(CLI::App& command, TWeightOptions& options) {
         .add_option_function<std::string>(
             "--weight",
             [&options](const std::string& word) {
-                options.Weight = word == "level"       ? TWeighting::wtLevel
-                                 : word == "poles"     ? TWeighting::wtPoles
-                                 : word == "shortfall" ? TWeighting::wtShortfall
-                                 : word == "count"     ? TWeighting::wtCount
-                                                       : TWeighting::wtOrder;
+                options.Weight = ValueOfWord(WeightingWords, word).value_or(TWeighting::wtOrder);
             },
             "order: the sum of 1/order (default); count: the number of receive kHz and "
             "transmit runs; level: the total power of the spurs, sum of 10^(L/10) over their "
@@ -22,23 +18,21 @@ void AddWeightOptions(CLI::App& command, TWeightOptions& options) {
             "leave short of what the entries require, summed (a band without a filter rejects "
             "nothing; needs a mixer spur table)")
         ->type_name("WEIGHT")
-        ->check(CLI::IsMember({"order", "count", "level", "poles", "shortfall"}))
+        ->check(CLI::IsMember(WordsOf(WeightingWords)))
         ->excludes(count);
 }
 
-TScanSettings ScoreSettings(TWorkingSet& work, const TWeightOptions& options) {
+TWeighting ChosenWeighting(const TWorkingSet& work, const TWeightOptions& options) {
     const TWeighting weighting =
         options.Count ? TWeighting::wtCount : options.Weight.value_or(TWeighting::wtOrder);
-    const char* name = weighting == TWeighting::wtLevel       ? "level"
-                       : weighting == TWeighting::wtPoles     ? "poles"
-                       : weighting == TWeighting::wtShortfall ? "shortfall"
-                                                              : nullptr;
-    if (name && !work.Mixer())
-        throw TUsageError(std::string("--weight ") + name +
+    try {
+        CheckTableFor(weighting, work.Mixer().has_value());
+    } catch (const TNeedsMixerTable& refused) {
+        throw TUsageError("--weight " + refused.Word() +
                           " needs a mixer spur table: --mixer FILE or a map with a [Mixer] "
                           "section");
-    work.SetWeighting(weighting);
-    return work.ScoreSettings();
+    }
+    return weighting;
 }
 
 } // namespace tarnwick

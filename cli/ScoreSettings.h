@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ScanSettings.h"
+#include "QualityScore.h"
 #include "WorkingSetOptions.h"
 
 #include <CLI/CLI.hpp>
@@ -21,9 +21,8 @@ struct TWeightOptions {
 
 void AddWeightOptions(CLI::App& command, TWeightOptions& options);
 
-// What score and scan weigh: the working set's orders, view and mixer table with the weighting
-// the options ask for, which becomes the working set's. The IF range is left to the sweep. Level
-// weighting without a mixer table is bad usage (TUsageError).
-TScanSettings ScoreSettings(TWorkingSet& work, const TWeightOptions& options);
+// The weighting the options ask for. One that needs a mixer table without one is bad usage
+// (TUsageError).
+TWeighting ChosenWeighting(const TWorkingSet& work, const TWeightOptions& options);
 
 } // namespace tarnwick

@@ -2,7 +2,6 @@
 #include "CommonOptions.h"
 #include "JsonOutput.h"
 #include "NumberFormat.h"
-#include "SpurLevel.h"
 #include "WorkingSetOptions.h"
 
 #include <memory>
@@ -36,21 +35,21 @@ void WriteSpurs(const TSpursOptions& options, std::ostream& out) {
     TWorkingSet work = WorkingSetOf(options.Common);
     const std::shared_ptr<const TCalculation> calculation = work.Calculation();
     const TSpurs& spurs = calculation->Spurs;
-    const TMixer* mixer = calculation->MixerInUse();
+    const bool withTable = calculation->MixerInUse() != nullptr;
     if (options.Json) {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
         for (const TSpur& s : spurs) {
             list.push_back(SpurJson(s));
-            if (mixer)
-                list.back()["Level"] = SpurLevel(*mixer, s);
+            if (withTable)
+                list.back()["Level"] = calculation->LevelOf(s);
         }
         WriteJson(out, list);
         return;
     }
     for (const TSpur& s : spurs) {
         out << SpurLine(s);
-        if (mixer)
-            out << '\t' << RoundTrip(SpurLevel(*mixer, s));
+        if (withTable)
+            out << '\t' << RoundTrip(calculation->LevelOf(s));
         out << '\n';
     }
 }

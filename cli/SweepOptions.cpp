@@ -1,6 +1,5 @@
 #include "SweepOptions.h"
 
-#include "LandscapeRange.h"
 #include "ScoreSettings.h"
 
 namespace tarnwick {
@@ -26,16 +25,11 @@ void AddSweepOptions(CLI::App& command, TSweepOptions& options, const std::strin
         ->check(CLI::Range(1, MaxJobs));
 }
 
-TScanSettings SweepSettings(const TSweepOptions& options, TWorkingSet& work,
-                            TDefaultRange defaultRange) {
-    const std::int32_t ifKHz = work.Settings().IFKHz;
-    const std::pair<std::int32_t, std::int32_t> around = defaultRange == TDefaultRange::Landscape
-                                                             ? LandscapeRangeAround(ifKHz)
-                                                             : SweepRangeAround(ifKHz);
-    TScanSettings settings = ScoreSettings(work, options.Weight);
-    settings.StartIF = options.From.value_or(around.first);
-    settings.StopIF = options.To.value_or(around.second);
-    return settings;
+TSweepJob SweepOf(const TSweepOptions& options, const TWorkingSet& work, TSweepKind kind) {
+    const TWeighting weighting = ChosenWeighting(work, options.Weight);
+    const TIFRange around = work.DefaultRange(kind);
+    return work.Sweep({options.From.value_or(around.FirstIF), options.To.value_or(around.LastIF)},
+                      weighting);
 }
 
 } // namespace tarnwick

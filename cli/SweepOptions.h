@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CommonOptions.h"
-#include "ScanSettings.h"
 #include "ScoreSettings.h"
 #include "WorkingSetOptions.h"
 
@@ -26,14 +25,9 @@ struct TSweepOptions {
 // the same for any number of threads).
 void AddSweepOptions(CLI::App& command, TSweepOptions& options, const std::string& jobsHelp);
 
-// The range a sweep takes when none is given: the Scan IF window's IF - 500 .. IF + 500 kHz (held
-// within the 32-bit range), or the IF Landscape page's, whose ends also keep off 0.
-enum class TDefaultRange { Sweep, Landscape };
-
-// The sweep's settings: the working set's orders and view, the weighting, and the range given,
-// by default the one around the working set's IF. Level weighting without a mixer table is bad
-// usage (TUsageError).
-TScanSettings SweepSettings(const TSweepOptions& options, TWorkingSet& work,
-                            TDefaultRange defaultRange);
+// The sweep the options ask for: the working set's plan, orders and view, the weighting, and the
+// range given, by default that sweep kind's around the working set's IF. A weighting that needs
+// a mixer table without one is bad usage (TUsageError).
+TSweepJob SweepOf(const TSweepOptions& options, const TWorkingSet& work, TSweepKind kind);
 
 } // namespace tarnwick

@@ -1,9 +1,7 @@
 #include "WorkingSetOptions.h"
 
-#include "BandMapFile.h"
-#include "BuiltInPlan.h"
 #include "FilterOption.h"
-#include "MixerTableFile.h"
+#include "PlanFiles.h"
 #include "TextConvert.h"
 
 #include <string>
@@ -14,22 +12,20 @@ namespace {
 
 TBandMap LoadMap(const std::string& fileName) {
     if (fileName.empty())
-        return TBandMap{TMapSettings{}, BuiltInPlan()};
-    return ReadExistingBandsMap(fileName);
+        return BuiltInMap();
+    return OpenExistingMapFile(fileName);
 }
 
 bool LevelOptionGiven(const TCommonOptions& options) {
     return options.RefLevel || options.RxLevel || options.TxLevel || options.Floor || options.Limit;
 }
 
-std::optional<TMixer> PrepareMixer(const TCommonOptions& options, std::optional<TMixer> mixer) {
-    if (!options.MixerFile.empty()) {
-        TMixerTable table = ReadMixerTable(
-            options.MixerFile, options.MixerTranspose ? TTableRows::trLO : TTableRows::trSignal);
-        if (!mixer)
-            mixer.emplace();
-        mixer->Table = std::move(table);
-    }
+// The mixer of the working set after the table file and the level options.
+std::optional<TMixer> PrepareMixer(const TCommonOptions& options, TWorkingSet& work) {
+    if (!options.MixerFile.empty())
+        work.SetMixerTable(OpenMixerTableFile(
+            options.MixerFile, options.MixerTranspose ? TTableRows::trLO : TTableRows::trSignal));
+    std::optional<TMixer> mixer = work.Mixer();
     if (!mixer) {
         if (LevelOptionGiven(options))
             throw TUsageError("the level options need a mixer spur table: --mixer FILE or a map "
@@ -76,7 +72,7 @@ TWorkingSet WorkingSetOf(const TCommonOptions& options) {
 
     TWorkingSet work;
     work.Load(std::move(map), options.MapFile);
-    work.SetMixer(PrepareMixer(options, work.Mixer()));
+    work.SetMixer(PrepareMixer(options, work));
     work.SetView(options.View);
     work.SetTargets(TargetsOf(options, work.Targets()));
     for (const std::string& filter : options.Filters)

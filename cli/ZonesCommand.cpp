@@ -20,10 +20,10 @@ struct TZonesOptions {
 
 void WriteZones(const TZonesOptions& options, std::ostream& out, std::ostream& err) {
     TWorkingSet work = WorkingSetOf(options.Sweep.Common);
-    const TScanSettings settings = SweepSettings(options.Sweep, work, TDefaultRange::Landscape);
+    const TSweepJob sweep = SweepOf(options.Sweep, work, TSweepKind::skLandscape);
     WarnOfBandsWithFMinAboveFMax(work.Bands(), err);
-    const std::vector<TZone> zones = LandscapeZones(
-        CliLandscape(work.Bands(), settings, options.Sweep.Jobs), options.MaxQuality, options.Any);
+    const std::vector<TZone> zones =
+        ZonesOf(CliLandscape(sweep, options.Sweep.Jobs), options.MaxQuality, options.Any);
     if (options.Json) {
         WriteJsonArray(out, static_cast<std::int64_t>(zones.size()), [&](std::int64_t i) {
             const TZone& zone = zones[static_cast<std::size_t>(i)];

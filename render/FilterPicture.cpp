@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace tarnwick {
 
@@ -31,15 +32,15 @@ std::vector<double> LogSpaced(double lo, double hi, int count) {
 } // namespace
 
 TFilterPicture FilterPictureOf(const TFilterRequirements& requirements, const TBands& bands,
-                               std::int32_t band) {
+                               std::int32_t band, TMask rxMask, TMask txMask) {
     TFilterPicture picture;
     const TBand& shown = bands.at(static_cast<std::size_t>(band));
     const TPassband guard = GuardRangeOf(shown);
     if (guard.P1 > 0 && guard.P1 < guard.P2)
         picture.GuardRange = guard;
     picture.Passband = PassbandOf(shown);
-    picture.RxMask = BandMask(requirements, bands, band, true);
-    picture.TxMask = BandMask(requirements, bands, band, false);
+    picture.RxMask = std::move(rxMask);
+    picture.TxMask = std::move(txMask);
     for (const TBandFilterNeeds& needs : requirements.Bands) {
         if (needs.Band == band && picture.Passband) {
             picture.RxPoles = DrawnPoles(needs.Rx);

@@ -44,9 +44,9 @@ struct TFilterPicture {
 };
 
 // The picture of band `band` (its index in the plan) of the requirements worked out for these
-// bands.
+// bands, with the masks of its receive and transmit sides as given.
 TFilterPicture FilterPictureOf(const TFilterRequirements& requirements, const TBands& bands,
-                               std::int32_t band);
+                               std::int32_t band, TMask rxMask, TMask txMask);
 
 // A mask as a step curve through (frequency MHz, dB) points, from 0 dB up and back to 0 dB at
 // each stretch; touching stretches step straight from one level to the next, and a stretch of

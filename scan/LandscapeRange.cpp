@@ -1,7 +1,5 @@
 #include "LandscapeRange.h"
 
-#include "ScanSettings.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -15,11 +13,6 @@ std::int32_t LandscapeRangeEnd(double key, bool first) {
     if (whole == 0)
         whole = first ? 1 : -1;
     return whole;
-}
-
-std::pair<std::int32_t, std::int32_t> LandscapeRangeAround(std::int32_t ifKHz) {
-    return {LandscapeRangeEnd(static_cast<double>(ifKHz) - DefaultHalfRange, true),
-            LandscapeRangeEnd(static_cast<double>(ifKHz) + DefaultHalfRange, false)};
 }
 
 } // namespace tarnwick

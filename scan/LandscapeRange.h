@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <utility>
 
 namespace tarnwick {
 
@@ -9,9 +8,5 @@ namespace tarnwick {
 // rounded up, the last down), held within the 32-bit range and kept off 0, which no range may
 // start or end at.
 std::int32_t LandscapeRangeEnd(double key, bool first);
-
-// The landscape's range around an IF when nothing else is said: IF - 500 .. IF + 500 kHz with
-// its ends made as LandscapeRangeEnd makes them (IF 500 gives 1 .. 1000).
-std::pair<std::int32_t, std::int32_t> LandscapeRangeAround(std::int32_t ifKHz);
 
 } // namespace tarnwick

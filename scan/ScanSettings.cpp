@@ -1,6 +1,7 @@
 #include "ScanSettings.h"
 
 #include "IFScorer.h"
+#include "LandscapeRange.h"
 #include "TextConvert.h"
 
 #include <algorithm>
@@ -17,9 +18,13 @@ std::int32_t ClampedKHz(std::int64_t kHz) {
 
 } // namespace
 
-std::pair<std::int32_t, std::int32_t> SweepRangeAround(std::int32_t ifKHz) {
-    return {ClampedKHz(std::int64_t{ifKHz} - DefaultHalfRange),
-            ClampedKHz(std::int64_t{ifKHz} + DefaultHalfRange)};
+std::pair<std::int32_t, std::int32_t> DefaultSweepRange(TSweepKind kind, std::int32_t ifKHz) {
+    const std::int64_t first = std::int64_t{ifKHz} - DefaultHalfRange;
+    const std::int64_t last = std::int64_t{ifKHz} + DefaultHalfRange;
+    if (kind == TSweepKind::skLandscape)
+        return {LandscapeRangeEnd(static_cast<double>(first), true),
+                LandscapeRangeEnd(static_cast<double>(last), false)};
+    return {ClampedKHz(first), ClampedKHz(last)};
 }
 
 double ScoreIF(const TBands& bands, const TScanSettings& settings, double ifMHz) {

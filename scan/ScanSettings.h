@@ -18,9 +18,13 @@ inline constexpr std::int32_t DefaultHalfRange = 500;
 // Threads a sweep may be given.
 inline constexpr std::int32_t MaxJobs = 256;
 
-// The sweep's range around an IF when nothing else is said: IF - DefaultHalfRange .. IF +
-// DefaultHalfRange kHz, held within the 32-bit range.
-std::pair<std::int32_t, std::int32_t> SweepRangeAround(std::int32_t ifKHz);
+// The sweeps that take a range: the Scan IF sweep (scan) and the landscape (also its zones).
+enum class TSweepKind { skScan, skLandscape };
+
+// A sweep's range around an IF when nothing else is said: IF - DefaultHalfRange .. IF +
+// DefaultHalfRange kHz, held within the 32-bit range; a landscape's ends are also kept off 0
+// (LandscapeRangeEnd: IF 500 gives 1 .. 1000).
+std::pair<std::int32_t, std::int32_t> DefaultSweepRange(TSweepKind kind, std::int32_t ifKHz);
 
 // What one sweep scores, read once when it starts.
 struct TScanSettings {

@@ -15,4 +15,8 @@ TCalculation Calculate(const TBands& limitedBands, const TWorkSettings& settings
     return calculation;
 }
 
+double TCalculation::LevelOf(const TSpur& spur) const {
+    return SpurLevel(*Mixer, spur);
+}
+
 } // namespace tarnwick

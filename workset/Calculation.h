@@ -21,6 +21,8 @@ struct TCalculation {
     TChartValues Chart;
 
     const TMixer* MixerInUse() const { return Mixer ? &*Mixer : nullptr; }
+    // The level (dBc) of one of the entries from the table (SpurLevel); only with a table.
+    double LevelOf(const TSpur& spur) const;
 };
 
 // The spur list of bands already limited for the settings' IF and gap (UpdateBandLimits): the

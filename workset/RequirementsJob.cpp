@@ -25,4 +25,9 @@ TFilterRequirements TRequirementsJob::OneBand(std::size_t band) const {
     return BandRequirements(Bands, RequirementSettings(), band);
 }
 
+TMask RequiredMask(const TFilterRequirements& requirements, const TBands& bands, std::int32_t band,
+                   bool rx) {
+    return BandMask(requirements, bands, band, rx);
+}
+
 } // namespace tarnwick

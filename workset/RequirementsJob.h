@@ -1,11 +1,13 @@
 #pragma once
 
 #include "BandPlan.h"
+#include "FilterMask.h"
 #include "FilterRequirements.h"
 #include "MixerTable.h"
 #include "WorkSettings.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -30,5 +32,10 @@ struct TRequirementsJob {
   private:
     TRequirementSettings RequirementSettings() const;
 };
+
+// The rejection one side of band `band` (rx: receive) must give, frequency by frequency, from the
+// requirements worked out for these bands (BandMask).
+TMask RequiredMask(const TFilterRequirements& requirements, const TBands& bands, std::int32_t band,
+                   bool rx);
 
 } // namespace tarnwick

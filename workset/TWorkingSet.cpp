@@ -4,6 +4,7 @@
 #include "MoveBand.h"
 #include "NumberFormat.h"
 #include "PlanChange.h"
+#include "PlanFeasibility.h"
 
 #include <utility>
 
@@ -30,13 +31,6 @@ TWorkSettings With(TWorkSettings settings, std::int32_t TWorkSettings::*setting,
 }
 
 } // namespace
-
-TWeighting TWorkingSet::Weighting() const {
-    const bool needsTable = ScoreWeighting == TWeighting::wtLevel ||
-                            ScoreWeighting == TWeighting::wtPoles ||
-                            ScoreWeighting == TWeighting::wtShortfall;
-    return needsTable && !State.Mixer ? TWeighting::wtOrder : ScoreWeighting;
-}
 
 void TWorkingSet::SetSettings(const TWorkSettings& settings) {
     TWorkSettings held = settings;
@@ -78,6 +72,14 @@ void TWorkingSet::SetMixer(std::optional<TMixer> mixer) {
     PlanChanged();
 }
 
+void TWorkingSet::SetMixerTable(TMixerTable table) {
+    std::optional<TMixer> mixer = State.Mixer;
+    if (!mixer)
+        mixer.emplace();
+    mixer->Table = std::move(table);
+    SetMixer(std::move(mixer));
+}
+
 void TWorkingSet::SetTargets(const TTargets& targets) {
     for (const double target : {targets.Rejection, targets.EmissionLimit, targets.WantedLevel})
         CheckedMixerLevel(target, RoundTrip(target));
@@ -101,6 +103,7 @@ void TWorkingSet::SetView(TSpurView view) {
 }
 
 void TWorkingSet::SetWeighting(TWeighting weighting) {
+    CheckTableFor(weighting, State.Mixer.has_value());
     ScoreWeighting = weighting;
 }
 
@@ -274,18 +277,26 @@ TMask TWorkingSet::Mask(std::int64_t band, bool rx) const {
                      (chosen.Selected ? "feasible at this IF" : "selected"));
     const auto index = static_cast<std::int32_t>(band);
     if (CurrentRequirements)
-        return BandMask(*CurrentRequirements, PlanBands, index, rx);
-    return BandMask(RequirementsJob().OneBand(static_cast<std::size_t>(band)), PlanBands, index,
-                    rx);
+        return RequiredMask(*CurrentRequirements, PlanBands, index, rx);
+    return RequiredMask(RequirementsJob().OneBand(static_cast<std::size_t>(band)), PlanBands, index,
+                        rx);
 }
 
 TScanSettings TWorkingSet::ScoreSettings() const {
+    return ScoreSettings(ScoreWeighting);
+}
+
+TScanSettings TWorkingSet::ScoreSettings(TWeighting weighting) const {
+    return ScoreSettings(weighting, Scope());
+}
+
+TScanSettings TWorkingSet::ScoreSettings(TWeighting weighting, const TScoreScope& scope) const {
+    CheckTableFor(weighting, State.Mixer.has_value());
     TScanSettings settings;
-    settings.MaxOrderRX = State.Settings.MaxOrderRX;
-    settings.MaxOrderTX = State.Settings.MaxOrderTX;
-    settings.CheckRX = ViewShowsRX(SpurView);
-    settings.CheckTX = ViewShowsTX(SpurView);
-    const TWeighting weighting = Weighting();
+    settings.MaxOrderRX = scope.MaxOrderRX;
+    settings.MaxOrderTX = scope.MaxOrderTX;
+    settings.CheckRX = ViewShowsRX(scope.View);
+    settings.CheckTX = ViewShowsTX(scope.View);
     settings.WeightByOrder = weighting == TWeighting::wtOrder;
     settings.WeightByLevel = weighting == TWeighting::wtLevel;
     settings.WeightByPoles = weighting == TWeighting::wtPoles;
@@ -295,11 +306,55 @@ TScanSettings TWorkingSet::ScoreSettings() const {
     return settings;
 }
 
+TScoreScope TWorkingSet::Scope() const {
+    return {State.Settings.MaxOrderRX, State.Settings.MaxOrderTX, SpurView};
+}
+
 double TWorkingSet::Score() const {
-    return ScoreIF(PlanBands, ScoreSettings(), State.Settings.IFMHz());
+    return Score(ScoreWeighting);
+}
+
+double TWorkingSet::Score(TWeighting weighting) const {
+    return ScoreIF(PlanBands, ScoreSettings(weighting), State.Settings.IFMHz());
+}
+
+TIFRange TWorkingSet::DefaultRange(TSweepKind kind, std::int32_t ifKHz) {
+    const auto [first, last] = DefaultSweepRange(kind, ifKHz);
+    return {first, last};
+}
+
+TIFRange TWorkingSet::DefaultRange(TSweepKind kind) const {
+    return DefaultRange(kind, State.Settings.IFKHz);
+}
+
+TSweepJob TWorkingSet::Sweep(const TIFRange& range, TWeighting weighting) const {
+    return Sweep(range, weighting, Scope());
+}
+
+TSweepJob TWorkingSet::Sweep(const TIFRange& range, TWeighting weighting,
+                             const TScoreScope& scope) const {
+    TScanSettings settings = ScoreSettings(weighting, scope);
+    settings.StartIF = range.FirstIF;
+    settings.StopIF = range.LastIF;
+    return {PlanBands, std::move(settings)};
+}
+
+TRanking TWorkingSet::ScanAsPlanChanges(const TIFRange& range, TWeighting weighting,
+                                        const TScoreScope& scope, const TScanHooks& hooks) const {
+    TScanSettings settings = ScoreSettings(weighting, scope);
+    settings.StartIF = range.FirstIF;
+    settings.StopIF = range.LastIF;
+    return ScanIFRange(PlanBands, settings, hooks);
+}
+
+std::vector<std::int32_t> TWorkingSet::BandsWithoutLO(std::int32_t ifKHz) const {
+    return tarnwick::BandsWithoutLO(PlanBands, ifKHz);
 }
 
 void TWorkingSet::PlanChanged() {
+    // A weighting is never held without the table it needs.
+    if (NeedsMixerTable(ScoreWeighting) && !State.Mixer)
+        ScoreWeighting = TWeighting::wtOrder;
     UpdateBandLimits(PlanBands, State.Settings.IFKHz, State.Settings.Gap, State.Settings.GapMode);
     ++PlanRevision;
     Current.reset();

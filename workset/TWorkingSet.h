@@ -5,11 +5,13 @@
 #include "Calculation.h"
 #include "FilterMask.h"
 #include "MixerTable.h"
+#include "OptionWords.h"
 #include "PlanState.h"
 #include "QualityScore.h"
 #include "RequirementsJob.h"
 #include "ScanSettings.h"
 #include "SpurReport.h"
+#include "SweepJob.h"
 #include "TextConvert.h"
 #include "WorkSettings.h"
 
@@ -43,9 +45,9 @@ class TWorkingSet {
     // What an undo step keeps besides the bands.
     const TPlanState& PlanState() const { return State; }
     TSpurView View() const { return SpurView; }
-    // The weighting asked for; level, poles and shortfall weighting only while there is a table,
-    // else by order.
-    TWeighting Weighting() const;
+    // The weighting chosen. One that needs a mixer table (NeedsMixerTable) is refused without
+    // one, and taking the table away while it is chosen chooses order.
+    TWeighting Weighting() const { return ScoreWeighting; }
     bool ShowAll() const { return ReportShowAll; }
     TReportSort Sort() const { return ReportSort; }
     char DecimalSeparator() const { return Separator; }
@@ -64,11 +66,15 @@ class TWorkingSet {
 
     // Each level of the table within MinMixerLevel..MaxMixerLevel (CheckMixerLevels).
     void SetMixer(std::optional<TMixer> mixer);
+    // Puts the table in place of the mixer's, keeping its drive; without a mixer, with the
+    // default drive.
+    void SetMixerTable(TMixerTable table);
     // Each target within MinMixerLevel..MaxMixerLevel, else TError "'<value>' is not in
     // -300..300".
     void SetTargets(const TTargets& targets);
     void SetMapFileName(std::string fileName);
     void SetView(TSpurView view);
+    // Fails (TNeedsMixerTable) for a weighting that needs a table while there is none.
     void SetWeighting(TWeighting weighting);
     void SetShowAll(bool showAll);
     void SetSort(TReportSort sort);
@@ -129,8 +135,30 @@ class TWorkingSet {
     TMask Mask(std::int64_t band, bool rx) const;
     // What a score of the plan weighs: the orders, view, weighting and table (no IF range).
     TScanSettings ScoreSettings() const;
-    // The quality score of the IF with those settings (ScoreIF; lower is cleaner).
+    // The same with the weighting given, and also the orders and view given. Fails
+    // (TNeedsMixerTable) for a weighting that needs a table while there is none.
+    TScanSettings ScoreSettings(TWeighting weighting) const;
+    TScanSettings ScoreSettings(TWeighting weighting, const TScoreScope& scope) const;
+    // The orders and view of the moment.
+    TScoreScope Scope() const;
+    // The quality score of the IF with the weighting chosen, or given (ScoreIF; lower is cleaner).
     double Score() const;
+    double Score(TWeighting weighting) const;
+
+    // A sweep's range around the IF when nothing else is said (DefaultSweepRange).
+    static TIFRange DefaultRange(TSweepKind kind, std::int32_t ifKHz);
+    TIFRange DefaultRange(TSweepKind kind) const;
+    // A sweep of the plan of the moment over the range with the weighting given and the orders
+    // and view of the moment, or those given; it holds what it needs, so it may run anywhere.
+    // Fails as ScoreSettings does.
+    TSweepJob Sweep(const TIFRange& range, TWeighting weighting) const;
+    TSweepJob Sweep(const TIFRange& range, TWeighting weighting, const TScoreScope& scope) const;
+    // The same sweep run here one IF after another over the bands as they stand at each IF, so
+    // that a change made from a hook applies from the next IF on (ScanIFRange).
+    TRanking ScanAsPlanChanges(const TIFRange& range, TWeighting weighting,
+                               const TScoreScope& scope, const TScanHooks& hooks) const;
+    // Indices of the selected bands without a positive LO at the IF (kHz), in plan order.
+    std::vector<std::int32_t> BandsWithoutLO(std::int32_t ifKHz) const;
 
   private:
     // After a change of the bands or of what limits them.

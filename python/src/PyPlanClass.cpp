@@ -1,6 +1,5 @@
-#include "BandMapFile.h"
 #include "FilterDescription.h"
-#include "MixerTableFile.h"
+#include "PlanFiles.h"
 #include "PyBindings.h"
 #include "PyParts.h"
 #include "PyRequirements.h"
@@ -28,7 +27,7 @@ TPlanHandle LoadPlan(const std::filesystem::path& path) {
     TBandMap map;
     {
         const py::gil_scoped_release release;
-        map = ReadExistingBandsMap(fileName);
+        map = OpenExistingMapFile(fileName);
     }
     TPlanHandle plan = NewPlan();
     plan->Work.Load(std::move(map), fileName);
@@ -40,7 +39,7 @@ void SavePlan(const TPyPlan& plan, const std::filesystem::path& path) {
     const TBandMap map = plan.Work.Map();
     {
         const py::gil_scoped_release release;
-        WriteBandsMap(fileName, map);
+        SaveMapFile(fileName, map);
     }
 }
 
@@ -175,12 +174,7 @@ void BindPlan(py::module_& module) {
         .def(
             "read_mixer_table",
             [](TPyPlan& self, const std::filesystem::path& path, const std::string& rows) {
-                TMixerTable table = ReadMixerTable(path.string(), TableRows(rows));
-                std::optional<TMixer> mixer = self.Work.Mixer();
-                if (!mixer)
-                    mixer.emplace();
-                mixer->Table = std::move(table);
-                self.Work.SetMixer(std::move(mixer));
+                self.Work.SetMixerTable(OpenMixerTableFile(path.string(), TableRows(rows)));
             },
             py::arg("path"), py::arg("rows") = "signal",
             "Reads a mixer spur table (CSV or TSV: LO harmonics across, signal harmonics down, "

@@ -1,10 +1,6 @@
 #include "PyResults.h"
 
-#include "Landscape.h"
-#include "LandscapeRange.h"
-#include "ParallelScan.h"
 #include "PyValues.h"
-#include "SpurLevel.h"
 #include "SpurListFile.h"
 
 #include <algorithm>
@@ -71,26 +67,24 @@ template <typename TRecord> void FillSpur(TRecord& record, const TSpur& s) {
     record.IsTX = s.IsTX;
 }
 
-// The orders, view and table of the plan with the weighting asked for.
-TScanSettings WeighedSettings(TWorkingSet& work, TWeighting weighting) {
-    const char* name = weighting == TWeighting::wtLevel       ? "level"
-                       : weighting == TWeighting::wtPoles     ? "poles"
-                       : weighting == TWeighting::wtShortfall ? "shortfall"
-                                                              : nullptr;
-    if (name && !work.Mixer())
-        throw TError(std::string("weight '") + name +
+// The weighting asked for, refused (TError) when it needs a mixer table that the plan lacks.
+TWeighting CheckedWeighting(const TWorkingSet& work, TWeighting weighting) {
+    try {
+        CheckTableFor(weighting, work.Mixer().has_value());
+    } catch (const TNeedsMixerTable& refused) {
+        throw TError("weight '" + refused.Word() +
                      "' needs a mixer spur table: read_mixer_table(path) or a map with a [Mixer] "
                      "section");
-    work.SetWeighting(weighting);
-    return work.ScoreSettings();
+    }
+    return weighting;
 }
 
-TScanSettings SweepSettings(TWorkingSet& work, const TSweepRequest& request,
-                            std::pair<std::int32_t, std::int32_t> around) {
-    TScanSettings settings = WeighedSettings(work, request.Weighting);
-    settings.StartIF = request.From.value_or(around.first);
-    settings.StopIF = request.To.value_or(around.second);
-    return settings;
+// The sweep of the request's range, by default that sweep kind's around the plan's IF.
+TSweepJob SweepOf(const TWorkingSet& work, const TSweepRequest& request, TSweepKind kind) {
+    const TWeighting weighting = CheckedWeighting(work, request.Weighting);
+    const TIFRange around = work.DefaultRange(kind);
+    return work.Sweep({request.From.value_or(around.FirstIF), request.To.value_or(around.LastIF)},
+                      weighting);
 }
 
 // A progress report that sets cancel when a signal handler of the interpreter (Ctrl+C) raised.
@@ -102,9 +96,8 @@ TScanProgress CancelOnSignal(std::atomic<bool>& cancel) {
     };
 }
 
-// The landscape of the request's range; Ctrl+C in the interpreter stops it (KeyboardInterrupt).
-TLandscape ComputeInterruptibly(const TWorkingSet& work, const TScanSettings& settings,
-                                std::int32_t jobs) {
+// The landscape of the sweep's range; Ctrl+C in the interpreter stops it (KeyboardInterrupt).
+TLandscape ComputeInterruptibly(const TSweepJob& sweep, std::int32_t jobs) {
     std::atomic<bool> cancel = false;
     TLandscapeRun run;
     run.Jobs = jobs;
@@ -113,7 +106,7 @@ TLandscape ComputeInterruptibly(const TWorkingSet& work, const TScanSettings& se
     std::optional<TLandscape> landscape;
     {
         const py::gil_scoped_release release;
-        landscape = ComputeLandscape(work.Bands(), settings, run);
+        landscape = sweep.Landscape(run);
     }
     if (!landscape)
         throw py::error_already_set();
@@ -148,12 +141,12 @@ py::array SpursArray(TWorkingSet work) {
     }
     const TSpurs& spurs = calculation->Spurs;
     const auto count = static_cast<py::ssize_t>(spurs.size());
-    if (const TMixer* mixer = calculation->MixerInUse()) {
+    if (calculation->MixerInUse()) {
         py::array_t<TLevelSpurRecord> records(count);
         TLevelSpurRecord* record = records.mutable_data();
         for (const TSpur& s : spurs) {
             FillSpur(*record, s);
-            record->Level = SpurLevel(*mixer, s);
+            record->Level = calculation->LevelOf(s);
             ++record;
         }
         return records;
@@ -166,9 +159,13 @@ py::array SpursArray(TWorkingSet work) {
 }
 
 py::array ReportArray(TWorkingSet work, bool showAll, TReportSort sort) {
-    if (sort == TReportSort::rsLevel && !work.Mixer())
-        throw TError("sort 'level' needs a mixer spur table: read_mixer_table(path) or a map with "
-                     "a [Mixer] section");
+    try {
+        CheckTableFor(sort, work.Mixer().has_value());
+    } catch (const TNeedsMixerTable& refused) {
+        throw TError("sort '" + refused.Word() +
+                     "' needs a mixer spur table: read_mixer_table(path) or a map with a [Mixer] "
+                     "section");
+    }
     std::vector<TSpurListRow> rows;
     {
         const py::gil_scoped_release release;
@@ -196,21 +193,19 @@ py::array ReportArray(TWorkingSet work, bool showAll, TReportSort sort) {
 }
 
 double PlanScore(TWorkingSet work, TWeighting weighting) {
-    WeighedSettings(work, weighting); // the working set takes the weighting asked for
+    CheckedWeighting(work, weighting);
     const py::gil_scoped_release release;
-    return work.Score();
+    return work.Score(weighting);
 }
 
-py::array ScanArray(TWorkingSet work, const TSweepRequest& request) {
-    const TScanSettings settings =
-        SweepSettings(work, request, SweepRangeAround(work.Settings().IFKHz));
-    CheckLandscapeRange(settings);
+py::array ScanArray(const TWorkingSet& work, const TSweepRequest& request) {
+    const TSweepJob sweep = SweepOf(work, request, TSweepKind::skScan);
+    sweep.CheckLandscapeRange();
     std::atomic<bool> cancel = false;
     std::vector<TRankEntry> entries;
     {
         const py::gil_scoped_release release;
-        const TRanking ranking = ScanIFRangeParallel(work.Bands(), settings, request.Jobs,
-                                                     CancelOnSignal(cancel), &cancel);
+        const TRanking ranking = sweep.Scan(request.Jobs, CancelOnSignal(cancel), &cancel);
         entries.assign(ranking.Entries().begin(), ranking.Entries().end());
     }
     if (cancel)
@@ -222,10 +217,9 @@ py::array ScanArray(TWorkingSet work, const TSweepRequest& request) {
     return records;
 }
 
-TPyLandscape LandscapeArrays(TWorkingSet work, const TSweepRequest& request) {
-    const TScanSettings settings =
-        SweepSettings(work, request, LandscapeRangeAround(work.Settings().IFKHz));
-    TLandscape landscape = ComputeInterruptibly(work, settings, request.Jobs);
+TPyLandscape LandscapeArrays(const TWorkingSet& work, const TSweepRequest& request) {
+    TLandscape landscape =
+        ComputeInterruptibly(SweepOf(work, request, TSweepKind::skLandscape), request.Jobs);
     py::array_t<std::int64_t> ifKHz(static_cast<py::ssize_t>(landscape.Count()));
     std::int64_t* value = ifKHz.mutable_data();
     for (std::int64_t i = 0; i < landscape.Count(); ++i)
@@ -234,15 +228,14 @@ TPyLandscape LandscapeArrays(TWorkingSet work, const TSweepRequest& request) {
             Handed(std::move(landscape.Feasible), py::dtype::of<bool>())};
 }
 
-py::array ZonesArray(TWorkingSet work, const TSweepRequest& request, double maxQuality,
+py::array ZonesArray(const TWorkingSet& work, const TSweepRequest& request, double maxQuality,
                      bool anyFeasibility) {
-    const TScanSettings settings =
-        SweepSettings(work, request, LandscapeRangeAround(work.Settings().IFKHz));
-    const TLandscape landscape = ComputeInterruptibly(work, settings, request.Jobs);
+    const TLandscape landscape =
+        ComputeInterruptibly(SweepOf(work, request, TSweepKind::skLandscape), request.Jobs);
     std::vector<TZone> zones;
     {
         const py::gil_scoped_release release;
-        zones = LandscapeZones(landscape, maxQuality, anyFeasibility);
+        zones = ZonesOf(landscape, maxQuality, anyFeasibility);
     }
     py::array_t<TZoneRecord> records(static_cast<py::ssize_t>(zones.size()));
     TZoneRecord* record = records.mutable_data();

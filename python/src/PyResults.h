@@ -16,9 +16,9 @@ namespace py = pybind11;
 
 // The results of a plan as NumPy arrays, each computed through the working set as the command
 // line computes it, with the GIL released: every function works on its own copy of the
-// working set, so that another thread may change the plan meanwhile. List-of-records results are
-// structured arrays whose fields are named and ordered as the command line's JSON, with the
-// records in the command line's order.
+// working set or of the sweep, so that another thread may change the plan meanwhile.
+// List-of-records results are structured arrays whose fields are named and ordered as the command
+// line's JSON, with the records in the command line's order.
 
 // Makes the record types known to NumPy; once, when the module is imported.
 void RegisterResultTypes();
@@ -44,7 +44,7 @@ struct TSweepRequest {
 };
 
 // The 32 best IFs of the sweep: FirstIF LastIF Quality.
-py::array ScanArray(TWorkingSet work, const TSweepRequest& request);
+py::array ScanArray(const TWorkingSet& work, const TSweepRequest& request);
 
 // The landscape of a range: the arrays if_khz, quality and feasible, handed over without a copy.
 struct TPyLandscape {
@@ -52,10 +52,10 @@ struct TPyLandscape {
     py::array Quality;
     py::array Feasible;
 };
-TPyLandscape LandscapeArrays(TWorkingSet work, const TSweepRequest& request);
+TPyLandscape LandscapeArrays(const TWorkingSet& work, const TSweepRequest& request);
 
 // The spur-free zones of a range: FirstIF LastIF Width.
-py::array ZonesArray(TWorkingSet work, const TSweepRequest& request, double maxQuality,
+py::array ZonesArray(const TWorkingSet& work, const TSweepRequest& request, double maxQuality,
                      bool anyFeasibility);
 
 } // namespace tarnwick::python

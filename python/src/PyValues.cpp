@@ -1,5 +1,6 @@
 #include "PyValues.h"
 
+#include "OptionWords.h"
 #include "ScanSettings.h"
 #include "TextConvert.h"
 #include "WorkSettings.h"
@@ -21,6 +22,18 @@ T Choice(const char* what, const std::string& word,
         names += names.empty() ? "" : ", ";
         names += name;
     }
+    throw TError(std::string(what) + ": '" + word + "' is not one of " + names);
+}
+
+// The same for a choice whose words are stated below the front ends.
+template <typename T, std::size_t Count>
+T Choice(const char* what, const std::string& word,
+         const std::array<TOptionWord<T>, Count>& words) {
+    if (const std::optional<T> value = ValueOfWord(words, word))
+        return *value;
+    std::string names;
+    for (const std::string& name : WordsOf(words))
+        names += (names.empty() ? "" : ", ") + name;
     throw TError(std::string(what) + ": '" + word + "' is not one of " + names);
 }
 
@@ -80,22 +93,15 @@ py::object GapUnitName(std::int32_t gapMode) {
 }
 
 TSpurView View(const std::string& word) {
-    return Choice<TSpurView>(
-        "view", word,
-        {{"both", TSpurView::svBoth}, {"rx", TSpurView::svRX}, {"tx", TSpurView::svTX}});
+    return Choice("view", word, ViewWords);
 }
 
 std::string ViewName(TSpurView view) {
-    return view == TSpurView::svRX ? "rx" : view == TSpurView::svTX ? "tx" : "both";
+    return WordOf(ViewWords, view);
 }
 
 TWeighting Weighting(const std::string& word) {
-    return Choice<TWeighting>("weight", word,
-                              {{"order", TWeighting::wtOrder},
-                               {"count", TWeighting::wtCount},
-                               {"level", TWeighting::wtLevel},
-                               {"poles", TWeighting::wtPoles},
-                               {"shortfall", TWeighting::wtShortfall}});
+    return Choice("weight", word, WeightingWords);
 }
 
 bool IsReceiveSide(const std::string& word) {
@@ -103,10 +109,7 @@ bool IsReceiveSide(const std::string& word) {
 }
 
 TReportSort ReportSort(const std::string& word) {
-    return Choice<TReportSort>("sort", word,
-                               {{"frequency", TReportSort::rsFrequency},
-                                {"order", TReportSort::rsOrder},
-                                {"level", TReportSort::rsLevel}});
+    return Choice("sort", word, SortWords);
 }
 
 TTableRows TableRows(const std::string& word) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BandPlan.h"
-#include "MixerTableFile.h"
+#include "PlanFiles.h"
 #include "QualityScore.h"
 #include "SpurReport.h"
 

@@ -120,14 +120,18 @@ TEST(FilterPictureOf, DrawsTheBandFilterAndTheEntriesItFallsShortOf) {
                             entry(1, 20, 21, 60, -9), entry(0, 40, 41, 60, std::nullopt)};
     requirements.Bands = {{0, {}, {}, {}, {}}, {1, {}, {}, {}, {}}};
 
-    const TFilterPicture picture = FilterPictureOf(requirements, bands, 0);
+    const TFilterPicture picture =
+        FilterPictureOf(requirements, bands, 0, BandMask(requirements, bands, 0, true),
+                        BandMask(requirements, bands, 0, false));
     ASSERT_TRUE(picture.BandFilter);
     EXPECT_EQ(picture.BandFilter->Filter, *bands[0].Filter);
     EXPECT_EQ(picture.BandFilter->BandLoKHz, 7000);
     EXPECT_EQ(picture.BandFilter->BandHiKHz, 7200);
     EXPECT_EQ(picture.Shortfalls, (TMask{{2, 2.2, 40}, {30, 30, 50}}));
 
-    const TFilterPicture unfiltered = FilterPictureOf(requirements, bands, 1);
+    const TFilterPicture unfiltered =
+        FilterPictureOf(requirements, bands, 1, BandMask(requirements, bands, 1, true),
+                        BandMask(requirements, bands, 1, false));
     EXPECT_FALSE(unfiltered.BandFilter);
     EXPECT_EQ(unfiltered.Shortfalls, (TMask{{20, 21, 60}}));
     EXPECT_NE(unfiltered, picture);

@@ -68,7 +68,10 @@ class FiltersPageTest : public MainWindowTest {
         EXPECT_EQ(Page()->Requirements()->Bands, expected.Bands);
         ASSERT_GE(Page()->Band(), 0);
         EXPECT_EQ(ListedEntries(), EntriesOf(expected, Page()->Band()));
-        EXPECT_EQ(Page()->Plot->Picture(), FilterPictureOf(expected, Plan(), Page()->Band()));
+        EXPECT_EQ(Page()->Plot->Picture(),
+                  FilterPictureOf(expected, Plan(), Page()->Band(),
+                                  BandMask(expected, Plan(), Page()->Band(), true),
+                                  BandMask(expected, Plan(), Page()->Band(), false)));
     }
 
     // The second band that has requirements, as a band list row.

@@ -451,8 +451,7 @@ TEST_F(MixerChartTest, LegendInTheContextMenuOnlyWithATable) {
 TEST_F(MixerWindowTest, ScanLevelWeightingOnlyWithATable) {
     Open();
     EXPECT_FALSE(Scan()->RadioButton6->isEnabled());
-    EXPECT_FALSE(Scan()->RadioButton6->isVisible());
-    EXPECT_EQ(Scan()->RadioButton4->geometry().topLeft(), QPoint(80, 0));
+    EXPECT_TRUE(Scan()->RadioButton6->isVisible()) << "disabled, not hidden";
 
     SetTable(SmallMixer());
     EXPECT_TRUE(Scan()->RadioButton6->isEnabled());
@@ -471,6 +470,7 @@ TEST_F(MixerWindowTest, ScanLevelWeightingOnlyWithATable) {
     SetTable(std::nullopt);
     EXPECT_FALSE(Scan()->RadioButton6->isEnabled());
     EXPECT_TRUE(Scan()->RadioButton4->isChecked());
+    EXPECT_EQ(Form->WorkingSet().Weighting(), TWeighting::wtOrder);
 }
 
 // The Scan IF window's Weight by is the document's weighting: a choice in either shows in
@@ -493,7 +493,7 @@ TEST_F(MixerWindowTest, ScanWeightingIsTheDocumentsWeighting) {
 TEST_F(MixerWindowTest, ScanFilterPolesWeightingOnlyWithATable) {
     Open();
     EXPECT_FALSE(Scan()->RadioButton7->isEnabled());
-    EXPECT_FALSE(Scan()->RadioButton7->isVisible());
+    EXPECT_TRUE(Scan()->RadioButton7->isVisible()) << "disabled, not hidden";
 
     SetTable(SmallMixer());
     EXPECT_TRUE(Scan()->RadioButton7->isVisible());

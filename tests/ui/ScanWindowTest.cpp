@@ -83,13 +83,31 @@ INSTANTIATE_TEST_SUITE_P(
                       Place{"RadioButton1", CONTROL(RadioButton1), {60, 108, 54, 17}, "RX+TX"},
                       Place{"RadioButton2", CONTROL(RadioButton2), {115, 108, 36, 17}, "RX"},
                       Place{"RadioButton3", CONTROL(RadioButton3), {152, 108, 32, 17}, "TX"},
-                      Place{"Panel1", CONTROL(Panel1), {0, 128, 194, 17}, ""},
+                      // As wide as its five buttons need.
+                      Place{"Panel1", CONTROL(Panel1), {0, 128, 0, 0}, ""},
                       Place{"Label6", CONTROL(Label6), {8, 129, 0, 0}, "Weight by"},
-                      Place{"RadioButton4", CONTROL(RadioButton4), {80, 128, 49, 17}, "Order"},
-                      Place{"RadioButton5", CONTROL(RadioButton5), {135, 128, 49, 17}, "Count"},
                       Place{"Button1", CONTROL(Button1), {8, 148, 176, 25}, "Go!"},
                       Place{"ListView1", CONTROL(ListView1), {8, 179, 176, 352}, ""}),
     ControlPlaceName<TForm3>);
+
+// Without a table the weightings that need one are there, disabled: the five sit in one row right
+// of the caption, in their order, each as wide as its caption.
+TEST_F(ScanWindowTest, WeightByButtonsSitInOneRowThoseNeedingATableDisabled) {
+    const QRadioButton* buttons[] = {Scan()->RadioButton4, Scan()->RadioButton5,
+                                     Scan()->RadioButton6, Scan()->RadioButton7,
+                                     Scan()->RadioButton8};
+    const QStringList captions{"Order", "Count", "Level", "Filter poles", "Shortfall"};
+    int right = Scan()->Label6->geometry().right();
+    for (int i = 0; i < 5; ++i) {
+        const QRadioButton* button = buttons[i];
+        EXPECT_EQ(button->text(), captions[i]);
+        EXPECT_FALSE(button->isHidden()) << captions[i].toStdString();
+        EXPECT_EQ(button->isEnabled(), i < 2) << captions[i].toStdString();
+        EXPECT_EQ(button->geometry().top(), 0) << captions[i].toStdString();
+        EXPECT_GT(button->geometry().left(), right) << captions[i].toStdString();
+        right = button->geometry().right();
+    }
+}
 
 TEST_F(ScanWindowTest, PanelIsBorderlessAndHoldsTheWeightByGroup) {
     EXPECT_EQ(Scan()->Panel1->frameShape(), QFrame::NoFrame);

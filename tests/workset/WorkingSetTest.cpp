@@ -139,19 +139,61 @@ TEST(WorkingSet, RevisionFollowsThePlanAndItsTableButNotTheView) {
 
 class TableWeighting : public ::testing::TestWithParam<TWeighting> {};
 
-TEST_P(TableWeighting, NeedsATable) {
+TEST_P(TableWeighting, IsRefusedWithoutATable) {
     TWorkingSet work = BuiltInWorkingSet();
-    work.SetWeighting(GetParam());
+    EXPECT_THROW(work.SetWeighting(GetParam()), TNeedsMixerTable);
     EXPECT_EQ(work.Weighting(), TWeighting::wtOrder);
-    EXPECT_EQ(work.ScoreSettings().Weighting(), TWeighting::wtOrder);
+    EXPECT_THROW(work.Score(GetParam()), TNeedsMixerTable);
+    EXPECT_THROW(work.Sweep(work.DefaultRange(TSweepKind::skScan), GetParam()), TNeedsMixerTable);
+    try {
+        work.Score(GetParam());
+    } catch (const TNeedsMixerTable& refused) {
+        EXPECT_EQ(refused.Word(), WordOf(WeightingWords, GetParam()));
+    }
     work.SetMixer(PublishedMixer());
+    work.SetWeighting(GetParam());
     EXPECT_EQ(work.Weighting(), GetParam());
     EXPECT_EQ(work.ScoreSettings().Weighting(), GetParam());
+    EXPECT_EQ(work.Sweep({8000, 9000}, GetParam()).Weighting(), GetParam());
+}
+
+TEST_P(TableWeighting, TakingTheTableAwayChoosesOrder) {
+    TWorkingSet work = BuiltInWorkingSet();
+    work.SetMixer(PublishedMixer());
+    work.SetWeighting(GetParam());
+    work.SetMixer(std::nullopt);
+    EXPECT_EQ(work.Weighting(), TWeighting::wtOrder);
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelAndPoles, TableWeighting,
                          ::testing::Values(TWeighting::wtLevel, TWeighting::wtPoles,
                                            TWeighting::wtShortfall));
+
+struct TDefaultRangeCase {
+    const char* Name;
+    TSweepKind Kind;
+    std::int32_t IFKHz;
+    TIFRange Range;
+};
+
+class DefaultSweepRange : public ::testing::TestWithParam<TDefaultRangeCase> {};
+
+TEST_P(DefaultSweepRange, Is500KHzEitherSideOfTheIF) {
+    EXPECT_EQ(TWorkingSet::DefaultRange(GetParam().Kind, GetParam().IFKHz), GetParam().Range);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DefaultSweepRange,
+    ::testing::Values(
+        TDefaultRangeCase{"Scan", TSweepKind::skScan, 10700, {10200, 11200}},
+        TDefaultRangeCase{"Landscape", TSweepKind::skLandscape, 10700, {10200, 11200}},
+        TDefaultRangeCase{"ScanReachesZero", TSweepKind::skScan, 500, {0, 1000}},
+        TDefaultRangeCase{"LandscapeKeepsOffZero", TSweepKind::skLandscape, 500, {1, 1000}},
+        TDefaultRangeCase{
+            "ScanHeldIn32Bits", TSweepKind::skScan, 2147483500, {2147483000, 2147483647}}),
+    [](const ::testing::TestParamInfo<TDefaultRangeCase>& info) {
+        return std::string(info.param.Name);
+    });
 
 TEST(WorkingSet, TargetsAreCheckedKeptWithTheMapAndChangeTheRequirements) {
     TWorkingSet work = BuiltInWorkingSet();

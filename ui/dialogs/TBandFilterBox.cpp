@@ -2,9 +2,9 @@
 
 #include "ControlFactory.h"
 #include "ErrorGuard.h"
-#include "FilterCurveFile.h"
 #include "LocalName.h"
 #include "LocaleNumber.h"
+#include "PlanFiles.h"
 #include "TDialogs.h"
 #include "TEdit.h"
 #include "TextConvert.h"
@@ -101,7 +101,7 @@ void TBandFilterBox::Button1Click() {
     if (!Dialogs.Execute(this, OpenDialog))
         return;
     auto curve =
-        std::make_shared<const TFilterCurve>(ReadFilterCurve(LocalName(OpenDialog.FileName)));
+        std::make_shared<const TFilterCurve>(OpenFilterCurveFile(LocalName(OpenDialog.FileName)));
     Curve = TBandFilter{std::move(curve), QFileInfo(OpenDialog.FileName).fileName().toStdString()};
     ShowCurve();
     RadioButton3->setChecked(true);

@@ -5,7 +5,7 @@
 #include "LocalName.h"
 #include "LocaleNumber.h"
 #include "MixerTable.h"
-#include "MixerTableFile.h"
+#include "PlanFiles.h"
 #include "TDialogs.h"
 #include "TextConvert.h"
 
@@ -346,8 +346,8 @@ std::optional<TMixer> TMixerDialog::ReadMixer() {
 void TMixerDialog::ImportClick() {
     if (!Dialogs.Execute(this, ImportDialog))
         return;
-    ShowTable(ReadMixerTable(LocalName(ImportDialog.FileName),
-                             static_cast<TTableRows>(RowsComboBox->currentData().toInt())));
+    ShowTable(OpenMixerTableFile(LocalName(ImportDialog.FileName),
+                                 static_cast<TTableRows>(RowsComboBox->currentData().toInt())));
 }
 
 void TMixerDialog::ExportClick() {
@@ -356,7 +356,7 @@ void TMixerDialog::ExportClick() {
     const TMixerTable table = ReadTable();
     if (!Dialogs.Execute(this, ExportDialog))
         return;
-    WriteMixerTable(LocalName(ExportDialog.FileName), table);
+    SaveMixerTableFile(LocalName(ExportDialog.FileName), table);
 }
 
 void TMixerDialog::ClearClick() {

@@ -9,6 +9,7 @@
 #include "MixerTable.h"
 #include "NumberFormat.h"
 #include "PlotTipEvent.h"
+#include "RequirementsJob.h"
 #include "TEdit.h"
 #include "TFilterPlot.h"
 #include "TRequirementsRunner.h"
@@ -274,7 +275,9 @@ void TFiltersPage::ShowBand() {
     const TBand& band = ShownBasis.Bands.at(static_cast<std::size_t>(ShownBand));
     Plot->SetTitle(FilterTitleText(QString::fromStdString(band.Name), ShownBasis.Settings.IFKHz,
                                    ShownBasis.Targets, DecimalSeparator()));
-    Plot->SetPicture(FilterPictureOf(*Shown, ShownBasis.Bands, ShownBand));
+    Plot->SetPicture(FilterPictureOf(*Shown, ShownBasis.Bands, ShownBand,
+                                     RequiredMask(*Shown, ShownBasis.Bands, ShownBand, true),
+                                     RequiredMask(*Shown, ShownBasis.Bands, ShownBand, false)));
     Plot->replot(QCustomPlot::rpQueuedReplot);
     Rows->SetRows(Shown, ShownBand, DecimalSeparator());
     Summary->setText(FilterSummaryText(*needs, Shown->Entries, DecimalSeparator()));

@@ -1,7 +1,7 @@
 #include "TDefaultMapPlace.h"
 
-#include "BandMapFile.h"
 #include "LocalName.h"
+#include "PlanFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,7 +14,7 @@ namespace tarnwick {
 namespace {
 
 QString MapIn(const QString& folder) {
-    return QFile::decodeName(QByteArray::fromStdString(DefaultMapPath(LocalName(folder))));
+    return QFile::decodeName(QByteArray::fromStdString(DefaultMapFile(LocalName(folder))));
 }
 
 bool IsWritableFolder(const QString& folder) {

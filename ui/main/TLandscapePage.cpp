@@ -5,10 +5,10 @@
 #include "ErrorGuard.h"
 #include "LandscapeProgressText.h"
 #include "PlotTipEvent.h"
-#include "ScanSettings.h"
 #include "TEdit.h"
 #include "TLandscapePlot.h"
 #include "TVeil.h"
+#include "TWorkingSet.h"
 #include "TextConvert.h"
 
 #include <QApplication>
@@ -111,16 +111,16 @@ std::optional<std::pair<std::int32_t, std::int32_t>>
 TLandscapePage::ParseRange(QString* why, std::vector<TEdit*>* faulty) const {
     std::vector<TEdit*> boxes{FromEdit, ToEdit};
     try {
-        TScanSettings range;
+        TIFRange range;
         boxes = {FromEdit};
-        range.StartIF = StrToInt(Text(FromEdit));
+        range.FirstIF = StrToInt(Text(FromEdit));
         boxes = {ToEdit};
-        range.StopIF = StrToInt(Text(ToEdit));
+        range.LastIF = StrToInt(Text(ToEdit));
         boxes = {FromEdit, ToEdit};
-        if (range.StartIF >= range.StopIF)
+        if (range.FirstIF >= range.LastIF)
             throw TError("From must be less than To");
-        CheckIFRange(range);
-        return std::pair{range.StartIF, range.StopIF};
+        CheckRange(range);
+        return std::pair{range.FirstIF, range.LastIF};
     } catch (const TError& error) {
         if (why)
             *why = QString::fromUtf8(error.what());
@@ -160,11 +160,6 @@ void TLandscapePage::SetRange(std::int32_t firstIF, std::int32_t lastIF) {
     Plot->replot(QCustomPlot::rpQueuedReplot);
 }
 
-void TLandscapePage::SetRangeAround(std::int32_t ifKHz) {
-    const auto [first, last] = LandscapeRangeAround(ifKHz);
-    SetRange(first, last);
-}
-
 void TLandscapePage::RangeTyped() {
     if (Placing)
         return;
@@ -191,7 +186,7 @@ void TLandscapePage::RangeTyped() {
         OnRangeChange();
 }
 
-// The IF with the Scan IF window's default range around it, widened to every ranked range.
+// The IF with the landscape's default range around it, widened to every ranked range.
 void TLandscapePage::FitClick() {
     const TLandscapeMarks& marks = Plot->Marks();
     if (!marks.CurrentIF && marks.BestRanges.empty())
@@ -199,8 +194,10 @@ void TLandscapePage::FitClick() {
     std::int64_t first = std::numeric_limits<std::int64_t>::max();
     std::int64_t last = std::numeric_limits<std::int64_t>::min();
     if (marks.CurrentIF) {
-        first = std::int64_t{*marks.CurrentIF} - DefaultHalfRange;
-        last = std::int64_t{*marks.CurrentIF} + DefaultHalfRange;
+        const TIFRange around =
+            TWorkingSet::DefaultRange(TSweepKind::skLandscape, *marks.CurrentIF);
+        first = around.FirstIF;
+        last = around.LastIF;
     }
     for (const TZone& span : marks.BestRanges) {
         first = std::min<std::int64_t>(first, span.FirstIF);

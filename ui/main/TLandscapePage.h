@@ -51,8 +51,6 @@ class TLandscapePage : public QWidget {
     std::optional<std::pair<std::int32_t, std::int32_t>> Range() const;
     // Puts a range into the edits and shows it, without a RangeChange.
     void SetRange(std::int32_t firstIF, std::int32_t lastIF);
-    // The Scan IF window's default range around the IF, its ends kept off 0, as SetRange.
-    void SetRangeAround(std::int32_t ifKHz);
 
     // Starts computing in the background; the one in progress is cancelled and its result will
     // never be drawn. The tip and the title (what saved images name) go with the values once

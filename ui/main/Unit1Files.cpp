@@ -1,9 +1,8 @@
 #include "Unit1.h"
 
-#include "BandMapFile.h"
-#include "BuiltInPlan.h"
 #include "LocalName.h"
-#include "SpurListFile.h"
+#include "PlanFiles.h"
+#include "ResultFiles.h"
 #include "TDialogs.h"
 #include "TEdit.h"
 #include "TReportModel.h"
@@ -18,7 +17,7 @@ namespace tarnwick {
 void TForm1::LoadBandsMap(const QString& fileName) {
     // The whole file is read before anything is applied, so a bad file leaves the plan and
     // the settings as they were and the band list still matching the plan.
-    TBandMap map = ReadBandsMap(LocalName(fileName));
+    TBandMap map = OpenMapFile(LocalName(fileName));
     // The boxes show the map's IF and gap as it holds them, a text that is no number included.
     const TMapSettings shown = map.Settings;
     std::exception_ptr fault;
@@ -42,7 +41,7 @@ void TForm1::LoadBandsMap(const QString& fileName) {
 }
 
 void TForm1::SaveBandsMap(const QString& fileName) {
-    WriteBandsMap(LocalName(fileName), Work.Map());
+    SaveMapFile(LocalName(fileName), Work.Map());
     Send([&](TWorkingSet& work) { work.SetMapFileName(fileName.toStdString()); });
 }
 
@@ -102,7 +101,7 @@ void TForm1::Save1Click() {
 void TForm1::Savespurs1Click() {
     if (!Dialogs.Execute(this, SaveDialog2))
         return;
-    SaveSpurList(LocalName(SaveDialog2.FileName), ReportModel->Rows());
+    SaveSpurListFile(LocalName(SaveDialog2.FileName), ReportModel->Rows());
 }
 
 } // namespace tarnwick

@@ -3,7 +3,7 @@
 #include "ChartAnnotation.h"
 #include "FilterImage.h"
 #include "LocalName.h"
-#include "ResponseTableFile.h"
+#include "ResultFiles.h"
 #include "TEdit.h"
 #include "TFilterPlot.h"
 #include "TFiltersPage.h"
@@ -94,8 +94,9 @@ void TForm1::Savefiltertable1Click() {
     if (Filters->Band() < 0 || !Dialogs.Execute(this, SaveDialog7))
         return;
     const TFilterImageTitle title = Filters->ShownTitle(MapFileName());
-    SaveResponseTable(LocalName(SaveDialog7.FileName), Filters->Rows->Entries(), Filters->Bands(),
-                      ChartHeaderText(title.Header, title.View).toStdString());
+    SaveResponseTableFile(LocalName(SaveDialog7.FileName), Filters->Rows->Entries(),
+                          Filters->Bands(),
+                          ChartHeaderText(title.Header, title.View).toStdString());
 }
 
 } // namespace tarnwick

@@ -2,12 +2,11 @@
 
 #include "ChartAnnotation.h"
 #include "DecimalSeparator.h"
-#include "Landscape.h"
-#include "LandscapeDataFile.h"
 #include "LandscapeImage.h"
 #include "LocalName.h"
 #include "NoPositiveLOTip.h"
 #include "QualityText.h"
+#include "ResultFiles.h"
 #include "TEdit.h"
 #include "TLandscapePage.h"
 #include "TLandscapePlot.h"
@@ -23,13 +22,6 @@ namespace tarnwick {
 
 namespace {
 
-// What one landscape is computed from: the plan as the main window last limited it and the
-// settings of that moment. Shared by the computation and the tips of its result.
-struct TLandscapeRequest {
-    TBands Bands;
-    TScanSettings Settings;
-};
-
 // "<lead>order 3: 2   order 11: 1", or "<lead>none", wrapped as a tip line.
 QString CountsByOrder(const QString& lead, const auto& counts) {
     QStringList parts;
@@ -42,13 +34,12 @@ QString CountsByOrder(const QString& lead, const auto& counts) {
     return WrappedTipLine(lead, parts, QStringLiteral("   "));
 }
 
-QString TipText(const TLandscapeRequest& request, std::int32_t ifKHz, double quality,
-                bool feasible) {
-    const TScanSettings& settings = request.Settings;
+QString TipText(const TSweepJob& sweep, std::int32_t ifKHz, double quality, bool feasible) {
+    const TScanSettings& settings = sweep.Settings();
     QString text = QStringLiteral("%1 kHz   Quality %2")
                        .arg(ifKHz)
                        .arg(QualityText(quality, settings.Weighting(), DecimalSeparator()));
-    const TScoreBreakdown breakdown = LandscapeBreakdown(request.Bands, settings, ifKHz);
+    const TScoreBreakdown breakdown = sweep.Breakdown(ifKHz);
     if (settings.CheckRX)
         text += QLatin1Char('\n') +
                 CountsByOrder(QStringLiteral("RX spurs (kHz)   "), breakdown.ReceiveKHz);
@@ -56,7 +47,7 @@ QString TipText(const TLandscapeRequest& request, std::int32_t ifKHz, double qua
         text += QLatin1Char('\n') +
                 CountsByOrder(QStringLiteral("TX products (runs)   "), breakdown.TransmitRuns);
     if (!feasible)
-        text += QLatin1Char('\n') + NoPositiveLOTip(request.Bands, ifKHz);
+        text += QLatin1Char('\n') + NoPositiveLOTip(sweep.Bands(), sweep.BandsWithoutLO(ifKHz));
     return text;
 }
 
@@ -104,19 +95,21 @@ void TForm1::FillLandscape() {
     if (!SettingsFault.isEmpty())
         return;
     const std::int32_t ifKHz = Work.Settings().IFKHz;
-    if (Landscape->FromEdit->text().isEmpty())
-        Landscape->SetRangeAround(ifKHz);
+    if (Landscape->FromEdit->text().isEmpty()) {
+        const TIFRange around = Work.DefaultRange(TSweepKind::skLandscape);
+        Landscape->SetRange(around.FirstIF, around.LastIF);
+    }
     Landscape->SetMarks({ifKHz, LandscapeBest});
     const auto range = Landscape->Range();
     if (!range)
         return;
 
-    auto request =
-        std::make_shared<TLandscapeRequest>(TLandscapeRequest{Work.Bands(), Work.ScoreSettings()});
-    request->Settings.StartIF = range->first;
-    request->Settings.StopIF = range->second;
+    // The plan as the main window last limited it and the settings of that moment, shared by the
+    // computation and the tips of its result.
+    auto sweep = std::make_shared<const TSweepJob>(
+        Work.Sweep({range->first, range->second}, Work.Weighting()));
 
-    auto job = [request](TJobControl& control) {
+    auto job = [sweep](TJobControl& control) {
         TLandscapeRun run;
         run.Jobs = std::max(1, QThread::idealThreadCount());
         run.Cancel = &control.Cancelled;
@@ -124,17 +117,17 @@ void TForm1::FillLandscape() {
             control.Total = total;
             control.Done = done;
         };
-        return ComputeLandscape(request->Bands, request->Settings, run).value_or(TLandscape{});
+        return sweep->Landscape(run).value_or(TLandscape{});
     };
-    auto tip = [this, request](std::int32_t at, double quality, bool feasible) {
+    auto tip = [this, sweep](std::int32_t at, double quality, bool feasible) {
         QString text;
-        RunGuarded(Dialogs, this, [&] { text = TipText(*request, at, quality, feasible); });
+        RunGuarded(Dialogs, this, [&] { text = TipText(*sweep, at, quality, feasible); });
         return text;
     };
     const TWorkSettings& plan = Work.Settings();
     Landscape->Compute(
         std::move(job), std::move(tip),
-        LandscapeTitle(MapFileName(), request->Settings, plan.IFKHz, plan.Gap, plan.GapMode));
+        LandscapeTitle(MapFileName(), sweep->Settings(), plan.IFKHz, plan.Gap, plan.GapMode));
 }
 
 void TForm1::RankingShown(std::span<const TRankEntry> ranking) {
@@ -186,8 +179,7 @@ void TForm1::Savelandscapedata1Click() {
     const auto& values = Landscape->Plot->Values();
     if (!Landscape->ValuesCurrent() || !Dialogs.Execute(this, SaveDialog5))
         return;
-    SaveLandscapeData(LocalName(SaveDialog5.FileName), values->FirstIF, values->Quality,
-                      values->Feasible);
+    SaveLandscapeDataFile(LocalName(SaveDialog5.FileName), *values);
 }
 
 } // namespace tarnwick

@@ -1,12 +1,10 @@
 #include "NoPositiveLOTip.h"
 
-#include "PlanFeasibility.h"
 #include "WrappedTipLine.h"
 
 namespace tarnwick {
 
-QStringList BandsWithoutLONames(const TBands& bands, std::int32_t ifKHz) {
-    const auto indexes = BandsWithoutLO(bands, ifKHz);
+QStringList BandsWithoutLONames(const TBands& bands, std::span<const std::int32_t> indexes) {
     QStringList names;
     for (const std::int32_t index : indexes) {
         if (names.size() == MaxTipBandNames) {
@@ -20,8 +18,8 @@ QStringList BandsWithoutLONames(const TBands& bands, std::int32_t ifKHz) {
     return names;
 }
 
-QString NoPositiveLOTip(const TBands& bands, std::int32_t ifKHz) {
-    const QStringList names = BandsWithoutLONames(bands, ifKHz);
+QString NoPositiveLOTip(const TBands& bands, std::span<const std::int32_t> indexes) {
+    const QStringList names = BandsWithoutLONames(bands, indexes);
     if (names.isEmpty())
         return {};
     return WrappedTipLine(QStringLiteral("No positive LO for "), names, QStringLiteral(", "));

@@ -5,8 +5,8 @@
 #include "FormFont.h"
 #include "NoPositiveLOTip.h"
 #include "NumberFormat.h"
+#include "OptionWords.h"
 #include "QualityText.h"
-#include "ScanIFRange.h"
 #include "TEdit.h"
 #include "TRankingListModel.h"
 #include "TUpDown.h"
@@ -24,6 +24,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <array>
 
 namespace tarnwick {
 
@@ -67,11 +68,11 @@ QString FreqText(const TRankEntry& entry, char separator) {
            MHzText(entry.LastIF, separator);
 }
 
-// Places of the Weight by buttons Order and Count in window terms, as laid out without Level.
+// Places of the Weight by buttons Order and Count in window terms before the strip is laid out.
 constexpr QRect OrderPlace(80, 128, 49, 17);
 constexpr QRect CountPlace(135, 128, 49, 17);
-// With Level, Filter poles and Shortfall the five sit close together right of the caption, each as
-// wide as it needs.
+// The five sit close together right of the caption, each as wide as it needs, those that need a
+// table disabled without one.
 constexpr int WeightButtonGap = 2;
 
 // A radio button's circle, the space after it and its caption, without further margins.
@@ -245,21 +246,18 @@ void TForm3::CreateWeightByStrip() {
 }
 
 void TForm3::EnableTableWeightings(bool enable) {
-    for (QRadioButton* button : {RadioButton6, RadioButton7, RadioButton8}) {
+    const std::array<QRadioButton*, 5> buttons{RadioButton4, RadioButton5, RadioButton6,
+                                               RadioButton7, RadioButton8};
+    for (QRadioButton* button : buttons) {
+        if (!NeedsMixerTable(WeightingOf(button)))
+            continue;
+        // The weighting switches to order where the user sees it, never behind the buttons.
         if (!enable && button->isChecked())
             RadioButton4->setChecked(true);
         button->setEnabled(enable);
-        button->setVisible(enable);
-    }
-    if (!enable) {
-        RadioButton4->setGeometry(OrderPlace.translated(-PanelPlace));
-        RadioButton5->setGeometry(CountPlace.translated(-PanelPlace));
-        Panel1->resize(PanelSize);
-        return;
     }
     int left = Label6->geometry().right() + 1 + WeightButtonGap;
-    for (QRadioButton* button :
-         {RadioButton4, RadioButton5, RadioButton6, RadioButton7, RadioButton8}) {
+    for (QRadioButton* button : buttons) {
         const int width = CaptionedWidth(*button);
         button->setGeometry(left, 0, width, OrderPlace.height());
         left += width + WeightButtonGap;
@@ -317,36 +315,39 @@ void TForm3::Seed() {
     }
 }
 
-TWeighting TForm3::Weighting() const {
-    if (RadioButton8->isChecked())
+TWeighting TForm3::WeightingOf(const QRadioButton* button) const {
+    if (button == RadioButton8)
         return TWeighting::wtShortfall;
-    if (RadioButton7->isChecked())
+    if (button == RadioButton7)
         return TWeighting::wtPoles;
-    if (RadioButton6->isChecked())
+    if (button == RadioButton6)
         return TWeighting::wtLevel;
-    return RadioButton5->isChecked() ? TWeighting::wtCount : TWeighting::wtOrder;
+    return button == RadioButton5 ? TWeighting::wtCount : TWeighting::wtOrder;
 }
 
-TScanSettings TForm3::ReadSettings() const {
-    TScanSettings settings;
-    settings.StartIF = StrToInt(Text(Edit1));
-    settings.StopIF = StrToInt(Text(Edit2));
+TWeighting TForm3::Weighting() const {
+    for (const QRadioButton* button : {RadioButton5, RadioButton6, RadioButton7, RadioButton8}) {
+        if (button->isChecked())
+            return WeightingOf(button);
+    }
+    return TWeighting::wtOrder;
+}
+
+TIFRange TForm3::ReadRange() const {
+    const std::int32_t first = StrToInt(Text(Edit1));
+    return {first, StrToInt(Text(Edit2))};
+}
+
+TScoreScope TForm3::ReadScope() const {
     // An order box that holds no number stops the sweep as an IF box does.
     for (const TEdit* box : {Edit3, Edit4}) {
         if (!box->Fault().isEmpty())
             throw TError(box->Fault().toStdString());
     }
-    settings.MaxOrderRX = UpDown1->Position();
-    settings.MaxOrderTX = UpDown2->Position();
-    settings.CheckRX = RadioButton1->isChecked() || RadioButton2->isChecked();
-    settings.CheckTX = RadioButton1->isChecked() || RadioButton3->isChecked();
-    settings.WeightByOrder = Weighting() == TWeighting::wtOrder;
-    settings.WeightByLevel = Weighting() == TWeighting::wtLevel;
-    settings.WeightByPoles = Weighting() == TWeighting::wtPoles;
-    settings.WeightByShortfall = Weighting() == TWeighting::wtShortfall;
-    settings.Mixer = Document.Work().Mixer();
-    settings.Targets = Document.Work().Targets();
-    return settings;
+    const TSpurView view = RadioButton2->isChecked()   ? TSpurView::svRX
+                           : RadioButton3->isChecked() ? TSpurView::svTX
+                                                       : TSpurView::svBoth;
+    return {UpDown1->Position(), UpDown2->Position(), view};
 }
 
 void TForm3::Button1Click() {
@@ -364,7 +365,9 @@ void TForm3::Button1Click() {
         SetButton1OnClick(&TForm3::Button1Click);
     });
 
-    const TScanSettings settings = ReadSettings();
+    const TIFRange range = ReadRange();
+    const TScoreScope scope = ReadScope();
+    const TWeighting weighting = Weighting();
     // The plan is not copied: a change made during the sweep applies from the next IF on, and
     // the ranking then says that it mixes plans.
     const std::uint64_t revision = Document.Work().Revision();
@@ -373,14 +376,14 @@ void TForm3::Button1Click() {
     hooks.Progress = [this](std::int32_t ifKHz) {
         setWindowTitle(QStringLiteral("Scan IF: ") + QString::number(ifKHz));
     };
-    hooks.RankingChanged = [this, weighting = settings.Weighting()](const TRanking& ranking) {
+    hooks.RankingChanged = [this, weighting](const TRanking& ranking) {
         ShowRanking(ranking, weighting);
     };
     hooks.Yield = [this] {
         QCoreApplication::processEvents();
         return StopRequested;
     };
-    ScanIFRange(Document.Work().Bands(), settings, hooks);
+    Document.Work().ScanAsPlanChanges(range, weighting, scope, hooks);
     ShowPlanChanged(Document.Work().Revision() != revision);
 }
 
@@ -408,7 +411,8 @@ void TForm3::ShowRanking(const TRanking& ranking, TWeighting weighting) {
 // A row whose IF leaves some band without a positive LO stays in its place, greyed, and its tip
 // names those bands, as the plan stands when the row is made.
 QString TForm3::PlanFailureTip(int ifKHz) const {
-    return NoPositiveLOTip(Document.Work().Bands(), ifKHz);
+    const TWorkingSet& work = Document.Work();
+    return NoPositiveLOTip(work.Bands(), work.BandsWithoutLO(ifKHz));
 }
 
 void TForm3::ListView1DblClick() {

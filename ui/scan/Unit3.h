@@ -80,6 +80,8 @@ class TForm3 : public QWidget {
 
     // The Weight by choice of the moment.
     TWeighting Weighting() const;
+    // The weighting a Weight by button stands for.
+    TWeighting WeightingOf(const QRadioButton* button) const;
 
     // Each handler may fail by throwing TError; the connections show its message and go on.
   public slots:
@@ -98,9 +100,8 @@ class TForm3 : public QWidget {
   private:
     void CreateControls();
     void CreateWeightByStrip();
-    // Offers the weightings that need a mixer spur table (Level, Filter poles, Shortfall) or takes
-    // them away (then the document weighs by order); without them the Weight by strip is exactly
-    // Order and Count.
+    // Enables the weightings that need a mixer spur table (Level, Filter poles, Shortfall), or
+    // disables them; one of them that was chosen gives way to Order, visibly.
     void EnableTableWeightings(bool enable);
     // Checks the button of the document's weighting.
     void ShowWeighting();
@@ -114,7 +115,9 @@ class TForm3 : public QWidget {
     void PlaceRankingList();
     void PlaceBesideMainWindow();
     void Seed();
-    TScanSettings ReadSettings() const;
+    // The boxes' range, orders and view; fails (TError) for a box that holds no number.
+    TIFRange ReadRange() const;
+    TScoreScope ReadScope() const;
     QString PlanFailureTip(int ifKHz) const;
     void SetButton1OnClick(void (TForm3::*handler)());
     QSize FrameExtent() const;

@@ -1,0 +1,21 @@
+#include "ResultFiles.h"
+
+#include "LandscapeDataFile.h"
+#include "ResponseTableFile.h"
+
+namespace tarnwick {
+
+void SaveSpurListFile(const std::string& fileName, const std::vector<TSpurListRow>& rows) {
+    SaveSpurList(fileName, rows);
+}
+
+void SaveLandscapeDataFile(const std::string& fileName, const TLandscape& landscape) {
+    SaveLandscapeData(fileName, landscape.FirstIF, landscape.Quality, landscape.Feasible);
+}
+
+void SaveResponseTableFile(const std::string& fileName, std::span<const TResponse* const> entries,
+                           const TBands& bands, std::string_view comment) {
+    SaveResponseTable(fileName, entries, bands, comment);
+}
+
+} // namespace tarnwick

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "BandPlan.h"
+#include "FilterRequirements.h"
+#include "Landscape.h"
+#include "SpurListFile.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarnwick {
+
+// The files a front end saves its results in. Each replaces any old file in one step; on failure
+// (TError "Cannot create file \"<name>\". <the system's reason>") the old file stays as it was.
+
+// The report's rows, as the spur list file holds them.
+void SaveSpurListFile(const std::string& fileName, const std::vector<TSpurListRow>& rows);
+
+// The landscape's values, one IF a line (IF_kHz,Quality,Feasible).
+void SaveLandscapeDataFile(const std::string& fileName, const TLandscape& landscape);
+
+// The response entries with the bands they belong to, under the comment line.
+void SaveResponseTableFile(const std::string& fileName, std::span<const TResponse* const> entries,
+                           const TBands& bands, std::string_view comment = {});
+
+} // namespace tarnwick
