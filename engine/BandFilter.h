@@ -30,8 +30,9 @@ struct TButterworthModel {
 // over linear frequency; beyond the ends it is the nearest end's.
 class TFilterCurve {
   public:
-    // Fails (TError) for fewer or more points than allowed, frequencies not strictly increasing,
-    // and a number that is not finite.
+    // Fails (TError) for lists of unequal length, fewer or more points than allowed, frequencies
+    // not strictly increasing, and a point that no filter data may hold (CurvePointProblem: a
+    // frequency not finite or not above 0, a loss outside -1000..1000 dB).
     TFilterCurve(std::vector<double> kHz, std::vector<double> lossDB);
 
     const std::vector<double>& KHz() const { return Frequencies; }

@@ -34,8 +34,9 @@ std::string AsciiLower(std::string_view text);
 
 // Text a user typed or a file held, as a message shows it: in single quotes, each byte that is
 // no printable UTF-8 written as an escape ("\t", "\n", "\r" or "\xHH"), so that a NUL or a
-// stray byte cannot cut or garble the message. An empty text is "''", as the conversion
-// messages have always shown it.
+// stray byte cannot cut or garble the message, and cut to its first 60 characters followed by
+// "..." so that a hostile file cannot make a message of its whole size. An empty text is "''",
+// as the conversion messages have always shown it.
 std::string QuotedText(std::string_view text);
 
 // A count and its noun, e.g. "1 cell" or "4 cells" (the noun's plural taking an "s").
