@@ -51,7 +51,7 @@ class LandscapePageTest : public MainWindowTest {
 
     // Shows a few IFs only, each many pixels wide, so that a point names its IF exactly.
     void Zoom(std::int32_t firstIF, std::int32_t lastIF) {
-        Page()->SetRange(firstIF, lastIF);
+        Document.SetLandscapeRange(std::pair{firstIF, lastIF});
         Form->FillLandscape();
         WaitForValues();
     }
@@ -165,9 +165,24 @@ TEST_F(LandscapePageTest, AnOlderComputationFinishingAfterANewerOneWasAskedForIs
     EXPECT_EQ(Plot()->Values()->FirstIF, 222);
 }
 
+// The range is the document's: typed on the page it is the document's, set elsewhere the page
+// shows and computes it.
+TEST_F(LandscapePageTest, TheRangeIsTheDocuments) {
+    ShowPage();
+    WaitForValues();
+    EXPECT_EQ(Document.LandscapeRange(), (std::pair{8367, 9367}));
+    TypeInto(Page()->ToEdit, "9000");
+    EXPECT_EQ(Document.LandscapeRange(), (std::pair{8367, 9000}));
+    Document.SetLandscapeRange(std::pair{8800, 8900});
+    EXPECT_EQ(Page()->FromEdit->text(), "8800");
+    EXPECT_EQ(Page()->ToEdit->text(), "8900");
+    WaitForValues();
+    EXPECT_EQ(Plot()->Values()->FirstIF, 8800);
+}
+
 TEST_F(LandscapePageTest, ASettingChangedWhileAComputationRunsLeavesOnlyItsOwnValues) {
     ShowPage();
-    Page()->SetRange(1000, 400'000);
+    Document.SetLandscapeRange(std::pair{1000, 400'000});
     Form->FillLandscape();
     ASSERT_TRUE(Page()->Busy());
     QTest::mouseClick(Form->RadioButton2, Qt::LeftButton); // view RX

@@ -303,6 +303,8 @@ class TForm1 : public QWidget, public TScanHost {
     void DocumentChanged(const TDocumentNotice& notice);
     // Sends an edit of the window's own to the document.
     void Send(const TDocument::TEditing& editing);
+    // Runs send as an edit of the window's own, whose notice the window skips.
+    void OwnEdit(const std::function<void()>& send);
     // Runs action as one user action, recorded by the document as an undo step called text.
     void RecordStep(const QString& text, TStepNaming naming, const std::function<void()>& action);
     // A settings control changed: the settings pass, recorded as a step of typing in the box.

@@ -60,7 +60,13 @@ void TForm1::CreateLandscapePage() {
     Landscape->OnClick = [this](std::int32_t ifKHz) {
         RunGuarded(Dialogs, this, [&] { UseIF(ifKHz); });
     };
-    Landscape->OnRangeChange = [this] { RunGuarded(Dialogs, this, [&] { FillLandscape(); }); };
+    // The range is the document's: the page shows it and sends what the user makes of it.
+    Landscape->OnRangeChange = [this] {
+        RunGuarded(Dialogs, this, [&] {
+            OwnEdit([&] { Document.SetLandscapeRange(Landscape->Range()); });
+            FillLandscape();
+        });
+    };
     Landscape->OnContextMenu = [this](const QPoint& global) {
         RunGuarded(Dialogs, this, [&] { ShowPopupMenu4(global); });
     };
@@ -95,9 +101,15 @@ void TForm1::FillLandscape() {
     if (!SettingsFault.isEmpty())
         return;
     const std::int32_t ifKHz = Work.Settings().IFKHz;
-    if (Landscape->FromEdit->text().isEmpty()) {
+    // Until a range is chosen the landscape lies around the IF; a range being mended in the
+    // boxes is left as typed.
+    const auto& chosen = Document.LandscapeRange();
+    if (!chosen) {
         const TIFRange around = Work.DefaultRange(TSweepKind::skLandscape);
         Landscape->SetRange(around.FirstIF, around.LastIF);
+        OwnEdit([&] { Document.SetLandscapeRange(Landscape->Range()); });
+    } else if (const auto shown = Landscape->Range(); shown && shown != chosen) {
+        Landscape->SetRange(chosen->first, chosen->second);
     }
     Landscape->SetMarks({ifKHz, LandscapeBest});
     const auto range = Landscape->Range();

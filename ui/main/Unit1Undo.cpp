@@ -120,9 +120,13 @@ void TForm1::ShowChoices() {
 }
 
 void TForm1::Send(const TDocument::TEditing& editing) {
+    OwnEdit([&] { Document.Edit(editing); });
+}
+
+void TForm1::OwnEdit(const std::function<void()>& send) {
     ++Sending;
     const auto done = qScopeGuard([this] { --Sending; });
-    Document.Edit(editing);
+    send();
 }
 
 void TForm1::RecordStep(const QString& text, TStepNaming naming,
