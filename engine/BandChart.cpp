@@ -2,6 +2,7 @@
 
 #include "Extended.h"
 #include "NumberFormat.h"
+#include "PositiveLO.h"
 #include "SpurLevel.h"
 #include "SpurReport.h"
 
@@ -113,16 +114,12 @@ bool IndexInPlan(std::int32_t index, const TBands& bands) {
     return index >= 0 && static_cast<std::size_t>(index) < bands.size();
 }
 
-bool HasChartRow(const TBand& b) {
-    return b.Selected && b.Feasible;
-}
-
 } // namespace
 
 TChartValues ChartValues(const TBands& bands) {
     TChartValues values;
     for (const TBand& b : bands) {
-        if (!HasChartRow(b))
+        if (!TakesPart(b))
             continue;
         const std::int32_t span = HoldInt32(std::int64_t{b.GuardMax} - b.GuardMin);
         const std::int32_t leadIn = HoldInt32(std::int64_t{b.FMin} - b.GuardMin);
@@ -135,7 +132,7 @@ TChartValues ChartValues(const TBands& bands) {
 std::vector<std::int32_t> ChartRows(const TBands& bands) {
     std::vector<std::int32_t> rows;
     for (std::size_t i = 0; i < bands.size(); ++i)
-        if (HasChartRow(bands[i]))
+        if (TakesPart(bands[i]))
             rows.push_back(static_cast<std::int32_t>(i));
     return rows;
 }

@@ -1,6 +1,7 @@
 #include "BandFinder.h"
 
 #include "Extended.h"
+#include "PositiveLO.h"
 
 #include <algorithm>
 #include <functional>
@@ -21,7 +22,7 @@ struct TCover {
 
 TBandFinder::TBandFinder(const TBands& bands) {
     for (const TBand& band : bands) {
-        if (band.Selected && band.Feasible && !Schemes.contains(band.Transform))
+        if (TakesPart(band) && !Schemes.contains(band.Transform))
             Schemes.emplace(band.Transform, Build(bands, band.Transform));
     }
 }
@@ -31,7 +32,7 @@ TBandFinder::TSchemeIndex TBandFinder::Build(const TBands& bands, std::int32_t t
     std::vector<std::size_t> listed; // bands that can hold a frequency, in plan order
     for (std::size_t i = 0; i < bands.size(); ++i) {
         const TBand& b = bands[i];
-        if (b.Selected && b.Feasible && b.Transform == transform && b.FMin <= b.FMax) {
+        if (TakesPart(b) && b.Transform == transform && b.FMin <= b.FMax) {
             listed.push_back(i);
             index.Edges.push_back(b.FMin);
             index.Edges.push_back(b.FMax);

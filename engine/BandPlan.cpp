@@ -69,7 +69,7 @@ std::int32_t WidenByPercent(std::int32_t edge, std::int32_t gap, int sign) {
 
 void UpdateBandLimits(TBands& bands, std::int32_t ifKHz, std::int32_t gap, std::int32_t gapMode) {
     for (TBand& b : bands) {
-        if (b.Transform >= trLOminusRF && b.Transform <= trRFplusLO)
+        if (IsKnownScheme(b.Transform))
             b.Feasible = HasPositiveLO(b, ifKHz);
         switch (gapMode) {
         case gmPercent:
@@ -90,7 +90,7 @@ std::int32_t FindBand(const TBands& bands, std::int32_t transform, double freqMH
     const double x = StoreDouble(Ext(freqMHz) * 1000);
     for (std::size_t i = 0; i < bands.size(); ++i) {
         const TBand& b = bands[i];
-        if (b.Selected && b.Feasible && b.Transform == transform && b.FMin <= x && x <= b.FMax)
+        if (TakesPart(b) && b.Transform == transform && b.FMin <= x && x <= b.FMax)
             return static_cast<std::int32_t>(i);
     }
     return -1;

@@ -19,6 +19,11 @@ enum TTransform : std::int32_t {
     trRFplusLO = 3,  // IF = RF + LO, LO = IF - RF
 };
 
+// Whether the scheme is one of the three; a band map may hold any other number.
+constexpr bool IsKnownScheme(std::int32_t transform) {
+    return transform >= trLOminusRF && transform <= trRFplusLO;
+}
+
 // Unit of the band gap; the value is the index of the gap-unit box (-1: nothing selected).
 enum TGapMode : std::int32_t {
     gmPercent = 0,

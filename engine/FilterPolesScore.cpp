@@ -1,6 +1,7 @@
 #include "FilterPoles.h"
 #include "FilterRequirements.h"
 #include "NeededEntries.h"
+#include "PositiveLO.h"
 #include "RequirementRule.h"
 #include "ResponseSearch.h"
 #include "TextConvert.h"

@@ -1,6 +1,7 @@
 #include "FilterRequirements.h"
 
 #include "FilterPoles.h"
+#include "PositiveLO.h"
 #include "RequirementRule.h"
 #include "ResponseKind.h"
 #include "ResponseSearch.h"

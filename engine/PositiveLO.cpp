@@ -12,7 +12,7 @@ TIFStretch PositiveLOIFs(std::int32_t transform, std::int32_t fMinKHz, std::int3
 }
 
 TIFStretch TakingPartIFs(const TBand& band) {
-    if (!band.Selected || band.Transform < trLOminusRF || band.Transform > trRFplusLO)
+    if (!band.Selected || !IsKnownScheme(band.Transform))
         return {0, 0}; // no IF is both above 0 and below 0
     return PositiveLOIFs(band.Transform, band.FMin, band.FMax);
 }

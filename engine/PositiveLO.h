@@ -33,10 +33,23 @@ inline bool HasPositiveLO(const TBand& band, std::int32_t ifKHz) {
     return HasPositiveLO(band.Transform, band.FMin, band.FMax, ifKHz);
 }
 
+// Whether the band takes part in the results (its spurs, chart row, score and mask) at the IF
+// its bands were last limited for (UpdateBandLimits or LimitAtIF): selected and feasible there.
+// It equals TakesPartAt for that IF (a band of an unknown scheme keeps the Feasible it had).
+inline bool TakesPart(const TBand& band) {
+    return band.Selected && band.Feasible;
+}
+
+// The bands whose responses and emissions are worked out: those that take part, of a known
+// scheme.
+inline bool HasResponses(const TBand& band) {
+    return TakesPart(band) && IsKnownScheme(band.Transform);
+}
+
 // The IFs (kHz) at which a band takes part in the results: for a selected band of one of the
 // three schemes those at which it has a positive LO (PositiveLOIFs), for any other band none. It
-// is what Selected and the Feasible that UpdateBandLimits gives for one IF say together; a sweep
-// takes it at each IF it scores, as guard ranges do not depend on the IF.
+// is what TakesPart says of the band limited for one IF; a sweep takes it at each IF it scores,
+// as guard ranges do not depend on the IF.
 TIFStretch TakingPartIFs(const TBand& band);
 
 inline bool TakesPartAt(const TBand& band, std::int32_t ifKHz) {

@@ -2,6 +2,7 @@
 
 #include "Extended.h"
 #include "NumberFormat.h"
+#include "PositiveLO.h"
 #include "ScoreTally.h"
 #include "SpurLevel.h"
 #include "SpurSearch.h"
@@ -97,8 +98,7 @@ void MarkReceive(const TBands& bands, std::int32_t maxOrder, double ifMHz,
         }
         // Overlapping bands find a candidate twice; the tally counts its cell once.
         for (const TBand& band : bands) {
-            if (!band.Selected || !band.Feasible || band.Transform != scheme ||
-                band.FMin > band.FMax)
+            if (!TakesPart(band) || band.Transform != scheme || band.FMin > band.FMax)
                 continue;
             const double q1 = band.FMin / (1000 * ifMHz);
             const double q2 = band.FMax / (1000 * ifMHz);
@@ -159,8 +159,7 @@ void MarkTransmit(const TBands& bands, std::int32_t maxOrder, double ifMHz, bool
                   const TLimitFilter& filter, std::vector<TRangeEdge>& edges) {
     const std::int32_t maxLOHarmonic = std::min(maxOrder, MaxHarmonic);
     for (const TBand& band : bands) {
-        if (!band.Selected || !band.Feasible || band.Transform < trLOminusRF ||
-            band.Transform > trRFplusLO || band.GuardMax < 0)
+        if (!HasResponses(band) || band.GuardMax < 0)
             continue;
         const TReachingIFHarmonics reaching(band, ifMHz);
         for (std::int32_t n = -maxLOHarmonic; n <= maxLOHarmonic; ++n) {

@@ -20,13 +20,6 @@ inline bool EveryPair(std::int32_t, std::int32_t) {
     return true;
 }
 
-// The bands whose responses and emissions are worked out: selected, feasible, of a known scheme.
-inline bool HasResponses(const TBand& band) {
-    return band.Selected && band.Feasible &&
-           (band.Transform == trLOminusRF || band.Transform == trRFminusLO ||
-            band.Transform == trRFplusLO);
-}
-
 // The conversion that tunes the band: m*RF + n*LO = k*IF with m = 1.
 inline bool IsWantedReception(std::int32_t transform, std::int32_t n, std::int32_t k) {
     switch (transform) {

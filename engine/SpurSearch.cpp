@@ -2,6 +2,7 @@
 
 #include "BandFinder.h"
 #include "Extended.h"
+#include "PositiveLO.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -133,7 +134,7 @@ void SearchTransmit(const TBands& bands, TSpurs& spurs, double ifMHz, std::int32
                 continue;
             for (std::size_t i = 0; i < bands.size(); ++i) {
                 const TBand& band = bands[i];
-                if (!band.Selected || !band.Feasible)
+                if (!TakesPart(band))
                     continue;
                 double lo = 0;
                 double hi = 0;

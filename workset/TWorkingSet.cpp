@@ -5,6 +5,7 @@
 #include "NumberFormat.h"
 #include "PlanChange.h"
 #include "PlanFeasibility.h"
+#include "PositiveLO.h"
 
 #include <utility>
 
@@ -272,7 +273,7 @@ const TBand& TWorkingSet::BandNumbered(std::int64_t band) const {
 
 TMask TWorkingSet::Mask(std::int64_t band, bool rx) const {
     const TBand& chosen = BandNumbered(band);
-    if (!chosen.Selected || !chosen.Feasible)
+    if (!TakesPart(chosen))
         throw TError("Band " + std::to_string(band) + " is not " +
                      (chosen.Selected ? "feasible at this IF" : "selected"));
     const auto index = static_cast<std::int32_t>(band);

@@ -75,5 +75,25 @@ TEST(PositiveLOIFs, OpenSidesLieBeyondEveryIF) {
     EXPECT_EQ(above.Below, Int64Max);
 }
 
+// A band limited for an IF takes part exactly where the per-IF rule of the sweeps says it does,
+// whichever way it was limited.
+TEST(TakesPart, AgreesWithTakesPartAtForTheIFTheBandsWereLimitedFor) {
+    for (const std::int32_t scheme : {-1, 0, 1, 2, 3, 4}) {
+        for (const bool selected : {false, true}) {
+            for (const std::int32_t ifKHz :
+                 {Int32Min, -1, 0, 1799, 1800, 1900, 2000, 2001, Int32Max}) {
+                TBands bands;
+                AddBand(bands, "b", selected, 1800, 2000, scheme);
+                UpdateBandLimits(bands, ifKHz, 3, gmPercent);
+                EXPECT_EQ(TakesPart(bands[0]), TakesPartAt(bands[0], ifKHz))
+                    << "scheme " << scheme << ", selected " << selected << ", IF " << ifKHz;
+                LimitAtIF(bands, ifKHz);
+                EXPECT_EQ(TakesPart(bands[0]), TakesPartAt(bands[0], ifKHz))
+                    << "scheme " << scheme << ", selected " << selected << ", IF " << ifKHz;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace tarnwick

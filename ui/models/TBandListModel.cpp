@@ -85,7 +85,7 @@ void TBandListModel::FillColumns(std::int32_t ifKHz) {
         default: // an unknown scheme keeps whatever "IF=" shows
             break;
         }
-        if (band.Transform >= trLOminusRF && band.Transform <= trRFplusLO)
+        if (IsKnownScheme(band.Transform))
             row.Scheme = band.Transform;
         // The LO edges in the order of the band edges they come from: IF - RF turns them round.
         const bool turned = band.Transform == trRFplusLO;
