@@ -53,6 +53,26 @@ std::vector<TMaskPart> MaskParts(const TFilterRequirements& requirements, const 
     return parts;
 }
 
+TMaskSetting MaskSetting(const TFilterRequirements& requirements, const TBands& bands,
+                         std::int32_t band, bool rx, double lo, double hi) {
+    std::vector<TMaskPart> meeting;
+    TMaskSetting setting;
+    for (const TMaskPart& part : MaskParts(requirements, bands, band, rx)) {
+        if (part.Lo <= hi && part.Hi >= lo) {
+            meeting.push_back(part);
+            setting.Required = std::max(setting.Required, part.Required);
+        }
+    }
+    for (const TMaskPart& part : meeting) {
+        // An entry straddling the passband has a part on either side.
+        if (part.Required == setting.Required &&
+            std::find(setting.Entries.begin(), setting.Entries.end(), part.Entry) ==
+                setting.Entries.end())
+            setting.Entries.push_back(part.Entry);
+    }
+    return setting;
+}
+
 TMask BandMask(const TFilterRequirements& requirements, const TBands& bands, std::int32_t band,
                bool rx) {
     const std::vector<TMaskPart> ranges = MaskParts(requirements, bands, band, rx);

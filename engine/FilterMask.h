@@ -40,6 +40,18 @@ struct TMaskPart {
 std::vector<TMaskPart> MaskParts(const TFilterRequirements& requirements, const TBands& bands,
                                  std::int32_t band, bool rx);
 
+// What one side of a band's mask asks over the frequencies [lo, hi] (MHz) and what sets it: the
+// largest requirement of the parts (MaskParts) that meet them, which is the highest the mask
+// (BandMask) reaches there, and the entries whose parts ask that much, each once, in the order of
+// their parts. No entries: the mask is 0 dB there.
+struct TMaskSetting {
+    double Required = 0;
+    std::vector<std::size_t> Entries; // their indices in the requirements' entries
+};
+
+TMaskSetting MaskSetting(const TFilterRequirements& requirements, const TBands& bands,
+                         std::int32_t band, bool rx, double lo, double hi);
+
 // The rejection one side of a band's filter must give, frequency by frequency: the largest
 // requirement of the parts (MaskParts) that cover it. Touching neighbours that ask the same are
 // joined.

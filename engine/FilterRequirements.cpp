@@ -57,7 +57,8 @@ TFilterVerdict VerdictOf(const std::vector<TResponse>& entries, std::size_t firs
             verdict.Worst = i;
         }
     }
-    verdict.Met = !verdict.MissesBand && (!verdict.WorstMargin || *verdict.WorstMargin >= 0);
+    // No entry fails its target when the one with the worst margin does not.
+    verdict.Met = !verdict.MissesBand && !(verdict.Worst && FailsTarget(entries[*verdict.Worst]));
     return verdict;
 }
 

@@ -61,6 +61,12 @@ struct TResponse {
     bool operator==(const TResponse&) const = default;
 };
 
+// Whether the entry falls short of its target: it needs rejection (Required above 0) and the
+// band's filter gives less there (a negative Margin). Without a table or a filter none does.
+inline bool FailsTarget(const TResponse& entry) {
+    return entry.Required.value_or(0) > 0 && entry.Margin.value_or(0) < 0;
+}
+
 // The product as the report writes one: "2*RF-2*LO=-IF" for a receive response, "2*LO-IF" for
 // an emission.
 std::string ResponseProduct(const TResponse& response);

@@ -51,7 +51,7 @@ TFilterPicture FilterPictureOf(const TFilterRequirements& requirements, const TB
         picture.BandFilter = TPictureFilter{*shown.Filter, static_cast<double>(shown.FMin),
                                             static_cast<double>(shown.FMax)};
     for (const TResponse& entry : requirements.Entries) {
-        if (entry.Band == band && entry.Required.value_or(0) > 0 && entry.Margin.value_or(0) < 0)
+        if (entry.Band == band && FailsTarget(entry))
             picture.Shortfalls.push_back({entry.FreqLo, entry.FreqHi, *entry.Required});
     }
     return picture;

@@ -6,9 +6,7 @@
 
 #include <QStringList>
 
-#include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace tarnwick {
 
@@ -18,29 +16,17 @@ QString Fixed(double value, int decimals, char separator) {
     return QString::fromStdString(FormatFixed(value, decimals, separator));
 }
 
-// The lines of one side: its requirement there, then the entries whose parts set it.
+// The lines of one side: what its mask asks there, then the entries that set it.
 QStringList SideLines(const TFilterRequirements& requirements, const TBands& bands,
                       std::int32_t band, bool rx, double lo, double hi, char separator) {
-    std::vector<const TResponse*> covering;
-    double highest = 0;
-    for (const TMaskPart& part : MaskParts(requirements, bands, band, rx)) {
-        if (part.Lo > hi || part.Hi < lo)
-            continue;
-        const TResponse* entry = &requirements.Entries[part.Entry];
-        // An entry straddling the passband has a part on either side.
-        if (std::find(covering.begin(), covering.end(), entry) != covering.end())
-            continue;
-        covering.push_back(entry);
-        highest = std::max(highest, part.Required);
-    }
-    if (covering.empty())
+    const TMaskSetting setting = MaskSetting(requirements, bands, band, rx, lo, hi);
+    if (setting.Entries.empty())
         return {};
-    QStringList lines{
-        QStringLiteral("%1 mask %2 dB")
-            .arg(rx ? QStringLiteral("RX") : QStringLiteral("TX"), Fixed(highest, 1, separator))};
-    for (const TResponse* entry : covering) {
-        if (*entry->Required != highest)
-            continue;
+    QStringList lines{QStringLiteral("%1 mask %2 dB")
+                          .arg(rx ? QStringLiteral("RX") : QStringLiteral("TX"),
+                               Fixed(setting.Required, 1, separator))};
+    for (const std::size_t index : setting.Entries) {
+        const TResponse* entry = &requirements.Entries[index];
         const QString kind = QString::fromLatin1(KindText(entry->Kind));
         QString margin;
         if (entry->Margin)

@@ -139,7 +139,7 @@ QVariant TResponseListModel::data(const QModelIndex& index, int role) const {
             return QString::fromLatin1(BeyondDataTip);
         break;
     case Margin:
-        if (colour && entry.Required.value_or(0) > 0 && entry.Margin.value_or(0) < 0)
+        if (colour && FailsTarget(entry))
             return FilterShortColor;
         break;
     default:
