@@ -97,29 +97,11 @@ std::int32_t FindBand(const TBands& bands, std::int32_t transform, double freqMH
 }
 
 std::int64_t LOFrequency(std::int32_t transform, std::int64_t rfKHz, std::int64_t ifKHz) {
-    switch (transform) {
-    case trLOminusRF:
-        return rfKHz + ifKHz;
-    case trRFminusLO:
-        return rfKHz - ifKHz;
-    case trRFplusLO:
-        return ifKHz - rfKHz;
-    default:
-        return 0;
-    }
+    return SchemeLO(transform, rfKHz, ifKHz);
 }
 
 double LOFrequency(std::int32_t transform, double rfMHz, double ifMHz) {
-    switch (transform) {
-    case trLOminusRF:
-        return StoreDouble(Ext(rfMHz) + Ext(ifMHz));
-    case trRFminusLO:
-        return StoreDouble(Ext(rfMHz) - Ext(ifMHz));
-    case trRFplusLO:
-        return StoreDouble(Ext(ifMHz) - Ext(rfMHz));
-    default:
-        return 0.0;
-    }
+    return StoreDouble(SchemeLO(transform, Ext(rfMHz), Ext(ifMHz)));
 }
 
 } // namespace tarnwick

@@ -24,6 +24,34 @@ constexpr bool IsKnownScheme(std::int32_t transform) {
     return transform >= trLOminusRF && transform <= trRFplusLO;
 }
 
+// The LO that tunes RF to IF under the scheme, the one statement of it: RF + IF, RF - IF or
+// IF - RF, in whatever unit and number type RF and IF share (kHz integers are exact; the spur
+// formulas take MHz at extended precision); 0 for an unknown scheme.
+template <typename T> constexpr T SchemeLO(std::int32_t transform, T rf, T ifFreq) {
+    switch (transform) {
+    case trLOminusRF:
+        return rf + ifFreq;
+    case trRFminusLO:
+        return rf - ifFreq;
+    case trRFplusLO:
+        return ifFreq - rf;
+    default:
+        return T{};
+    }
+}
+
+// The scheme's LO as the linear form LO = RF * form.RF + IF * form.IF, its coefficients read off
+// SchemeLO (each +1 or -1; both 0 for an unknown scheme): the form integer fast paths fold into
+// their own terms.
+struct TLOForm {
+    std::int32_t RF = 0;
+    std::int32_t IF = 0;
+};
+
+constexpr TLOForm LOForm(std::int32_t transform) {
+    return {SchemeLO<std::int32_t>(transform, 1, 0), SchemeLO<std::int32_t>(transform, 0, 1)};
+}
+
 // Unit of the band gap; the value is the index of the gap-unit box (-1: nothing selected).
 enum TGapMode : std::int32_t {
     gmPercent = 0,
@@ -80,8 +108,7 @@ void UpdateBandLimits(TBands& bands, std::int32_t ifKHz, std::int32_t gap, std::
 // frequency (MHz), or -1.
 std::int32_t FindBand(const TBands& bands, std::int32_t transform, double freqMHz);
 
-// LO that tunes RF to IF under the scheme, in whatever unit RF and IF share; 0 for an unknown
-// scheme. The kHz form is exact; the MHz form is evaluated at extended precision.
+// SchemeLO in kHz, exact, and in MHz, evaluated at extended precision and rounded once.
 std::int64_t LOFrequency(std::int32_t transform, std::int64_t rfKHz, std::int64_t ifKHz);
 double LOFrequency(std::int32_t transform, double rfMHz, double ifMHz);
 

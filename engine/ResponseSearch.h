@@ -40,16 +40,7 @@ template <class Visit, class Wanted = decltype(&EveryPair)>
 void ForEachReceiveResponse(const TBand& band, double ifMHz, std::int32_t maxOrder, Visit&& visit,
                             Wanted&& wanted = &EveryPair) {
     const Extended f = Ext(ifMHz);
-    const auto lo = [&](Extended t) {
-        switch (band.Transform) {
-        case trLOminusRF:
-            return t + f;
-        case trRFminusLO:
-            return t - f;
-        default:
-            return f - t;
-        }
-    };
+    const auto lo = [&](Extended t) { return SchemeLO(band.Transform, t, f); };
     const Extended lo1 = lo(KHzToMHz(band.FMin));
     const Extended lo2 = lo(KHzToMHz(band.FMax));
     const std::int32_t topM = std::min(maxOrder, MaxHarmonic);

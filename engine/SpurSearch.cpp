@@ -16,63 +16,40 @@ void AddSpur(TSpurs& spurs, std::int32_t band, std::int32_t harmSig, std::int32_
                           std::abs(harmSig) + std::abs(harmLO), transform, isRX, isTX});
 }
 
+namespace {
+
+// Whether m*RF + n*LO = IF is the scheme's wanted conversion.
+bool IsWantedConversion(std::int32_t transform, std::int32_t m, std::int32_t n) {
+    switch (transform) {
+    case trLOminusRF: // -RF + (RF + IF)
+        return m == -1 && n == 1;
+    case trRFminusLO: // RF - (RF - IF)
+        return m == 1 && n == -1;
+    default: // RF + (IF - RF)
+        return m == 1 && n == 1;
+    }
+}
+
+} // namespace
+
 bool ReceiveCandidate(std::int32_t transform, std::int32_t m, std::int32_t n, double ifMHz,
                       double& rfMHz) {
-    std::int32_t numerator = 0;
-    std::int32_t divisor = 0;
-    switch (transform) {
-    case trLOminusRF: // m*RF + n*(RF + IF) = IF
-        if ((m == -1 && n == 1) || m + n == 0)
-            return false;
-        numerator = 1 - n;
-        divisor = m + n;
-        break;
-    case trRFminusLO: // m*RF + n*(RF - IF) = IF
-        if ((m == 1 && n == -1) || m + n == 0)
-            return false;
-        numerator = 1 + n;
-        divisor = m + n;
-        break;
-    case trRFplusLO: // m*RF + n*(IF - RF) = IF
-        if ((m == 1 && n == 1) || m - n == 0)
-            return false;
-        numerator = 1 - n;
-        divisor = m - n;
-        break;
-    default:
+    if (!IsKnownScheme(transform) || IsWantedConversion(transform, m, n))
         return false;
-    }
-    rfMHz = StoreDouble(Ext(numerator) * Ext(ifMHz) / Ext(divisor));
+    const TReceiveFraction fraction = ReceiveFraction(transform, m, n);
+    if (fraction.Divisor == 0)
+        return false;
+    rfMHz = StoreDouble(Ext(fraction.Numerator) * Ext(ifMHz) / Ext(fraction.Divisor));
     return true;
 }
 
 bool TransmitProductRange(const TBand& band, std::int32_t m, std::int32_t n, double ifMHz,
                           double& lo, double& hi) {
-    const Extended f = Ext(ifMHz);
-    const Extended e1 = KHzToMHz(band.FMin);
-    const Extended e2 = KHzToMHz(band.FMax);
-    switch (band.Transform) {
-    case trLOminusRF:
-        if (m == -1 && n == 1)
-            return false;
-        lo = StoreDouble(m * f + n * (e1 + f));
-        hi = StoreDouble(m * f + n * (e2 + f));
-        break;
-    case trRFminusLO:
-        if (m == 1 && n == 1)
-            return false;
-        lo = StoreDouble(m * f + n * (e1 - f));
-        hi = StoreDouble(m * f + n * (e2 - f));
-        break;
-    case trRFplusLO:
-        if (m == 1 && n == -1)
-            return false;
-        lo = StoreDouble(m * f + n * (f - e1));
-        hi = StoreDouble(m * f + n * (f - e2));
-        break;
-    default:
+    if (!IsKnownScheme(band.Transform) || IsWantedEmission(band.Transform, m, n))
         return false;
-    }
+    const Extended f = Ext(ifMHz);
+    lo = StoreDouble(m * f + n * SchemeLO(band.Transform, KHzToMHz(band.FMin), f));
+    hi = StoreDouble(m * f + n * SchemeLO(band.Transform, KHzToMHz(band.FMax), f));
     if (lo > hi)
         std::swap(lo, hi);
     if (lo < 0)

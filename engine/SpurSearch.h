@@ -30,6 +30,33 @@ using TSpurs = std::vector<TSpur>;
 void AddSpur(TSpurs& spurs, std::int32_t band, std::int32_t harmSig, std::int32_t harmLO,
              double freqLo, double freqHi, std::int32_t transform, bool isRX, bool isTX);
 
+// The receive candidate of the pair (m, n) under a known scheme as a fraction of the IF:
+// RF = Numerator * IF / Divisor solves m*RF + n*LO = IF with the scheme's LO (LOForm); a Divisor
+// of 0 leaves no candidate. Integer, so that a sweep can work in kHz exactly.
+struct TReceiveFraction {
+    std::int32_t Numerator = 0;
+    std::int32_t Divisor = 0;
+};
+
+constexpr TReceiveFraction ReceiveFraction(std::int32_t transform, std::int32_t m, std::int32_t n) {
+    const TLOForm lo = LOForm(transform);
+    return {1 - n * lo.IF, m + n * lo.RF};
+}
+
+// Whether the transmit product m*IF + n*LO is the scheme's wanted output, the RF itself.
+constexpr bool IsWantedEmission(std::int32_t transform, std::int32_t m, std::int32_t n) {
+    switch (transform) {
+    case trLOminusRF: // -IF + (RF + IF)
+        return m == -1 && n == 1;
+    case trRFminusLO: // IF + (RF - IF)
+        return m == 1 && n == 1;
+    case trRFplusLO: // IF - (IF - RF)
+        return m == 1 && n == -1;
+    default:
+        return false;
+    }
+}
+
 // Candidate RF (MHz) at which m*RF + n*LO = IF under the scheme, or false when the pair is the
 // scheme's wanted conversion or its divisor is zero. Shared by the search and the IF score.
 bool ReceiveCandidate(std::int32_t transform, std::int32_t m, std::int32_t n, double ifMHz,

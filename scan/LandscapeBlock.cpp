@@ -57,8 +57,9 @@ TPairTable BuildPairTable(std::int32_t scheme) {
             double ratio = 0;
             if (!ReceiveCandidate(scheme, m, n, 1.0, ratio))
                 continue;
-            std::int32_t num = scheme == trRFminusLO ? 1 + n : 1 - n;
-            std::int32_t div = scheme == trRFplusLO ? m - n : m + n;
+            const TReceiveFraction fraction = ReceiveFraction(scheme, m, n);
+            std::int32_t num = fraction.Numerator;
+            std::int32_t div = fraction.Divisor;
             if (div < 0) {
                 num = -num;
                 div = -div;
@@ -223,26 +224,12 @@ void TBlockScorer::FindTransmitItems() {
 }
 
 void TBlockScorer::AddTransmitItem(const TBand& band, std::int32_t m, std::int32_t n, TIFSpan ifs) {
-    std::int64_t slope = 0;
-    std::int64_t edgeFactor = n;
-    switch (band.Transform) {
-    case trLOminusRF: // m*IF + n*(E + IF)
-        if (m == -1 && n == 1)
-            return;
-        slope = m + n;
-        break;
-    case trRFminusLO: // m*IF + n*(E - IF)
-        if (m == 1 && n == 1)
-            return;
-        slope = m - n;
-        break;
-    default: // m*IF + n*(IF - E)
-        if (m == 1 && n == -1)
-            return;
-        slope = m + n;
-        edgeFactor = -n;
-        break;
-    }
+    if (IsWantedEmission(band.Transform, m, n))
+        return;
+    // m*IF + n*LO at the band edge E, the LO folded in as E * lo.RF + IF * lo.IF (SchemeLO).
+    const TLOForm lo = LOForm(band.Transform);
+    const std::int64_t slope = m + n * lo.IF;
+    const std::int64_t edgeFactor = n * lo.RF;
     const std::int64_t atMin = edgeFactor * band.FMin;
     const std::int64_t atMax = edgeFactor * band.FMax;
     const std::int64_t low = std::min(atMin, atMax);

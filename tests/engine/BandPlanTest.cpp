@@ -142,5 +142,22 @@ TEST(LOFrequency, PerScheme) {
     EXPECT_DOUBLE_EQ(LOFrequency(2, 14.1872, 8.867), 14.1872 - 8.867);
 }
 
+// The integer sweeps fold the LO into their own terms through LOForm; it must give the very LO
+// SchemeLO gives, for every scheme (an unknown one included) and every sign of RF and IF.
+TEST(LOForm, GivesTheLOOfSchemeLOForEverySchemeAndSign) {
+    constexpr std::int64_t most = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t least = std::numeric_limits<std::int32_t>::min();
+    for (const std::int32_t scheme : {-1, 0, 1, 2, 3, 4}) {
+        const TLOForm form = LOForm(scheme);
+        for (const std::int64_t rf :
+             {least, std::int64_t{-14350}, std::int64_t{0}, std::int64_t{1800}, most}) {
+            for (const std::int64_t ifKHz :
+                 {least, std::int64_t{-8867}, std::int64_t{0}, std::int64_t{8867}, most})
+                EXPECT_EQ(form.RF * rf + form.IF * ifKHz, SchemeLO(scheme, rf, ifKHz))
+                    << "scheme " << scheme << ", RF " << rf << ", IF " << ifKHz;
+        }
+    }
+}
+
 } // namespace
 } // namespace tarnwick

@@ -211,5 +211,26 @@ TEST(SearchSpurs, OrderedByFrequencyThenOrderStable) {
     }
 }
 
+// The landscape's integer fast path takes receive candidates as ReceiveFraction gives them: each
+// must solve m*RF + n*LO = IF with SchemeLO's LO, for every scheme, pair and sign of the IF
+// (scaled by the divisor, so that the check is exact).
+TEST(ReceiveFraction, SolvesTheReceiveEquationWithSchemeLO) {
+    for (const std::int32_t scheme : {trLOminusRF, trRFminusLO, trRFplusLO}) {
+        for (std::int32_t m = -MaxHarmonic; m <= MaxHarmonic; ++m) {
+            for (std::int32_t n = -MaxHarmonic; n <= MaxHarmonic; ++n) {
+                const TReceiveFraction fraction = ReceiveFraction(scheme, m, n);
+                if (fraction.Divisor == 0)
+                    continue;
+                for (const std::int64_t ifKHz : {-8867, 1, 8867}) {
+                    const std::int64_t rf = fraction.Numerator * ifKHz;
+                    const std::int64_t atIF = fraction.Divisor * ifKHz;
+                    EXPECT_EQ(m * rf + n * SchemeLO(scheme, rf, atIF), atIF)
+                        << "scheme " << scheme << ", m " << m << ", n " << n << ", IF " << ifKHz;
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace tarnwick
