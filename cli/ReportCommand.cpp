@@ -22,14 +22,10 @@ struct TReportOptions {
     bool Json = false;
 };
 
-// Names of the cells in JSON: the report row's fields that hold them, "Level" for the eighth.
-constexpr const char* CellNames[] = {"BandName",  "Mode",    "SpurFreq", "LOFreq",
-                                     "OrderText", "Product", "Details",  "Level"};
-
 nlohmann::ordered_json RowJson(const TSpurListRow& cells) {
     nlohmann::ordered_json row = nlohmann::ordered_json::object();
     for (std::size_t i = 0; i < cells.size(); ++i)
-        row[CellNames[i]] = cells[i];
+        row[ReportCellNames[i]] = cells[i];
     return row;
 }
 

@@ -2,6 +2,7 @@
 
 #include "SpurReport.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,11 @@ namespace tarnwick {
 using TSpurListRow = std::vector<std::string>;
 
 TSpurListRow ReportCells(const TBadFreqInfo& row);
+
+// The names of those cells in order, as the command line's JSON and Python's records give them:
+// the report row's fields that hold them, "Level" for the eighth.
+inline constexpr std::array<const char*, 8> ReportCellNames = {
+    "BandName", "Mode", "SpurFreq", "LOFreq", "OrderText", "Product", "Details", "Level"};
 
 // The cells joined by tabs, without a line end.
 std::string SpurListLine(const TSpurListRow& row);

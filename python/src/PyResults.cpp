@@ -51,10 +51,6 @@ struct TZoneRecord {
     std::int64_t Width;
 };
 
-// Names of the report's cells, as the command line's JSON has them.
-constexpr const char* CellNames[] = {"BandName",  "Mode",    "SpurFreq", "LOFreq",
-                                     "OrderText", "Product", "Details",  "Level"};
-
 template <typename TRecord> void FillSpur(TRecord& record, const TSpur& s) {
     record.Band = s.Band;
     record.FreqLo = s.FreqLo;
@@ -174,7 +170,7 @@ py::array ReportArray(TWorkingSet work, bool showAll, TReportSort sort) {
         for (const TBadFreqInfo& row : work.Report())
             rows.push_back(ReportCells(row));
     }
-    const std::size_t cells = work.Mixer() ? std::size(CellNames) : std::size(CellNames) - 1;
+    const std::size_t cells = work.Mixer() ? ReportCellNames.size() : ReportCellNames.size() - 1;
     std::vector<py::ssize_t> widths(cells, 1);
     py::list records;
     for (const TSpurListRow& row : rows) {
@@ -188,7 +184,7 @@ py::array ReportArray(TWorkingSet work, bool showAll, TReportSort sort) {
     }
     py::list fields;
     for (std::size_t i = 0; i < cells; ++i)
-        fields.append(py::make_tuple(CellNames[i], "U" + std::to_string(widths[i])));
+        fields.append(py::make_tuple(ReportCellNames[i], "U" + std::to_string(widths[i])));
     return RecordArray(records, fields);
 }
 

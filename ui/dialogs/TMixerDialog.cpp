@@ -31,25 +31,33 @@ namespace {
 constexpr int CellWidth = 48;
 const QColor BadCellColor(255, 190, 190);
 
-// A cell's rejection: ">x" is read as x, as the importer reads a bound (at least x dB down).
-std::optional<double> CellRejection(const QString& text) {
+// What a cell holds: none when it is empty (not given) or no rejection, then with the reason.
+struct TCellReading {
+    std::optional<double> Rejection;
+    QString Problem;
+};
+
+// Reads a cell's text, once, where it is typed: ">x" is read as x, as the importer reads a bound
+// (at least x dB down).
+TCellReading ReadCell(const QString& text) {
     const QString cell = text.trimmed();
-    return ReadLocaleNumber(cell.startsWith(QLatin1Char('>')) ? cell.mid(1) : cell);
+    if (cell.isEmpty())
+        return {};
+    const std::optional<double> value =
+        ReadLocaleNumber(cell.startsWith(QLatin1Char('>')) ? cell.mid(1) : cell);
+    if (!value)
+        return {{},
+                QString::fromStdString(QuotedText(text.toStdString())) +
+                    QStringLiteral(" is not a number")};
+    if (*value < 0)
+        return {{},
+                QString::fromStdString(QuotedText(text.toStdString())) +
+                    QStringLiteral(" is negative: a rejection is 0 dB or more")};
+    return {value, {}};
 }
 
-// Why a cell's text is no rejection, or empty when it is one (or empty: not given).
-QString CellProblem(const QString& text) {
-    if (text.trimmed().isEmpty())
-        return {};
-    const std::optional<double> value = CellRejection(text);
-    if (!value)
-        return QString::fromStdString(QuotedText(text.toStdString())) +
-               QStringLiteral(" is not a number");
-    if (*value < 0)
-        return QString::fromStdString(QuotedText(text.toStdString())) +
-               QStringLiteral(" is negative: a rejection is 0 dB or more");
-    return {};
-}
+// The role under which a cell carries the rejection read from it or shown in it.
+constexpr int RejectionRole = Qt::UserRole;
 
 QString CellName(int m, int n) {
     return QStringLiteral("Cell m = %1, n = %2").arg(m).arg(n);
@@ -66,12 +74,11 @@ QLineEdit* MakeLevelEdit(QWidget* parent) {
 double ReadLevel(QLineEdit* edit, const QString& caption) {
     const std::string text = edit->text().toStdString();
     std::string problem = QuotedText(text) + " is not a number";
-    if (const std::optional<double> value = ReadLocaleNumber(edit->text())) {
-        try {
-            return CheckedMixerLevel(*value, text);
-        } catch (const TError& e) {
-            problem = e.what();
-        }
+    try {
+        if (const std::optional<double> value = ReadLocaleLevel(edit->text()))
+            return *value;
+    } catch (const TError& e) {
+        problem = e.what();
     }
     edit->setFocus();
     edit->selectAll();
@@ -233,14 +240,17 @@ void TMixerDialog::ShowMixer(const std::optional<TMixer>& mixer) {
     LimitEdit->setText(LocaleNumberText(shown.Limit.value_or(shown.Floor)));
 }
 
+// Each cell carries the number it shows, so that nothing reads its text back.
 void TMixerDialog::ShowTable(const TMixerTable& table) {
     Grid->clearContents();
     ResizeGrid(table.Rows(), table.Cols());
+    const QSignalBlocker quiet(Grid);
     for (int m = 0; m < table.Rows(); ++m) {
         for (int n = 0; n < table.Cols(); ++n) {
             if (const std::optional<double> dB = table.Rejection(m, n)) {
                 QTableWidgetItem* item = Grid->itemPrototype()->clone();
                 item->setText(LocaleNumberText(*dB));
+                item->setData(RejectionRole, *dB);
                 Grid->setItem(m, n, item);
             }
         }
@@ -292,6 +302,7 @@ void TMixerDialog::TransposeClick() {
     const int columns = Grid->columnCount();
     const QModelIndex current = Grid->currentIndex();
     std::vector<QTableWidgetItem*> items; // row by row; taken items keep their text and mark
+    const QSignalBlocker quiet(Grid);     // and what was read from them
     for (int m = 0; m < rows; ++m)
         for (int n = 0; n < columns; ++n)
             items.push_back(Grid->takeItem(m, n));
@@ -305,25 +316,28 @@ void TMixerDialog::TransposeClick() {
 }
 
 void TMixerDialog::MarkCell(QTableWidgetItem* item) {
-    const QString problem = CellProblem(item->text());
+    const TCellReading cell = ReadCell(item->text());
     const QSignalBlocker quiet(Grid);
-    item->setBackground(problem.isEmpty() ? QBrush() : QBrush(BadCellColor));
-    item->setToolTip(problem);
+    item->setData(RejectionRole, cell.Rejection ? QVariant(*cell.Rejection) : QVariant());
+    item->setBackground(cell.Problem.isEmpty() ? QBrush() : QBrush(BadCellColor));
+    item->setToolTip(cell.Problem);
 }
 
+// Each cell as it was read when typed or shown (MarkCell, ShowTable); its tip holds its problem.
 TMixerTable TMixerDialog::ReadTable() {
     TMixerTable table(Grid->rowCount(), Grid->columnCount());
     for (int m = 0; m < Grid->rowCount(); ++m) {
         for (int n = 0; n < Grid->columnCount(); ++n) {
             const QTableWidgetItem* item = Grid->item(m, n);
-            const QString text = item ? item->text() : QString();
-            if (const QString problem = CellProblem(text); !problem.isEmpty()) {
+            if (!item)
+                continue;
+            if (const QString problem = item->toolTip(); !problem.isEmpty()) {
                 Grid->setCurrentCell(m, n);
                 Grid->setFocus();
                 throw TError((CellName(m, n) + QStringLiteral(": ") + problem).toStdString());
             }
-            if (!text.trimmed().isEmpty())
-                table.SetRejection(m, n, CellRejection(text));
+            if (const QVariant rejection = item->data(RejectionRole); rejection.isValid())
+                table.SetRejection(m, n, rejection.toDouble());
         }
     }
     return table;

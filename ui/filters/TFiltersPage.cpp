@@ -53,11 +53,10 @@ const char* const NeedsTable = "Levels, requirements and poles need a mixer spur
 
 // The number in a target box, or the box's fault.
 double ReadTarget(const TEdit* box) {
-    const std::string text = Text(box);
-    const std::optional<double> value = ReadLocaleNumber(box->text());
+    const std::optional<double> value = ReadLocaleLevel(box->text());
     if (!value)
-        throw TError(QuotedText(text) + " is not a valid floating point value");
-    return CheckedMixerLevel(*value, text);
+        throw TError(QuotedText(Text(box)) + " is not a valid floating point value");
+    return *value;
 }
 
 QLabel* Caption(const char* text) {

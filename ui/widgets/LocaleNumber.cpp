@@ -1,5 +1,7 @@
 #include "LocaleNumber.h"
 
+#include "MixerTable.h"
+
 #include <QLocale>
 
 #include <cmath>
@@ -24,6 +26,13 @@ std::optional<double> ReadLocaleNumber(const QString& text) {
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
+}
+
+std::optional<double> ReadLocaleLevel(const QString& text) {
+    const std::optional<double> value = ReadLocaleNumber(text);
+    if (!value)
+        return std::nullopt;
+    return CheckedMixerLevel(*value, text.toStdString());
 }
 
 QString LocaleNumberText(double value) {
