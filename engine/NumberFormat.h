@@ -16,6 +16,12 @@ inline std::string FormatMHz(double value, char separator = '.') {
     return FormatFixed(value, 3, separator);
 }
 
+// A spur level as the report, the export, the chart's tips and the command line write it: dBc
+// with one decimal (no unit), e.g. "-62.5".
+inline std::string LevelText(double level, char separator = '.') {
+    return FormatFixed(level, 1, separator);
+}
+
 // Shortest text that reads back as the very same double, with a point.
 std::string RoundTrip(double value);
 

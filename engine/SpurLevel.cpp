@@ -47,8 +47,4 @@ void DropBelowLimit(TSpurs& spurs, const TMixer& mixer) {
                   [&mixer](const TSpur& s) { return BelowLimit(mixer, SpurLevel(mixer, s)); });
 }
 
-std::string LevelText(double level, char separator) {
-    return FormatFixed(level, 1, separator);
-}
-
 } // namespace tarnwick

@@ -37,8 +37,4 @@ bool BelowLimit(const TMixer& mixer, double level);
 // Removes the entries below the limit, keeping the order of the rest; nothing when it is off.
 void DropBelowLimit(TSpurs& spurs, const TMixer& mixer);
 
-// The level as the report, the export and the command line write it: dBc with one decimal
-// (no unit), e.g. "-62.5".
-std::string LevelText(double level, char separator = '.');
-
 } // namespace tarnwick

@@ -191,11 +191,9 @@ TBadFreqInfos BuildReport(const TSpurs& spurs, const TBands& bands, double ifMHz
                           TReportSort sort, const TMixer* mixer, char separator) {
     if (!mixer)
         return BuildReport(spurs, bands, ifMHz, showAll, sort == TReportSort::rsOrder, separator);
-    TBadFreqInfos rows = BuildRows(spurs, bands, ifMHz, showAll, separator,
-                                   [mixer, separator](const TSpur& s, TBadFreqInfo& row) {
-                                       row.Level = SpurLevel(*mixer, s);
-                                       row.LevelText = LevelText(row.Level, separator);
-                                   });
+    TBadFreqInfos rows =
+        BuildRows(spurs, bands, ifMHz, showAll, separator,
+                  [mixer](const TSpur& s, TBadFreqInfo& row) { row.Level = SpurLevel(*mixer, s); });
     if (sort == TReportSort::rsOrder)
         SortByOrder(rows);
     else if (sort == TReportSort::rsLevel)

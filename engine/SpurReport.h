@@ -5,6 +5,7 @@
 #include "SpurSearch.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,7 @@ struct TBadFreqInfo {
     std::int32_t Order = 0;
     std::int32_t Shade = 0; // 2 * colour group, + 1 for transmit rows
     bool PlusAdded = false;
-    double Level = 0;        // dBc, with a mixer table only
-    std::string LevelText{}; // Level with one decimal ("Level" column); empty without a table
+    std::optional<double> Level; // dBc, with a mixer table only
 
     bool operator==(const TBadFreqInfo&) const = default;
 };
@@ -54,7 +54,7 @@ enum class TReportSort {
 
 // The same with a mixer table (or none: then exactly the rows above, and rsLevel sorts like
 // rsFrequency). With a table each row carries the level of its own entry (the one its Product
-// shows) and the level text. The spur list is taken as it is: the calculation has already left
+// shows). The spur list is taken as it is: the calculation has already left
 // out the entries below the table's limit (DropBelowLimit).
 TBadFreqInfos BuildReport(const TSpurs& spurs, const TBands& bands, double ifMHz, bool showAll,
                           TReportSort sort, const TMixer* mixer, char separator = '.');

@@ -69,7 +69,7 @@ void WriteReports(TWorkingSet& work) {
             work.SetDecimalSeparator(separator);
             std::vector<TSpurListRow> rows;
             for (const TBadFreqInfo& row : work.Report())
-                rows.push_back(ReportCells(row));
+                rows.push_back(ReportCells(row, separator));
             CheckText(WithoutNames(rows));
         }
     }

@@ -1,15 +1,16 @@
 #include "SpurListFile.h"
 
 #include "AtomicFile.h"
+#include "NumberFormat.h"
 #include "TextConvert.h"
 
 namespace tarnwick {
 
-TSpurListRow ReportCells(const TBadFreqInfo& row) {
+TSpurListRow ReportCells(const TBadFreqInfo& row, char separator) {
     TSpurListRow cells{row.BandName,  row.Mode,    row.SpurFreq, row.LOFreq,
                        row.OrderText, row.Product, row.Details};
-    if (!row.LevelText.empty())
-        cells.push_back(row.LevelText);
+    if (row.Level)
+        cells.push_back(LevelText(*row.Level, separator));
     return cells;
 }
 

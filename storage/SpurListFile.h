@@ -12,7 +12,8 @@ namespace tarnwick {
 // frequency, order, product, details, and with a mixer table an eighth, the level (dBc).
 using TSpurListRow = std::vector<std::string>;
 
-TSpurListRow ReportCells(const TBadFreqInfo& row);
+// The level written with the decimal separator the row's other numbers have.
+TSpurListRow ReportCells(const TBadFreqInfo& row, char separator = '.');
 
 // The names of those cells in order, as the command line's JSON and Python's records give them:
 // the report row's fields that hold them, "Level" for the eighth.

@@ -1,4 +1,5 @@
 #include "SpurLevel.h"
+#include "NumberFormat.h"
 #include "PublishedTable.h"
 #include "QualityScore.h"
 #include "SpurReport.h"
@@ -78,10 +79,10 @@ TEST(SpurLevel, ReportColumnAndStrongestFirst) {
                     TReportSort::rsLevel, &mixer, ',');
     ASSERT_EQ(rows.size(), 9u);
     EXPECT_EQ(rows[0].Product, "2*LO-RF");
-    EXPECT_EQ(rows[0].LevelText, "-35,0");
+    EXPECT_EQ(LevelText(*rows[0].Level, ','), "-35,0");
     EXPECT_EQ(rows[1].Product, "2*IF");
-    EXPECT_EQ(rows[1].LevelText, "-60,0");
-    EXPECT_EQ(rows[2].LevelText, "-100,0");
+    EXPECT_EQ(LevelText(*rows[1].Level, ','), "-60,0");
+    EXPECT_EQ(LevelText(*rows[2].Level, ','), "-100,0");
     EXPECT_EQ(rows[2].BandName, "160"); // equal levels keep frequency order
     EXPECT_EQ(rows[8].BandName, "10");
     EXPECT_THAT((std::vector{rows[0].Shade, rows[1].Shade, rows[2].Shade, rows[3].Shade}),

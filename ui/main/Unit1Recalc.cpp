@@ -135,7 +135,8 @@ void TForm1::Button1Click() {
 void TForm1::FillSpurReport() {
     const bool hadLevel = ReportModel->HasLevel();
     Send([](TWorkingSet& work) { work.SetDecimalSeparator(DecimalSeparator()); });
-    ReportModel->SetRows(Work.Report(), ShownCalculation->Mixer.has_value());
+    ReportModel->SetRows(Work.Report(), ShownCalculation->Mixer.has_value(),
+                         Work.DecimalSeparator());
     if (ReportModel->HasLevel() != hadLevel)
         ApplyReportColumnWidths();
 }

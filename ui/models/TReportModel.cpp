@@ -20,7 +20,7 @@ const std::array<Qt::Alignment, ColumnCount> Alignments = {
 
 } // namespace
 
-void TReportModel::SetRows(const TBadFreqInfos& rows, bool withLevel) {
+void TReportModel::SetRows(const TBadFreqInfos& rows, bool withLevel, char separator) {
     beginResetModel();
     WithLevel = withLevel;
     Cells.clear();
@@ -28,7 +28,7 @@ void TReportModel::SetRows(const TBadFreqInfos& rows, bool withLevel) {
     Cells.reserve(rows.size());
     Shades.reserve(rows.size());
     for (const TBadFreqInfo& row : rows) {
-        Cells.push_back(ReportCells(row));
+        Cells.push_back(ReportCells(row, separator));
         Shades.push_back(row.Shade);
     }
     endResetModel();

@@ -22,8 +22,9 @@ class TReportModel : public QAbstractTableModel {
 
     using QAbstractTableModel::QAbstractTableModel;
 
-    // Replaces every row in one step; withLevel shows the rows' levels.
-    void SetRows(const TBadFreqInfos& rows, bool withLevel = false);
+    // Replaces every row in one step; withLevel shows the rows' levels, written with the
+    // separator their other numbers have.
+    void SetRows(const TBadFreqInfos& rows, bool withLevel = false, char separator = '.');
     // The cells of every row in the order shown, for the export: with levels the level is the
     // eighth cell, after "Details".
     const std::vector<TSpurListRow>& Rows() const { return Cells; }

@@ -201,9 +201,10 @@ QString TResponseListModel::CellText(int row, int column) const {
     case Order:
         return QString::number(entry.Order);
     case Level:
-        if (entry.Level && entry.LevelIsFloor)
-            return QStringLiteral("<= ") + fixed(*entry.Level, 1);
-        return entry.Level ? fixed(*entry.Level, 1) : QString();
+        if (!entry.Level)
+            return {};
+        return (entry.LevelIsFloor ? QStringLiteral("<= ") : QString()) +
+               QString::fromStdString(LevelText(*entry.Level, Separator));
     case Required:
         return entry.Required ? fixed(*entry.Required, 1) : QString();
     case Poles:
