@@ -1,6 +1,6 @@
 #include "BandWarnings.h"
 
-#include "FMinAboveFMax.h"
+#include "engine/FMinAboveFMax.h"
 
 namespace tarnwick {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BandPlan.h"
+#include "engine/BandPlan.h"
 
 #include <ostream>
 

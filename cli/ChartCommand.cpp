@@ -1,10 +1,10 @@
-#include "ChartImage.h"
 #include "CliCommand.h"
 #include "CommonOptions.h"
-#include "ImageFileType.h"
 #include "OffscreenGui.h"
-#include "TextConvert.h"
 #include "WorkingSetOptions.h"
+#include "engine/TextConvert.h"
+#include "render/ChartImage.h"
+#include "render/ImageFileType.h"
 
 #include <CLI/CLI.hpp>
 #include <QFile>

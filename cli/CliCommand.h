@@ -5,6 +5,8 @@
 #include <functional>
 #include <ostream>
 
+#include "engine/Error.h"
+
 namespace tarnwick {
 
 // The work a parsed command line asks for. It writes the command's output to out, warnings that

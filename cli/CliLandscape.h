@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SweepJob.h"
+#include "workset/SweepJob.h"
 
 #include <cstdint>
 

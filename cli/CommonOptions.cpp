@@ -1,9 +1,10 @@
 #include "CommonOptions.h"
+#include "engine/Error.h"
 
-#include "MixerTable.h"
-#include "NumberFormat.h"
-#include "OptionWords.h"
-#include "TextConvert.h"
+#include "engine/MixerTable.h"
+#include "engine/NumberFormat.h"
+#include "engine/TextConvert.h"
+#include "workset/OptionWords.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BandPlan.h"
-#include "WorkSettings.h"
+#include "engine/BandPlan.h"
+#include "workset/WorkSettings.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,8 +1,9 @@
-#include "BandFilter.h"
 #include "CliCommand.h"
 #include "CommonOptions.h"
-#include "NumberFormat.h"
 #include "WorkingSetOptions.h"
+#include "engine/BandFilter.h"
+#include "engine/Error.h"
+#include "engine/NumberFormat.h"
 
 #include <cmath>
 #include <memory>

@@ -1,8 +1,9 @@
 #include "FilterOption.h"
+#include "engine/Error.h"
 
-#include "FilterDescription.h"
-#include "TextConvert.h"
 #include "WorkingSetOptions.h"
+#include "engine/TextConvert.h"
+#include "workset/FilterDescription.h"
 
 namespace tarnwick {
 

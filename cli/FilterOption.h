@@ -1,6 +1,7 @@
 #pragma once
 
-#include "TWorkingSet.h"
+#include "engine/Error.h"
+#include "workset/TWorkingSet.h"
 
 #include <string>
 

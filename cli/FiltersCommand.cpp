@@ -1,8 +1,8 @@
 #include "CliCommand.h"
 #include "CommonOptions.h"
-#include "NumberFormat.h"
 #include "RequirementText.h"
 #include "WorkingSetOptions.h"
+#include "engine/NumberFormat.h"
 
 #include <memory>
 #include <string>

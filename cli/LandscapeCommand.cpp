@@ -1,13 +1,13 @@
 #include "BandWarnings.h"
 #include "CliCommand.h"
 #include "CliLandscape.h"
-#include "ImageFileType.h"
 #include "JsonOutput.h"
-#include "LandscapeDataFile.h"
 #include "LandscapeImageOutput.h"
-#include "ResultFiles.h"
 #include "SweepOptions.h"
-#include "TextConvert.h"
+#include "engine/TextConvert.h"
+#include "render/ImageFileType.h"
+#include "storage/LandscapeDataFile.h"
+#include "workset/ResultFiles.h"
 
 #include <QFile>
 

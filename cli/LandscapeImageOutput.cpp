@@ -1,7 +1,7 @@
 #include "LandscapeImageOutput.h"
 
-#include "LandscapeImage.h"
 #include "OffscreenGui.h"
+#include "render/LandscapeImage.h"
 
 #include <memory>
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "LandscapeImage.h"
-#include "SweepJob.h"
+#include "engine/Error.h"
+#include "render/LandscapeImage.h"
+#include "workset/SweepJob.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "CliCommand.h"
 #include "CommonOptions.h"
-#include "NumberFormat.h"
 #include "WorkingSetOptions.h"
+#include "engine/NumberFormat.h"
 
 #include <memory>
 #include <string>

@@ -1,10 +1,10 @@
 #include "CliCommand.h"
 #include "CommonOptions.h"
 #include "JsonOutput.h"
-#include "OptionWords.h"
-#include "SpurListFile.h"
-#include "SpurReport.h"
 #include "WorkingSetOptions.h"
+#include "engine/SpurReport.h"
+#include "storage/SpurListFile.h"
+#include "workset/OptionWords.h"
 
 #include <CLI/CLI.hpp>
 

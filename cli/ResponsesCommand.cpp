@@ -1,9 +1,9 @@
 #include "CliCommand.h"
 #include "CommonOptions.h"
 #include "JsonOutput.h"
-#include "NumberFormat.h"
 #include "RequirementText.h"
 #include "WorkingSetOptions.h"
+#include "engine/NumberFormat.h"
 
 #include <memory>
 #include <string>

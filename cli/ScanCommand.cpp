@@ -1,10 +1,10 @@
 #include "BandWarnings.h"
 #include "CliCommand.h"
-#include "NumberFormat.h"
 #include "ProgressBar.h"
 #include "SweepOptions.h"
-#include "TextConvert.h"
 #include "WorkingSetOptions.h"
+#include "engine/NumberFormat.h"
+#include "engine/TextConvert.h"
 
 #include <unistd.h>
 

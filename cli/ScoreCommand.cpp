@@ -1,9 +1,9 @@
 #include "BandWarnings.h"
 #include "CliCommand.h"
 #include "CommonOptions.h"
-#include "NumberFormat.h"
 #include "ScoreSettings.h"
 #include "WorkingSetOptions.h"
+#include "engine/NumberFormat.h"
 
 #include <memory>
 

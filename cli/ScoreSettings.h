@@ -1,7 +1,7 @@
 #pragma once
 
-#include "QualityScore.h"
 #include "WorkingSetOptions.h"
+#include "engine/QualityScore.h"
 
 #include <CLI/CLI.hpp>
 

@@ -1,8 +1,8 @@
 #include "CliCommand.h"
 #include "CommonOptions.h"
 #include "JsonOutput.h"
-#include "NumberFormat.h"
 #include "WorkingSetOptions.h"
+#include "engine/NumberFormat.h"
 
 #include <memory>
 #include <string>

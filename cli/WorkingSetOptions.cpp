@@ -1,8 +1,8 @@
 #include "WorkingSetOptions.h"
 
 #include "FilterOption.h"
-#include "PlanFiles.h"
-#include "TextConvert.h"
+#include "engine/TextConvert.h"
+#include "workset/PlanFiles.h"
 
 #include <string>
 

@@ -1,8 +1,9 @@
 #pragma once
 
 #include "CommonOptions.h"
-#include "TWorkingSet.h"
-#include "TextConvert.h"
+#include "engine/Error.h"
+#include "engine/TextConvert.h"
+#include "workset/TWorkingSet.h"
 
 namespace tarnwick {
 

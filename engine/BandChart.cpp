@@ -1,10 +1,10 @@
-#include "BandChart.h"
+#include "engine/BandChart.h"
 
-#include "Extended.h"
-#include "NumberFormat.h"
-#include "PositiveLO.h"
-#include "SpurLevel.h"
-#include "SpurReport.h"
+#include "engine/Extended.h"
+#include "engine/NumberFormat.h"
+#include "engine/PositiveLO.h"
+#include "engine/SpurLevel.h"
+#include "engine/SpurReport.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,9 +1,10 @@
-#include "BandFilter.h"
+#include "engine/BandFilter.h"
+#include "engine/Error.h"
 
-#include "FilterBounds.h"
-#include "FilterPoles.h"
-#include "NumberFormat.h"
-#include "TextConvert.h"
+#include "engine/FilterBounds.h"
+#include "engine/FilterPoles.h"
+#include "engine/NumberFormat.h"
+#include "engine/TextConvert.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/Error.h"
+
 namespace tarnwick {
 
 // Least and most poles of a Butterworth model.

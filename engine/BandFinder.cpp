@@ -1,7 +1,7 @@
-#include "BandFinder.h"
+#include "engine/BandFinder.h"
 
-#include "Extended.h"
-#include "PositiveLO.h"
+#include "engine/Extended.h"
+#include "engine/PositiveLO.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,7 +1,7 @@
-#include "BandPlan.h"
+#include "engine/BandPlan.h"
 
-#include "Extended.h"
-#include "PositiveLO.h"
+#include "engine/Extended.h"
+#include "engine/PositiveLO.h"
 
 #include <algorithm>
 #include <limits>

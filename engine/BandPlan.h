@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BandFilter.h"
+#include "engine/BandFilter.h"
 
 #include <cstddef>
 #include <cstdint>

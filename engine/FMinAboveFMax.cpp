@@ -1,4 +1,4 @@
-#include "FMinAboveFMax.h"
+#include "engine/FMinAboveFMax.h"
 
 namespace tarnwick {
 

@@ -1,6 +1,6 @@
-#include "FilterMask.h"
+#include "engine/FilterMask.h"
 
-#include "FilterPoles.h"
+#include "engine/FilterPoles.h"
 
 #include <algorithm>
 #include <queue>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BandPlan.h"
-#include "FilterRequirements.h"
+#include "engine/BandPlan.h"
+#include "engine/FilterRequirements.h"
 
 #include <cstddef>
 #include <cstdint>

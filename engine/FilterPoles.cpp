@@ -1,6 +1,6 @@
-#include "FilterPoles.h"
+#include "engine/FilterPoles.h"
 
-#include "Extended.h"
+#include "engine/Extended.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,11 @@
-#include "FilterPoles.h"
-#include "FilterRequirements.h"
-#include "NeededEntries.h"
-#include "PositiveLO.h"
-#include "RequirementRule.h"
-#include "ResponseSearch.h"
-#include "TextConvert.h"
+#include "engine/Error.h"
+#include "engine/FilterPoles.h"
+#include "engine/FilterRequirements.h"
+#include "engine/NeededEntries.h"
+#include "engine/PositiveLO.h"
+#include "engine/RequirementRule.h"
+#include "engine/ResponseSearch.h"
+#include "engine/TextConvert.h"
 
 #include <algorithm>
 #include <cmath>

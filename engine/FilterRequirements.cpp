@@ -1,11 +1,12 @@
-#include "FilterRequirements.h"
+#include "engine/FilterRequirements.h"
+#include "engine/Error.h"
 
-#include "FilterPoles.h"
-#include "PositiveLO.h"
-#include "RequirementRule.h"
-#include "ResponseKind.h"
-#include "ResponseSearch.h"
-#include "TextConvert.h"
+#include "engine/FilterPoles.h"
+#include "engine/PositiveLO.h"
+#include "engine/RequirementRule.h"
+#include "engine/ResponseKind.h"
+#include "engine/ResponseSearch.h"
+#include "engine/TextConvert.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "BandFilter.h"
-#include "BandPlan.h"
-#include "FilterTargets.h"
-#include "MixerTable.h"
+#include "engine/BandFilter.h"
+#include "engine/BandPlan.h"
+#include "engine/Error.h"
+#include "engine/FilterTargets.h"
+#include "engine/MixerTable.h"
 
 #include <cstddef>
 #include <cstdint>

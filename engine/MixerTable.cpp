@@ -1,7 +1,8 @@
-#include "MixerTable.h"
+#include "engine/MixerTable.h"
+#include "engine/Error.h"
 
-#include "NumberFormat.h"
-#include "TextConvert.h"
+#include "engine/NumberFormat.h"
+#include "engine/TextConvert.h"
 
 #include <cmath>
 

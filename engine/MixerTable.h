@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Error.h"
+
 namespace tarnwick {
 
 // Highest signal or LO harmonic a mixer table holds: at most 26 rows (m = 0..25) and 26 columns

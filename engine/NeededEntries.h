@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FilterRequirements.h"
-#include "RequirementRule.h"
-#include "ResponseSearch.h"
+#include "engine/FilterRequirements.h"
+#include "engine/RequirementRule.h"
+#include "engine/ResponseSearch.h"
 
 #include <cstdint>
 

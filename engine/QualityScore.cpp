@@ -1,12 +1,13 @@
-#include "QualityScore.h"
+#include "engine/QualityScore.h"
+#include "engine/Error.h"
 
-#include "Extended.h"
-#include "NumberFormat.h"
-#include "PositiveLO.h"
-#include "ScoreTally.h"
-#include "SpurLevel.h"
-#include "SpurSearch.h"
-#include "TextConvert.h"
+#include "engine/Extended.h"
+#include "engine/NumberFormat.h"
+#include "engine/PositiveLO.h"
+#include "engine/ScoreTally.h"
+#include "engine/SpurLevel.h"
+#include "engine/SpurSearch.h"
+#include "engine/TextConvert.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "BandPlan.h"
-#include "MixerTable.h"
-#include "ScoreTally.h"
+#include "engine/BandPlan.h"
+#include "engine/Error.h"
+#include "engine/MixerTable.h"
+#include "engine/ScoreTally.h"
 
 #include <cstdint>
 #include <string>

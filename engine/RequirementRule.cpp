@@ -1,6 +1,6 @@
-#include "RequirementRule.h"
+#include "engine/RequirementRule.h"
 
-#include "SpurLevel.h"
+#include "engine/SpurLevel.h"
 
 #include <algorithm>
 

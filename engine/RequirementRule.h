@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FilterPoles.h"
-#include "FilterTargets.h"
-#include "MixerTable.h"
+#include "engine/FilterPoles.h"
+#include "engine/FilterTargets.h"
+#include "engine/MixerTable.h"
 
 #include <array>
 #include <cstdint>

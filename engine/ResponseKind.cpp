@@ -1,7 +1,7 @@
-#include "ResponseKind.h"
+#include "engine/ResponseKind.h"
 
-#include "BandPlan.h"
-#include "SpurReport.h"
+#include "engine/BandPlan.h"
+#include "engine/SpurReport.h"
 
 #include <cstdlib>
 

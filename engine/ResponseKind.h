@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FilterRequirements.h"
+#include "engine/FilterRequirements.h"
 
 #include <cstdint>
 

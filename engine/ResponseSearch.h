@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BandPlan.h"
-#include "Extended.h"
-#include "SpurSearch.h"
+#include "engine/BandPlan.h"
+#include "engine/Extended.h"
+#include "engine/SpurSearch.h"
 
 #include <algorithm>
 #include <cstdint>

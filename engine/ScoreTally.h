@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SpurSearch.h"
+#include "engine/SpurSearch.h"
 
 #include <algorithm>
 #include <array>

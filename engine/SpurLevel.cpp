@@ -1,6 +1,6 @@
-#include "SpurLevel.h"
+#include "engine/SpurLevel.h"
 
-#include "NumberFormat.h"
+#include "engine/NumberFormat.h"
 
 #include <algorithm>
 #include <cstdlib>

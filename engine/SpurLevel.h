@@ -1,7 +1,7 @@
 #pragma once
 
-#include "MixerTable.h"
-#include "SpurSearch.h"
+#include "engine/MixerTable.h"
+#include "engine/SpurSearch.h"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
-#include "SpurReport.h"
+#include "engine/SpurReport.h"
 
-#include "Extended.h"
-#include "NumberFormat.h"
-#include "SpurLevel.h"
+#include "engine/Extended.h"
+#include "engine/NumberFormat.h"
+#include "engine/SpurLevel.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BandPlan.h"
-#include "MixerTable.h"
-#include "SpurSearch.h"
+#include "engine/BandPlan.h"
+#include "engine/MixerTable.h"
+#include "engine/SpurSearch.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,8 +1,8 @@
-#include "SpurSearch.h"
+#include "engine/SpurSearch.h"
 
-#include "BandFinder.h"
-#include "Extended.h"
-#include "PositiveLO.h"
+#include "engine/BandFinder.h"
+#include "engine/Extended.h"
+#include "engine/PositiveLO.h"
 
 #include <algorithm>
 #include <cstdlib>

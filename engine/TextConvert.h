@@ -1,17 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace tarnwick {
-
-// A failure the user is told about: the message is shown as it stands.
-class TError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
 
 // Decimal 32-bit integer with optional sign; blanks around it are allowed.
 // Fails with "'<text>' is not a valid integer value".

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "BandFilterKeys.h"
-#include "FilterCurveFile.h"
-#include "TextConvert.h"
+#include "engine/Error.h"
+#include "engine/TextConvert.h"
+#include "storage/BandFilterKeys.h"
+#include "storage/FilterCurveFile.h"
 
 #include <cmath>
 #include <cstdint>

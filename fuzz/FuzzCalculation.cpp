@@ -3,15 +3,16 @@
 // spur list with its levels, the report and its export, the landscape's CSV text around the IF in
 // every weighting, and the filter requirements with their masks. No output may hold a number that
 // is not finite.
-#include "BandMapFile.h"
-#include "Landscape.h"
-#include "LandscapeDataFile.h"
-#include "NumberFormat.h"
-#include "SpurLevel.h"
-#include "SpurListFile.h"
-#include "SpurReport.h"
-#include "TWorkingSet.h"
-#include "TextConvert.h"
+#include "engine/Error.h"
+#include "engine/NumberFormat.h"
+#include "engine/SpurLevel.h"
+#include "engine/SpurReport.h"
+#include "engine/TextConvert.h"
+#include "scan/Landscape.h"
+#include "storage/BandMapFile.h"
+#include "storage/LandscapeDataFile.h"
+#include "storage/SpurListFile.h"
+#include "workset/TWorkingSet.h"
 
 #include <algorithm>
 #include <cmath>

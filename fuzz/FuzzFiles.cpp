@@ -2,12 +2,13 @@
 // program opens map and table files with. The file must hold exactly the bytes with nothing left
 // beside it, and each reader must give what it gives for the same text in memory: the same
 // result or the same message. The folder holds the file alone for each input.
-#include "AtomicFile.h"
-#include "BandMapFile.h"
 #include "FuzzFolder.h"
-#include "MixerTableFile.h"
-#include "TextConvert.h"
-#include "TextFile.h"
+#include "engine/Error.h"
+#include "engine/TextConvert.h"
+#include "storage/AtomicFile.h"
+#include "storage/BandMapFile.h"
+#include "storage/MixerTableFile.h"
+#include "storage/TextFile.h"
 
 #include <cstdint>
 #include <cstdlib>

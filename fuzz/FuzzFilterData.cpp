@@ -2,13 +2,14 @@
 // to a script's set_filter (SetDescribedFilter, the one path both take) and as a band map's
 // FilterCurve. Whatever loads holds points within the read bounds, gives finite figures wherever
 // a filter shows, and survives a map unchanged; whatever is refused leaves the band's filter.
-#include "BandFilterKeys.h"
-#include "BandMapFile.h"
-#include "FilterBounds.h"
-#include "FilterDescription.h"
 #include "FuzzFolder.h"
-#include "TWorkingSet.h"
-#include "TextConvert.h"
+#include "engine/Error.h"
+#include "engine/FilterBounds.h"
+#include "engine/TextConvert.h"
+#include "storage/BandFilterKeys.h"
+#include "storage/BandMapFile.h"
+#include "workset/FilterDescription.h"
+#include "workset/TWorkingSet.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,8 +1,8 @@
 // Parses arbitrary bytes as an INI file, then writes one key and checks the rules that a band
 // map relies on: the key reads back, no other key changes, and the written text parses again
 // to the same content.
-#include "IniFile.h"
-#include "TextConvert.h"
+#include "engine/TextConvert.h"
+#include "storage/IniFile.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

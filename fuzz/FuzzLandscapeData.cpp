@@ -2,9 +2,9 @@
 // file must be the text, and every line must read back as its IF, the very same double (NaN as
 // NaN) and its flag.
 #include "FuzzFolder.h"
-#include "LandscapeDataFile.h"
-#include "TextConvert.h"
-#include "TextFile.h"
+#include "engine/TextConvert.h"
+#include "storage/LandscapeDataFile.h"
+#include "storage/TextFile.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -2,8 +2,9 @@
 // rows. The text is a table in both readings or in neither, the second reading is the first one
 // transposed, and a table that loads must survive being written in both separators and read back
 // unchanged.
-#include "MixerTableFile.h"
-#include "TextConvert.h"
+#include "engine/Error.h"
+#include "engine/TextConvert.h"
+#include "storage/MixerTableFile.h"
 
 #include <cstdint>
 #include <cstdlib>

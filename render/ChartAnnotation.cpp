@@ -1,8 +1,8 @@
-#include "ChartAnnotation.h"
+#include "render/ChartAnnotation.h"
 
-#include "ChartLegend.h"
-#include "ChartStyle.h"
-#include "FormFont.h"
+#include "render/ChartLegend.h"
+#include "render/ChartStyle.h"
+#include "render/FormFont.h"
 
 #include <QFontMetrics>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ChartHeader.h"
-#include "ChartImage.h"
+#include "render/ChartHeader.h"
+#include "render/ChartImage.h"
 
 #include <QFont>
 #include <QFontMetrics>

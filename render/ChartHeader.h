@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BandPlan.h"
-#include "FilterTargets.h"
-#include "QualityScore.h"
+#include "engine/BandPlan.h"
+#include "engine/FilterTargets.h"
+#include "engine/QualityScore.h"
 
 #include <QString>
 

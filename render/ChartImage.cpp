@@ -1,11 +1,12 @@
-#include "ChartImage.h"
+#include "render/ChartImage.h"
+#include "engine/Error.h"
 
-#include "ChartAnnotation.h"
-#include "ChartStyle.h"
-#include "ImageFile.h"
-#include "ImageFileType.h"
-#include "PaintChartRow.h"
-#include "TextConvert.h"
+#include "engine/TextConvert.h"
+#include "render/ChartAnnotation.h"
+#include "render/ChartStyle.h"
+#include "render/ImageFile.h"
+#include "render/ImageFileType.h"
+#include "render/PaintChartRow.h"
 
 #include <QFontMetrics>
 #include <QImage>

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "BandChart.h"
-#include "ChartHeader.h"
-#include "ChartStyle.h"
+#include "engine/BandChart.h"
+#include "engine/Error.h"
+#include "render/ChartHeader.h"
+#include "render/ChartStyle.h"
 
 #include <QFont>
 #include <QSize>

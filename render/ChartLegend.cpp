@@ -1,6 +1,6 @@
-#include "ChartLegend.h"
+#include "render/ChartLegend.h"
 
-#include "BandChart.h"
+#include "engine/BandChart.h"
 
 #include <algorithm>
 

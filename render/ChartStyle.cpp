@@ -1,6 +1,6 @@
-#include "ChartStyle.h"
+#include "render/ChartStyle.h"
 
-#include "FormFont.h"
+#include "render/FormFont.h"
 
 namespace tarnwick {
 

@@ -1,10 +1,11 @@
-#include "FilterImage.h"
+#include "render/FilterImage.h"
+#include "engine/Error.h"
 
-#include "ChartAnnotation.h"
-#include "ImageFile.h"
-#include "ImageFileType.h"
-#include "TFilterPlot.h"
-#include "TextConvert.h"
+#include "engine/TextConvert.h"
+#include "render/ChartAnnotation.h"
+#include "render/ImageFile.h"
+#include "render/ImageFileType.h"
+#include "render/TFilterPlot.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "ChartHeader.h"
-#include "FilterPicture.h"
+#include "engine/Error.h"
+#include "render/ChartHeader.h"
+#include "render/FilterPicture.h"
 
 #include <QSize>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "FilterPicture.h"
+#include "render/FilterPicture.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "BandFilter.h"
-#include "BandPlan.h"
-#include "FilterMask.h"
-#include "FilterPoles.h"
-#include "FilterRequirements.h"
+#include "engine/BandFilter.h"
+#include "engine/BandPlan.h"
+#include "engine/FilterMask.h"
+#include "engine/FilterPoles.h"
+#include "engine/FilterRequirements.h"
 
 #include <cstdint>
 #include <optional>

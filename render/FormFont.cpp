@@ -1,4 +1,4 @@
-#include "FormFont.h"
+#include "render/FormFont.h"
 
 #include <QFontDatabase>
 

@@ -1,8 +1,9 @@
-#include "ImageFile.h"
+#include "render/ImageFile.h"
+#include "engine/Error.h"
 
-#include "AtomicFile.h"
-#include "LocalName.h"
-#include "TextConvert.h"
+#include "engine/TextConvert.h"
+#include "render/LocalName.h"
+#include "storage/AtomicFile.h"
 
 #include <QBuffer>
 #include <QImage>

@@ -6,6 +6,8 @@
 
 #include <functional>
 
+#include "engine/Error.h"
+
 class QImage;
 class QPaintDevice;
 

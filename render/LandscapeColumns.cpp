@@ -1,4 +1,4 @@
-#include "LandscapeColumns.h"
+#include "render/LandscapeColumns.h"
 
 #include <algorithm>
 #include <cmath>

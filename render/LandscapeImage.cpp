@@ -1,10 +1,11 @@
-#include "LandscapeImage.h"
+#include "render/LandscapeImage.h"
+#include "engine/Error.h"
 
-#include "ChartAnnotation.h"
-#include "ImageFile.h"
-#include "ImageFileType.h"
-#include "TLandscapePlot.h"
-#include "TextConvert.h"
+#include "engine/TextConvert.h"
+#include "render/ChartAnnotation.h"
+#include "render/ImageFile.h"
+#include "render/ImageFileType.h"
+#include "render/TLandscapePlot.h"
 
 #include <QFileInfo>
 #include <QImage>

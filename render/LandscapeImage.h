@@ -1,8 +1,9 @@
 #pragma once
 
-#include "ChartHeader.h"
-#include "LandscapePicture.h"
-#include "ScanSettings.h"
+#include "engine/Error.h"
+#include "render/ChartHeader.h"
+#include "render/LandscapePicture.h"
+#include "scan/ScanSettings.h"
 
 #include <QSize>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "LandscapeLayers.h"
+#include "render/LandscapeLayers.h"
 
-#include "LandscapeColumns.h"
-#include "LandscapeStyle.h"
+#include "render/LandscapeColumns.h"
+#include "render/LandscapeStyle.h"
 
 #include <algorithm>
 #include <cmath>

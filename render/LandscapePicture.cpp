@@ -1,4 +1,4 @@
-#include "LandscapePicture.h"
+#include "render/LandscapePicture.h"
 
 namespace tarnwick {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Landscape.h"
-#include "Ranking.h"
-#include "SpurFreeZones.h"
+#include "scan/Landscape.h"
+#include "scan/Ranking.h"
+#include "scan/SpurFreeZones.h"
 
 #include <cstdint>
 #include <optional>

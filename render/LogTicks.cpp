@@ -1,4 +1,4 @@
-#include "LogTicks.h"
+#include "render/LogTicks.h"
 
 #include <cmath>
 

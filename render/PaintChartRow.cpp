@@ -1,6 +1,6 @@
-#include "PaintChartRow.h"
+#include "render/PaintChartRow.h"
 
-#include "ChartStyle.h"
+#include "render/ChartStyle.h"
 
 #include <QPainter>
 #include <QPen>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BandChart.h"
+#include "engine/BandChart.h"
 
 class QPainter;
 

@@ -1,7 +1,7 @@
-#include "TFilterPlot.h"
+#include "render/TFilterPlot.h"
 
-#include "FilterStyle.h"
-#include "LogTicks.h"
+#include "render/FilterStyle.h"
+#include "render/LogTicks.h"
 
 #include <QFileInfo>
 

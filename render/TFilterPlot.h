@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FilterPicture.h"
+#include "render/FilterPicture.h"
 
 #include <qcustomplot.h>
 

@@ -1,7 +1,7 @@
-#include "TLandscapePlot.h"
+#include "render/TLandscapePlot.h"
 
-#include "LandscapeColumns.h"
-#include "LandscapeLayers.h"
+#include "render/LandscapeColumns.h"
+#include "render/LandscapeLayers.h"
 
 #include <cmath>
 

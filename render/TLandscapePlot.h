@@ -1,7 +1,7 @@
 #pragma once
 
-#include "LandscapePicture.h"
-#include "QualityScore.h"
+#include "engine/QualityScore.h"
+#include "render/LandscapePicture.h"
 
 #include <qcustomplot.h>
 

@@ -1,8 +1,8 @@
-#include "IFScorer.h"
+#include "scan/IFScorer.h"
 
-#include "FilterRequirements.h"
-#include "PositiveLO.h"
-#include "QualityScore.h"
+#include "engine/FilterRequirements.h"
+#include "engine/PositiveLO.h"
+#include "engine/QualityScore.h"
 
 namespace tarnwick {
 

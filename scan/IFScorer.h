@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BandPlan.h"
-#include "RequirementRule.h"
-#include "ScanSettings.h"
+#include "engine/BandPlan.h"
+#include "engine/RequirementRule.h"
+#include "scan/ScanSettings.h"
 
 #include <cstdint>
 #include <optional>

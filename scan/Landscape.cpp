@@ -1,9 +1,10 @@
-#include "Landscape.h"
+#include "scan/Landscape.h"
+#include "engine/Error.h"
 
-#include "PositiveLO.h"
-#include "QualityScore.h"
-#include "ScoreInParallel.h"
-#include "TextConvert.h"
+#include "engine/PositiveLO.h"
+#include "engine/QualityScore.h"
+#include "engine/TextConvert.h"
+#include "scan/ScoreInParallel.h"
 
 #include <algorithm>
 #include <string>

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "BandPlan.h"
-#include "PlanFeasibility.h"
-#include "Ranking.h"
-#include "ScanSettings.h"
-#include "ScoreTally.h"
-#include "SpurFreeZones.h"
+#include "engine/BandPlan.h"
+#include "engine/Error.h"
+#include "engine/ScoreTally.h"
+#include "scan/PlanFeasibility.h"
+#include "scan/Ranking.h"
+#include "scan/ScanSettings.h"
+#include "scan/SpurFreeZones.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,10 +1,10 @@
-#include "LandscapeBlock.h"
+#include "scan/LandscapeBlock.h"
 
-#include "Extended.h"
-#include "IFScorer.h"
-#include "PositiveLO.h"
-#include "ScoreTally.h"
-#include "SpurSearch.h"
+#include "engine/Extended.h"
+#include "engine/PositiveLO.h"
+#include "engine/ScoreTally.h"
+#include "engine/SpurSearch.h"
+#include "scan/IFScorer.h"
 
 #include <algorithm>
 #include <array>

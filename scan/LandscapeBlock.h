@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BandPlan.h"
-#include "ScanSettings.h"
+#include "engine/BandPlan.h"
+#include "scan/ScanSettings.h"
 
 #include <cstdint>
 #include <span>

@@ -1,4 +1,4 @@
-#include "LandscapeRange.h"
+#include "scan/LandscapeRange.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "ParallelScan.h"
+#include "scan/ParallelScan.h"
 
-#include "PlanFeasibility.h"
-#include "ScoreInParallel.h"
+#include "scan/PlanFeasibility.h"
+#include "scan/ScoreInParallel.h"
 
 #include <algorithm>
 #include <span>

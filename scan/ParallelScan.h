@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BandPlan.h"
-#include "Ranking.h"
-#include "ScanSettings.h"
+#include "engine/BandPlan.h"
+#include "scan/Ranking.h"
+#include "scan/ScanSettings.h"
 
 #include <atomic>
 #include <cstdint>

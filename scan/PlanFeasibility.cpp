@@ -1,4 +1,4 @@
-#include "PlanFeasibility.h"
+#include "scan/PlanFeasibility.h"
 
 #include <algorithm>
 

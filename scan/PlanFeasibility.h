@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BandPlan.h"
-#include "PositiveLO.h"
+#include "engine/BandPlan.h"
+#include "engine/PositiveLO.h"
 
 #include <cstdint>
 #include <vector>

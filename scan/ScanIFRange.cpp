@@ -1,7 +1,7 @@
-#include "ScanIFRange.h"
+#include "scan/ScanIFRange.h"
 
-#include "IFScorer.h"
-#include "PlanFeasibility.h"
+#include "scan/IFScorer.h"
+#include "scan/PlanFeasibility.h"
 
 namespace tarnwick {
 

@@ -1,8 +1,9 @@
-#include "ScanSettings.h"
+#include "scan/ScanSettings.h"
+#include "engine/Error.h"
 
-#include "IFScorer.h"
-#include "LandscapeRange.h"
-#include "TextConvert.h"
+#include "engine/TextConvert.h"
+#include "scan/IFScorer.h"
+#include "scan/LandscapeRange.h"
 
 #include <algorithm>
 #include <limits>

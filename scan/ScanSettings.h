@@ -1,10 +1,11 @@
 #pragma once
 
-#include "BandPlan.h"
-#include "FilterTargets.h"
-#include "MixerTable.h"
-#include "QualityScore.h"
-#include "Ranking.h"
+#include "engine/BandPlan.h"
+#include "engine/Error.h"
+#include "engine/FilterTargets.h"
+#include "engine/MixerTable.h"
+#include "engine/QualityScore.h"
+#include "scan/Ranking.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "ScoreInParallel.h"
+#include "scan/ScoreInParallel.h"
 
-#include "LandscapeBlock.h"
+#include "scan/LandscapeBlock.h"
 
 #include <algorithm>
 #include <chrono>

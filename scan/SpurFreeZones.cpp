@@ -1,4 +1,4 @@
-#include "SpurFreeZones.h"
+#include "scan/SpurFreeZones.h"
 
 namespace tarnwick {
 

@@ -1,7 +1,7 @@
-#include "AtomicFile.h"
+#include "storage/AtomicFile.h"
 
-#include "FileError.h"
-#include "SignalCleanup.h"
+#include "storage/FileError.h"
+#include "storage/SignalCleanup.h"
 
 #include <cerrno>
 #include <climits>

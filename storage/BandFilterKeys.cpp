@@ -1,8 +1,9 @@
-#include "BandFilterKeys.h"
+#include "storage/BandFilterKeys.h"
+#include "engine/Error.h"
 
-#include "NumberFormat.h"
-#include "SectionError.h"
-#include "TextConvert.h"
+#include "engine/NumberFormat.h"
+#include "engine/TextConvert.h"
+#include "storage/SectionError.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "BandFilter.h"
-#include "IniFile.h"
+#include "engine/BandFilter.h"
+#include "engine/Error.h"
+#include "storage/IniFile.h"
 
 #include <optional>
 #include <string>

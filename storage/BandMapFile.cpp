@@ -1,11 +1,12 @@
-#include "BandMapFile.h"
+#include "storage/BandMapFile.h"
+#include "engine/Error.h"
 
-#include "BandFilterKeys.h"
-#include "FileError.h"
-#include "MixerSection.h"
-#include "TargetsSection.h"
-#include "TextConvert.h"
-#include "TextFile.h"
+#include "engine/TextConvert.h"
+#include "storage/BandFilterKeys.h"
+#include "storage/FileError.h"
+#include "storage/MixerSection.h"
+#include "storage/TargetsSection.h"
+#include "storage/TextFile.h"
 
 #include <cerrno>
 #include <filesystem>

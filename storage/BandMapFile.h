@@ -1,10 +1,11 @@
 #pragma once
 
-#include "BandPlan.h"
-#include "BuiltInPlan.h"
-#include "FilterTargets.h"
-#include "IniFile.h"
-#include "MixerTable.h"
+#include "engine/BandPlan.h"
+#include "engine/Error.h"
+#include "engine/FilterTargets.h"
+#include "engine/MixerTable.h"
+#include "storage/BuiltInPlan.h"
+#include "storage/IniFile.h"
 
 #include <cstdint>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "BuiltInPlan.h"
+#include "storage/BuiltInPlan.h"
 
 namespace tarnwick {
 

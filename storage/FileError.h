@@ -1,6 +1,7 @@
 #pragma once
 
-#include "TextConvert.h"
+#include "engine/Error.h"
+#include "engine/TextConvert.h"
 
 #include <string>
 

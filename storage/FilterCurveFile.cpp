@@ -1,11 +1,12 @@
-#include "FilterCurveFile.h"
+#include "storage/FilterCurveFile.h"
+#include "engine/Error.h"
 
-#include "FileError.h"
-#include "FilterBounds.h"
-#include "LineWalker.h"
-#include "NumberFormat.h"
-#include "TextConvert.h"
-#include "TextFile.h"
+#include "engine/FilterBounds.h"
+#include "engine/NumberFormat.h"
+#include "engine/TextConvert.h"
+#include "storage/FileError.h"
+#include "storage/LineWalker.h"
+#include "storage/TextFile.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "BandFilter.h"
+#include "engine/BandFilter.h"
+#include "engine/Error.h"
 
 #include <string>
 #include <string_view>

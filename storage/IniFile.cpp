@@ -1,9 +1,9 @@
-#include "IniFile.h"
+#include "storage/IniFile.h"
 
-#include "AtomicFile.h"
-#include "FileError.h"
-#include "TextConvert.h"
-#include "TextFile.h"
+#include "engine/TextConvert.h"
+#include "storage/AtomicFile.h"
+#include "storage/FileError.h"
+#include "storage/TextFile.h"
 
 #include <algorithm>
 

@@ -6,6 +6,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/Error.h"
+
 namespace tarnwick {
 
 // An INI text file held in memory: sections in square brackets, "key=value" lines.

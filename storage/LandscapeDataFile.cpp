@@ -1,7 +1,8 @@
-#include "LandscapeDataFile.h"
+#include "storage/LandscapeDataFile.h"
+#include "engine/Error.h"
 
-#include "AtomicFile.h"
-#include "TextConvert.h"
+#include "engine/TextConvert.h"
+#include "storage/AtomicFile.h"
 
 #include <charconv>
 

@@ -4,6 +4,8 @@
 #include <span>
 #include <string>
 
+#include "engine/Error.h"
+
 namespace tarnwick {
 
 // Appends one line of landscape values: the IF (kHz), its quality written so that it reads back

@@ -1,4 +1,4 @@
-#include "LineWalker.h"
+#include "storage/LineWalker.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "MixerSection.h"
+#include "storage/MixerSection.h"
 
-#include "NumberFormat.h"
-#include "SectionError.h"
-#include "TextConvert.h"
+#include "engine/NumberFormat.h"
+#include "engine/TextConvert.h"
+#include "storage/SectionError.h"
 
 #include <string>
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "IniFile.h"
-#include "MixerTable.h"
+#include "engine/Error.h"
+#include "engine/MixerTable.h"
+#include "storage/IniFile.h"
 
 #include <optional>
 

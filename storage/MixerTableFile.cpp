@@ -1,11 +1,12 @@
-#include "MixerTableFile.h"
+#include "storage/MixerTableFile.h"
+#include "engine/Error.h"
 
-#include "AtomicFile.h"
-#include "FileError.h"
-#include "LineWalker.h"
-#include "NumberFormat.h"
-#include "TextConvert.h"
-#include "TextFile.h"
+#include "engine/NumberFormat.h"
+#include "engine/TextConvert.h"
+#include "storage/AtomicFile.h"
+#include "storage/FileError.h"
+#include "storage/LineWalker.h"
+#include "storage/TextFile.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "MixerTable.h"
+#include "engine/Error.h"
+#include "engine/MixerTable.h"
 
 #include <string>
 #include <string_view>

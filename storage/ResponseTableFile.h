@@ -1,7 +1,8 @@
 #pragma once
 
-#include "BandPlan.h"
-#include "FilterRequirements.h"
+#include "engine/BandPlan.h"
+#include "engine/Error.h"
+#include "engine/FilterRequirements.h"
 
 #include <span>
 #include <string>

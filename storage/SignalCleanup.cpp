@@ -1,4 +1,4 @@
-#include "SignalCleanup.h"
+#include "storage/SignalCleanup.h"
 
 #include <array>
 #include <atomic>

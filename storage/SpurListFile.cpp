@@ -1,8 +1,9 @@
-#include "SpurListFile.h"
+#include "storage/SpurListFile.h"
+#include "engine/Error.h"
 
-#include "AtomicFile.h"
-#include "NumberFormat.h"
-#include "TextConvert.h"
+#include "engine/NumberFormat.h"
+#include "engine/TextConvert.h"
+#include "storage/AtomicFile.h"
 
 namespace tarnwick {
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "SpurReport.h"
+#include "engine/Error.h"
+#include "engine/SpurReport.h"
 
 #include <array>
 #include <string>

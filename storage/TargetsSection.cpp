@@ -1,8 +1,8 @@
-#include "TargetsSection.h"
+#include "storage/TargetsSection.h"
 
-#include "MixerTable.h"
-#include "NumberFormat.h"
-#include "SectionError.h"
+#include "engine/MixerTable.h"
+#include "engine/NumberFormat.h"
+#include "storage/SectionError.h"
 
 #include <string>
 

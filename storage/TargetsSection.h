@@ -1,7 +1,8 @@
 #pragma once
 
-#include "FilterTargets.h"
-#include "IniFile.h"
+#include "engine/Error.h"
+#include "engine/FilterTargets.h"
+#include "storage/IniFile.h"
 
 namespace tarnwick {
 

@@ -1,9 +1,9 @@
-#include "TextFile.h"
+#include "storage/TextFile.h"
 
-#include "FileError.h"
-#include "LineWalker.h"
+#include "storage/FileError.h"
+#include "storage/LineWalker.h"
 
-#include "TextConvert.h"
+#include "engine/TextConvert.h"
 
 #include <algorithm>
 #include <cerrno>

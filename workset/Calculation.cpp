@@ -1,6 +1,6 @@
-#include "Calculation.h"
+#include "workset/Calculation.h"
 
-#include "SpurLevel.h"
+#include "engine/SpurLevel.h"
 
 namespace tarnwick {
 

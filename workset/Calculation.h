@@ -1,10 +1,10 @@
 #pragma once
 
-#include "BandChart.h"
-#include "BandPlan.h"
-#include "MixerTable.h"
-#include "SpurSearch.h"
-#include "WorkSettings.h"
+#include "engine/BandChart.h"
+#include "engine/BandPlan.h"
+#include "engine/MixerTable.h"
+#include "engine/SpurSearch.h"
+#include "workset/WorkSettings.h"
 
 #include <optional>
 

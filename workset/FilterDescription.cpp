@@ -1,7 +1,8 @@
-#include "FilterDescription.h"
+#include "workset/FilterDescription.h"
+#include "engine/Error.h"
 
-#include "FilterCurveFile.h"
-#include "FilterPoles.h"
+#include "engine/FilterPoles.h"
+#include "storage/FilterCurveFile.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "BandFilter.h"
-#include "BandPlan.h"
-#include "TWorkingSet.h"
-#include "TextConvert.h"
+#include "engine/BandFilter.h"
+#include "engine/BandPlan.h"
+#include "engine/Error.h"
+#include "engine/TextConvert.h"
+#include "workset/TWorkingSet.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "MoveBand.h"
+#include "workset/MoveBand.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "OptionWords.h"
+#include "workset/OptionWords.h"
 
 namespace tarnwick {
 

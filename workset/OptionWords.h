@@ -1,9 +1,10 @@
 #pragma once
 
-#include "BandPlan.h"
-#include "QualityScore.h"
-#include "SpurReport.h"
-#include "TextConvert.h"
+#include "engine/BandPlan.h"
+#include "engine/Error.h"
+#include "engine/QualityScore.h"
+#include "engine/SpurReport.h"
+#include "engine/TextConvert.h"
 
 #include <array>
 #include <optional>

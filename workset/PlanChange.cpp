@@ -1,4 +1,4 @@
-#include "PlanChange.h"
+#include "workset/PlanChange.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BandPlan.h"
-#include "PlanState.h"
+#include "engine/BandPlan.h"
+#include "workset/PlanState.h"
 
 #include <cstddef>
 

@@ -1,7 +1,7 @@
-#include "PlanFiles.h"
+#include "workset/PlanFiles.h"
 
-#include "BuiltInPlan.h"
-#include "FilterCurveFile.h"
+#include "storage/BuiltInPlan.h"
+#include "storage/FilterCurveFile.h"
 
 namespace tarnwick {
 

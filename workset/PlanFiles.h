@@ -1,9 +1,10 @@
 #pragma once
 
-#include "BandFilter.h"
-#include "BandMapFile.h"
-#include "MixerTable.h"
-#include "MixerTableFile.h"
+#include "engine/BandFilter.h"
+#include "engine/Error.h"
+#include "engine/MixerTable.h"
+#include "storage/BandMapFile.h"
+#include "storage/MixerTableFile.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FilterTargets.h"
-#include "MixerTable.h"
-#include "WorkSettings.h"
+#include "engine/FilterTargets.h"
+#include "engine/MixerTable.h"
+#include "workset/WorkSettings.h"
 
 #include <optional>
 #include <string>

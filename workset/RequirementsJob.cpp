@@ -1,4 +1,4 @@
-#include "RequirementsJob.h"
+#include "workset/RequirementsJob.h"
 
 namespace tarnwick {
 

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "BandPlan.h"
-#include "FilterMask.h"
-#include "FilterRequirements.h"
-#include "MixerTable.h"
-#include "WorkSettings.h"
+#include "engine/BandPlan.h"
+#include "engine/Error.h"
+#include "engine/FilterMask.h"
+#include "engine/FilterRequirements.h"
+#include "engine/MixerTable.h"
+#include "workset/WorkSettings.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,7 +1,7 @@
-#include "ResultFiles.h"
+#include "workset/ResultFiles.h"
 
-#include "LandscapeDataFile.h"
-#include "ResponseTableFile.h"
+#include "storage/LandscapeDataFile.h"
+#include "storage/ResponseTableFile.h"
 
 namespace tarnwick {
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "BandPlan.h"
-#include "FilterRequirements.h"
-#include "Landscape.h"
-#include "SpurListFile.h"
+#include "engine/BandPlan.h"
+#include "engine/Error.h"
+#include "engine/FilterRequirements.h"
+#include "scan/Landscape.h"
+#include "storage/SpurListFile.h"
 
 #include <span>
 #include <string>

@@ -1,6 +1,6 @@
-#include "SweepJob.h"
+#include "workset/SweepJob.h"
 
-#include "PlanFeasibility.h"
+#include "scan/PlanFeasibility.h"
 
 namespace tarnwick {
 

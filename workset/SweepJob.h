@@ -1,14 +1,15 @@
 #pragma once
 
-#include "BandPlan.h"
-#include "Landscape.h"
-#include "ParallelScan.h"
-#include "QualityScore.h"
-#include "Ranking.h"
-#include "ScanIFRange.h"
-#include "ScanSettings.h"
-#include "ScoreTally.h"
-#include "SpurFreeZones.h"
+#include "engine/BandPlan.h"
+#include "engine/Error.h"
+#include "engine/QualityScore.h"
+#include "engine/ScoreTally.h"
+#include "scan/Landscape.h"
+#include "scan/ParallelScan.h"
+#include "scan/Ranking.h"
+#include "scan/ScanIFRange.h"
+#include "scan/ScanSettings.h"
+#include "scan/SpurFreeZones.h"
 
 #include <atomic>
 #include <cstdint>

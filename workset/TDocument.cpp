@@ -1,4 +1,4 @@
-#include "TDocument.h"
+#include "workset/TDocument.h"
 
 #include <vector>
 

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "DocumentNotice.h"
-#include "TWorkingSet.h"
-#include "UndoHistory.h"
+#include "engine/Error.h"
+#include "workset/DocumentNotice.h"
+#include "workset/TWorkingSet.h"
+#include "workset/UndoHistory.h"
 
 #include <cstdint>
 #include <functional>

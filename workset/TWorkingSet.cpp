@@ -1,11 +1,12 @@
-#include "TWorkingSet.h"
+#include "workset/TWorkingSet.h"
+#include "engine/Error.h"
 
-#include "FilterPoles.h"
-#include "MoveBand.h"
-#include "NumberFormat.h"
-#include "PlanChange.h"
-#include "PlanFeasibility.h"
-#include "PositiveLO.h"
+#include "engine/FilterPoles.h"
+#include "engine/NumberFormat.h"
+#include "engine/PositiveLO.h"
+#include "scan/PlanFeasibility.h"
+#include "workset/MoveBand.h"
+#include "workset/PlanChange.h"
 
 #include <utility>
 

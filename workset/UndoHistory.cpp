@@ -1,4 +1,4 @@
-#include "UndoHistory.h"
+#include "workset/UndoHistory.h"
 
 namespace tarnwick {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PlanChange.h"
+#include "workset/PlanChange.h"
 
 #include <cstddef>
 #include <deque>

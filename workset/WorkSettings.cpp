@@ -1,4 +1,4 @@
-#include "WorkSettings.h"
+#include "workset/WorkSettings.h"
 
 #include <algorithm>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BandPlan.h"
-#include "BuiltInPlan.h"
+#include "engine/BandPlan.h"
+#include "storage/BuiltInPlan.h"
 
 #include <cstdint>
 

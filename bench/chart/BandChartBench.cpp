@@ -1,6 +1,6 @@
-#include "BandChart.h"
-#include "BuiltInPlan.h"
-#include "PaintChartRow.h"
+#include "engine/BandChart.h"
+#include "render/PaintChartRow.h"
+#include "storage/BuiltInPlan.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "RunCli.h"
-#include "ScanSettings.h"
-#include "TWorkingSet.h"
+#include "scan/ScanSettings.h"
+#include "workset/TWorkingSet.h"
 
 #include <benchmark/benchmark.h>
 

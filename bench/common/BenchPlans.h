@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BandPlan.h"
-#include "BuiltInPlan.h"
-#include "MixerTable.h"
+#include "engine/BandPlan.h"
+#include "engine/MixerTable.h"
+#include "storage/BuiltInPlan.h"
 
 #include <cmath>
 #include <cstdint>

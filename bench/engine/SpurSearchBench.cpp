@@ -1,9 +1,9 @@
 // Search and report as one recalculation runs them: on the built-in plan after every keystroke,
 // and on a large plan at the highest orders.
-#include "BandPlan.h"
 #include "BenchPlans.h"
-#include "SpurReport.h"
-#include "SpurSearch.h"
+#include "engine/BandPlan.h"
+#include "engine/SpurReport.h"
+#include "engine/SpurSearch.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // The filter requirements of the built-in plan at orders 15 and 7, and the poles and shortfall
 // weightings over the window's default sweep (1,001 IFs).
 #include "BenchPlans.h"
-#include "FilterMask.h"
-#include "FilterRequirements.h"
 #include "ParallelSweep.h"
+#include "engine/FilterMask.h"
+#include "engine/FilterRequirements.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 #include "BenchPlans.h"
-#include "Landscape.h"
 #include "ParallelSweep.h"
+#include "scan/Landscape.h"
 
 #include <benchmark/benchmark.h>
 

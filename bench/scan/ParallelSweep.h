@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BenchPlans.h"
-#include "ParallelScan.h"
+#include "scan/ParallelScan.h"
 
 #include <benchmark/benchmark.h>
 

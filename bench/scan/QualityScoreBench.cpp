@@ -1,10 +1,10 @@
 #include "BenchPlans.h"
-#include "BuiltInPlan.h"
 #include "HeapPeak.h"
 #include "LiteralEvaluateIF.h"
 #include "ParallelSweep.h"
-#include "QualityScore.h"
-#include "ScanIFRange.h"
+#include "engine/QualityScore.h"
+#include "scan/ScanIFRange.h"
+#include "storage/BuiltInPlan.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Reading filter files of the most points a curve may hold: a Touchstone version 1 file and a CSV
 // file of 100,000 points each, and a map band's FilterCurve text of the same.
-#include "BandFilterKeys.h"
-#include "FilterCurveFile.h"
+#include "storage/BandFilterKeys.h"
+#include "storage/FilterCurveFile.h"
 
 #include <benchmark/benchmark.h>
 

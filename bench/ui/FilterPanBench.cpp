@@ -1,9 +1,9 @@
 // Panning the filter graph of a band whose filter is a 100,000-point measured curve: one drag
 // step's move of the view, the resampling of the filter lines and the plot's repaint, on the
 // offscreen platform.
-#include "FilterPicture.h"
-#include "TFilterPlot.h"
 #include "UiBench.h"
+#include "render/FilterPicture.h"
+#include "render/TFilterPlot.h"
 
 #include <QTest>
 

@@ -2,12 +2,12 @@
 // (reading, applying, the band list, the first recalculation and the repaint), one IF digit
 // typed with the plan on screen, on either result page, and a band ticked with Space (the
 // undo step it records included).
-#include "BandMapFile.h"
 #include "BenchPlans.h"
+#include "MainWindow.h"
 #include "TEdit.h"
 #include "TVirtualListView.h"
 #include "UiBench.h"
-#include "Unit1.h"
+#include "storage/BandMapFile.h"
 
 #include <QFile>
 #include <QTabWidget>

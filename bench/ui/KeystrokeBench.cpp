@@ -1,13 +1,13 @@
 // Keystroke speed of the main window on the offscreen platform: one IF digit typed, then the
 // guard ranges, the band list's columns, the search, the report list's rows and its repaint.
 #include "BenchPlans.h"
+#include "MainWindow.h"
 #include "TEdit.h"
 #include "TFiltersPage.h"
 #include "TLandscapePage.h"
 #include "TReportModel.h"
-#include "TextConvert.h"
 #include "UiBench.h"
-#include "Unit1.h"
+#include "engine/TextConvert.h"
 
 #include <QApplication>
 #include <QTabWidget>

@@ -1,9 +1,9 @@
 // Panning the drawn landscape: one drag step's move of the view and the plot's repaint, with a
 // million IFs in view, on the offscreen platform.
 #include "BenchPlans.h"
-#include "Landscape.h"
-#include "TLandscapePlot.h"
 #include "UiBench.h"
+#include "render/TLandscapePlot.h"
+#include "scan/Landscape.h"
 
 #include <QTest>
 

@@ -1,6 +1,7 @@
 #include "PyErrors.h"
+#include "engine/Error.h"
 
-#include "FileError.h"
+#include "storage/FileError.h"
 
 #include <exception>
 

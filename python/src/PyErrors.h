@@ -2,6 +2,8 @@
 
 #include <pybind11/pybind11.h>
 
+#include "engine/Error.h"
+
 namespace tarnwick::python {
 
 // Turns the library's failures into Python exceptions with the command line's messages: what

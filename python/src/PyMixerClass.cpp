@@ -1,7 +1,8 @@
-#include "NumberFormat.h"
 #include "PyBindings.h"
 #include "PyParts.h"
 #include "PyValues.h"
+#include "engine/Error.h"
+#include "engine/NumberFormat.h"
 
 #include <pybind11/numpy.h>
 #include <pybind11/stl.h>

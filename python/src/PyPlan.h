@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TWorkingSet.h"
+#include "workset/TWorkingSet.h"
 
 #include <memory>
 

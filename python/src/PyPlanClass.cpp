@@ -1,10 +1,10 @@
-#include "FilterDescription.h"
-#include "PlanFiles.h"
 #include "PyBindings.h"
 #include "PyParts.h"
 #include "PyRequirements.h"
 #include "PyResults.h"
 #include "PyValues.h"
+#include "workset/FilterDescription.h"
+#include "workset/PlanFiles.h"
 
 #include <pybind11/stl.h>
 #include <pybind11/stl/filesystem.h>

@@ -1,7 +1,8 @@
 #include "PyRequirements.h"
+#include "engine/Error.h"
 
 #include "PyValues.h"
-#include "TextConvert.h"
+#include "engine/TextConvert.h"
 
 #include <pybind11/stl.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TWorkingSet.h"
+#include "workset/TWorkingSet.h"
 
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>

@@ -1,7 +1,8 @@
 #include "PyResults.h"
+#include "engine/Error.h"
 
 #include "PyValues.h"
-#include "SpurListFile.h"
+#include "storage/SpurListFile.h"
 
 #include <algorithm>
 #include <atomic>

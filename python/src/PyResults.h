@@ -1,8 +1,8 @@
 #pragma once
 
-#include "QualityScore.h"
-#include "SpurReport.h"
-#include "TWorkingSet.h"
+#include "engine/QualityScore.h"
+#include "engine/SpurReport.h"
+#include "workset/TWorkingSet.h"
 
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>

@@ -1,9 +1,10 @@
 #include "PyValues.h"
+#include "engine/Error.h"
 
-#include "OptionWords.h"
-#include "ScanSettings.h"
-#include "TextConvert.h"
-#include "WorkSettings.h"
+#include "engine/TextConvert.h"
+#include "scan/ScanSettings.h"
+#include "workset/OptionWords.h"
+#include "workset/WorkSettings.h"
 
 #include <cmath>
 

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "BandPlan.h"
-#include "PlanFiles.h"
-#include "QualityScore.h"
-#include "SpurReport.h"
+#include "engine/BandPlan.h"
+#include "engine/Error.h"
+#include "engine/QualityScore.h"
+#include "engine/SpurReport.h"
+#include "workset/PlanFiles.h"
 
 #include <pybind11/numpy.h>
 #include <pybind11/pybind11.h>

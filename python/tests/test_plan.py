@@ -107,19 +107,22 @@ def test_long_computations_let_other_threads_run():
 
 @pytest.mark.parametrize("sweep", ["scan", "landscape", "zones"])
 def test_ctrl_c_stops_a_long_sweep(sweep):
-    # Ten million IFs take minutes; the interrupt ends the sweep at its next hand-out of IFs.
+    # Ten million IFs at the highest orders on one thread take a good half second even on a fast
+    # machine (seconds for scan); the interrupt ends the sweep at its next hand-out of IFs.
     plan = tarnwick.Plan.builtin()
+    plan.rx_order = 50
+    plan.tx_order = 50
     sent = []
 
     def interrupt():
         sent.append(time.monotonic())
         os.kill(os.getpid(), signal.SIGINT)
 
-    timer = threading.Timer(0.3, interrupt)
+    timer = threading.Timer(0.05, interrupt)
     timer.start()
     try:
         with pytest.raises(KeyboardInterrupt):
-            getattr(plan, sweep)(1, 10_000_000, jobs=2)
+            getattr(plan, sweep)(1, 10_000_000, jobs=1)
     finally:
         timer.join()
     assert time.monotonic() - sent[0] < 5

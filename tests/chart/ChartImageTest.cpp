@@ -1,9 +1,10 @@
-#include "ChartImage.h"
-#include "ChartAnnotation.h"
-#include "ChartLegend.h"
-#include "ChartStyle.h"
+#include "render/ChartImage.h"
 #include "ChartTestData.h"
-#include "TextConvert.h"
+#include "engine/Error.h"
+#include "engine/TextConvert.h"
+#include "render/ChartAnnotation.h"
+#include "render/ChartLegend.h"
+#include "render/ChartStyle.h"
 
 #include <QFile>
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BandChart.h"
 #include "WorkedExample.h"
+#include "engine/BandChart.h"
 
 #include <ostream>
 

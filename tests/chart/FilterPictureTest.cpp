@@ -1,4 +1,4 @@
-#include "FilterPicture.h"
+#include "render/FilterPicture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
 // The filter graph as a plot: its ticks, its legend and its title, in the window and the images.
-#include "ChartAnnotation.h"
-#include "FilterImage.h"
-#include "LogTicks.h"
-#include "TFilterPlot.h"
-#include "TextConvert.h"
+#include "engine/Error.h"
+#include "engine/TextConvert.h"
+#include "render/ChartAnnotation.h"
+#include "render/FilterImage.h"
+#include "render/LogTicks.h"
+#include "render/TFilterPlot.h"
 
 #include <QImage>
 

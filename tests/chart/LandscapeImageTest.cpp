@@ -1,8 +1,9 @@
-#include "LandscapeImage.h"
-#include "ChartAnnotation.h"
-#include "LandscapeStyle.h"
-#include "TLandscapePlot.h"
-#include "TextConvert.h"
+#include "render/LandscapeImage.h"
+#include "engine/Error.h"
+#include "engine/TextConvert.h"
+#include "render/ChartAnnotation.h"
+#include "render/LandscapeStyle.h"
+#include "render/TLandscapePlot.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,5 +1,5 @@
-#include "PaintChartRow.h"
-#include "ChartStyle.h"
+#include "render/PaintChartRow.h"
+#include "render/ChartStyle.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "BandChart.h"
-#include "ChartAnnotation.h"
 #include "CliRunner.h"
+#include "engine/BandChart.h"
+#include "render/ChartAnnotation.h"
 
 #include <QDir>
 #include <QFile>

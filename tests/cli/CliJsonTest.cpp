@@ -1,7 +1,7 @@
 #include "CliRunner.h"
 
-#include "BuiltInPlan.h"
-#include "SpurSearch.h"
+#include "engine/SpurSearch.h"
+#include "storage/BuiltInPlan.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

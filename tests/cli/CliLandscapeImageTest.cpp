@@ -1,5 +1,5 @@
 #include "CliRunner.h"
-#include "LandscapeStyle.h"
+#include "render/LandscapeStyle.h"
 
 #include <QFile>
 #include <QImage>

@@ -1,9 +1,9 @@
 #include "CliRunner.h"
 
 #include "JsonOutput.h"
-#include "QualityScore.h"
-#include "Ranking.h"
 #include "WorkedExample.h"
+#include "engine/QualityScore.h"
+#include "scan/Ranking.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

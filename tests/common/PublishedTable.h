@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MixerTable.h"
+#include "engine/MixerTable.h"
 
 #include <optional>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BandPlan.h"
-#include "BuiltInPlan.h"
-#include "SpurSearch.h"
+#include "engine/BandPlan.h"
+#include "engine/SpurSearch.h"
+#include "storage/BuiltInPlan.h"
 
 #include <cstdint>
 

@@ -1,10 +1,11 @@
-#include "BandFilter.h"
-#include "BuiltInPlan.h"
-#include "FilterBounds.h"
-#include "FilterPoles.h"
-#include "FilterRequirements.h"
+#include "engine/BandFilter.h"
 #include "PublishedTable.h"
-#include "TextConvert.h"
+#include "engine/Error.h"
+#include "engine/FilterBounds.h"
+#include "engine/FilterPoles.h"
+#include "engine/FilterRequirements.h"
+#include "engine/TextConvert.h"
+#include "storage/BuiltInPlan.h"
 
 #include <gtest/gtest.h>
 

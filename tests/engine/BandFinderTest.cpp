@@ -1,4 +1,4 @@
-#include "BandFinder.h"
+#include "engine/BandFinder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "BandPlan.h"
+#include "engine/BandPlan.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
-#include "BuiltInPlan.h"
-#include "FilterRequirements.h"
 #include "PublishedTable.h"
-#include "TextConvert.h"
+#include "engine/Error.h"
+#include "engine/FilterRequirements.h"
+#include "engine/TextConvert.h"
+#include "storage/BuiltInPlan.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,12 @@
-#include "FilterRequirements.h"
-#include "BuiltInPlan.h"
-#include "FilterMask.h"
-#include "FilterPoles.h"
+#include "engine/FilterRequirements.h"
 #include "PublishedTable.h"
-#include "RequirementRule.h"
-#include "SpurSearch.h"
-#include "TextConvert.h"
+#include "engine/Error.h"
+#include "engine/FilterMask.h"
+#include "engine/FilterPoles.h"
+#include "engine/RequirementRule.h"
+#include "engine/SpurSearch.h"
+#include "engine/TextConvert.h"
+#include "storage/BuiltInPlan.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

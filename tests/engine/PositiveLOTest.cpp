@@ -1,4 +1,4 @@
-#include "PositiveLO.h"
+#include "engine/PositiveLO.h"
 
 #include <gtest/gtest.h>
 

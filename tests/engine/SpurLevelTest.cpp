@@ -1,10 +1,11 @@
-#include "SpurLevel.h"
-#include "NumberFormat.h"
+#include "engine/SpurLevel.h"
 #include "PublishedTable.h"
-#include "QualityScore.h"
-#include "SpurReport.h"
-#include "TextConvert.h"
 #include "WorkedExample.h"
+#include "engine/Error.h"
+#include "engine/NumberFormat.h"
+#include "engine/QualityScore.h"
+#include "engine/SpurReport.h"
+#include "engine/TextConvert.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "SpurReport.h"
+#include "engine/SpurReport.h"
 #include "WorkedExample.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "SpurSearch.h"
+#include "engine/SpurSearch.h"
 #include "WorkedExample.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
-#include "TextConvert.h"
+#include "engine/TextConvert.h"
+#include "engine/Error.h"
 
 #include <gtest/gtest.h>
 

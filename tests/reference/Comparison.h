@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SpurReport.h"
-#include "SpurSearch.h"
+#include "engine/SpurReport.h"
+#include "engine/SpurSearch.h"
 
 #include <string>
 

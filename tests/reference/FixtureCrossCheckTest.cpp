@@ -6,10 +6,10 @@
 #include "ReferenceReport.h"
 #include "ReferenceSearch.h"
 
-#include "BandPlan.h"
-#include "QualityScore.h"
-#include "SpurReport.h"
-#include "SpurSearch.h"
+#include "engine/BandPlan.h"
+#include "engine/QualityScore.h"
+#include "engine/SpurReport.h"
+#include "engine/SpurSearch.h"
 
 #include <gtest/gtest.h>
 

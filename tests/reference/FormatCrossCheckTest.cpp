@@ -1,7 +1,7 @@
 // The reference's own "#0.000" writer against hand-worked values, then against the engine's.
 #include "ReferenceFormat.h"
 
-#include "NumberFormat.h"
+#include "engine/NumberFormat.h"
 
 #include <gtest/gtest.h>
 

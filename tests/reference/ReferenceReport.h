@@ -1,8 +1,8 @@
 #pragma once
 
-#include "BandPlan.h"
-#include "SpurReport.h"
-#include "SpurSearch.h"
+#include "engine/BandPlan.h"
+#include "engine/SpurReport.h"
+#include "engine/SpurSearch.h"
 
 #include <cstdint>
 #include <string>

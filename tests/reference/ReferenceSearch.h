@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BandPlan.h"
-#include "SpurSearch.h"
+#include "engine/BandPlan.h"
+#include "engine/SpurSearch.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 
 #include "ReferenceRanking.h"
 
-#include "BandPlan.h"
+#include "engine/BandPlan.h"
 
 #include <cstdint>
 #include <vector>

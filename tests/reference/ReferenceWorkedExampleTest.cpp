@@ -4,8 +4,8 @@
 #include "ReferenceReport.h"
 #include "ReferenceSearch.h"
 
-#include "BuiltInPlan.h"
 #include "WorkedExample.h"
+#include "storage/BuiltInPlan.h"
 
 #include <gtest/gtest.h>
 

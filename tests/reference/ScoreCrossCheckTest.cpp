@@ -6,15 +6,16 @@
 #include "ReferenceQuality.h"
 #include "ReferenceRanking.h"
 #include "ReferenceSweep.h"
+#include "engine/Error.h"
 
-#include "BandPlan.h"
-#include "BuiltInPlan.h"
-#include "ParallelScan.h"
-#include "QualityScore.h"
-#include "Ranking.h"
-#include "ScanIFRange.h"
-#include "ScanSettings.h"
-#include "TextConvert.h"
+#include "engine/BandPlan.h"
+#include "engine/QualityScore.h"
+#include "engine/TextConvert.h"
+#include "scan/ParallelScan.h"
+#include "scan/Ranking.h"
+#include "scan/ScanIFRange.h"
+#include "scan/ScanSettings.h"
+#include "storage/BuiltInPlan.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include "ReferenceReport.h"
 #include "ReferenceSearch.h"
 
-#include "BandPlan.h"
-#include "SpurReport.h"
-#include "SpurSearch.h"
+#include "engine/BandPlan.h"
+#include "engine/SpurReport.h"
+#include "engine/SpurSearch.h"
 
 #include <gtest/gtest.h>
 

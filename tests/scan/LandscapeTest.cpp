@@ -1,9 +1,10 @@
-#include "Landscape.h"
+#include "scan/Landscape.h"
+#include "engine/Error.h"
 
-#include "QualityScore.h"
-#include "ScanIFRange.h"
 #include "ScanTestPlans.h"
-#include "TextConvert.h"
+#include "engine/QualityScore.h"
+#include "engine/TextConvert.h"
+#include "scan/ScanIFRange.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "LiteralEvaluateIF.h"
 
-#include "Extended.h"
-#include "SpurSearch.h"
+#include "engine/Extended.h"
+#include "engine/SpurSearch.h"
 
 #include <algorithm>
 #include <cstdlib>

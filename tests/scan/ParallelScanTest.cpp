@@ -1,8 +1,9 @@
-#include "ParallelScan.h"
+#include "scan/ParallelScan.h"
+#include "engine/Error.h"
 
-#include "ScanIFRange.h"
 #include "ScanTestPlans.h"
-#include "TextConvert.h"
+#include "engine/TextConvert.h"
+#include "scan/ScanIFRange.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "QualityScore.h"
+#include "engine/QualityScore.h"
 
 #include "LiteralEvaluateIF.h"
 #include "ScanTestPlans.h"

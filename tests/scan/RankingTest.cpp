@@ -1,4 +1,4 @@
-#include "Ranking.h"
+#include "scan/Ranking.h"
 
 #include <gtest/gtest.h>
 

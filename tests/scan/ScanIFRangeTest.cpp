@@ -1,8 +1,9 @@
-#include "ScanIFRange.h"
+#include "scan/ScanIFRange.h"
+#include "engine/Error.h"
 
-#include "QualityScore.h"
 #include "ScanTestPlans.h"
-#include "TextConvert.h"
+#include "engine/QualityScore.h"
+#include "engine/TextConvert.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "Landscape.h"
+#include "scan/Landscape.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "AtomicFile.h"
 #include "InterruptedWrite.h"
 #include "TempFolder.h"
+#include "storage/AtomicFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "AtomicFile.h"
 #include "TempFolder.h"
+#include "storage/AtomicFile.h"
 
 #include <gtest/gtest.h>
 

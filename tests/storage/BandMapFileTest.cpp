@@ -1,4 +1,4 @@
-#include "BandMapFile.h"
+#include "storage/BandMapFile.h"
 #include "FileSizeLimit.h"
 #include "TempFolder.h"
 

@@ -1,6 +1,7 @@
-#include "FilterCurveFile.h"
-#include "BandFilterKeys.h"
-#include "TextConvert.h"
+#include "storage/FilterCurveFile.h"
+#include "engine/Error.h"
+#include "engine/TextConvert.h"
+#include "storage/BandFilterKeys.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

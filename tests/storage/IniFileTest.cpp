@@ -1,4 +1,4 @@
-#include "IniFile.h"
+#include "storage/IniFile.h"
 #include "TempFolder.h"
 
 #include <gtest/gtest.h>

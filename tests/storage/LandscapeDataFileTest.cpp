@@ -1,8 +1,8 @@
-#include "LandscapeDataFile.h"
+#include "storage/LandscapeDataFile.h"
 
 #include "FileSizeLimit.h"
 #include "TempFolder.h"
-#include "TextConvert.h"
+#include "engine/TextConvert.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "BandMapFile.h"
-#include "MixerTableFile.h"
 #include "PublishedTable.h"
 #include "TempFolder.h"
+#include "storage/BandMapFile.h"
+#include "storage/MixerTableFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
-#include "ResponseTableFile.h"
+#include "storage/ResponseTableFile.h"
+#include "engine/Error.h"
 
 #include "TempFolder.h"
-#include "TextConvert.h"
+#include "engine/TextConvert.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "SpurListFile.h"
+#include "storage/SpurListFile.h"
 #include "FileSizeLimit.h"
 #include "TempFolder.h"
 #include "WorkedExample.h"

@@ -6,6 +6,8 @@
 #include <random>
 #include <string>
 
+#include "engine/Error.h"
+
 namespace tarnwick::testing {
 
 // A fresh folder under the system's temporary folder, removed with everything in it.

@@ -1,9 +1,9 @@
-#include "TextFile.h"
-#include "BandMapFile.h"
-#include "IniFile.h"
-#include "MixerTableFile.h"
+#include "storage/TextFile.h"
 #include "PublishedTable.h"
 #include "TempFolder.h"
+#include "storage/BandMapFile.h"
+#include "storage/IniFile.h"
+#include "storage/MixerTableFile.h"
 
 #include <gtest/gtest.h>
 

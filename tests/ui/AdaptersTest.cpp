@@ -2,12 +2,13 @@
 #include "DisplayCheck.h"
 #include "ErrorGuard.h"
 #include "FakeDialogs.h"
-#include "FormFont.h"
 #include "TApplication.h"
 #include "TDeferredErrors.h"
 #include "TEdit.h"
 #include "TUpDown.h"
-#include "TextConvert.h"
+#include "engine/Error.h"
+#include "engine/TextConvert.h"
+#include "render/FormFont.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

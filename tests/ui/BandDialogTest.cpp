@@ -1,5 +1,5 @@
+#include "BandDialog.h"
 #include "FakeDialogs.h"
-#include "Unit2.h"
 
 #include <QLineEdit>
 #include <QPushButton>

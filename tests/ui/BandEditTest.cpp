@@ -1,5 +1,5 @@
+#include "BandDialog.h"
 #include "MainWindowFixture.h"
-#include "Unit2.h"
 
 #include <QAction>
 #include <QLineEdit>

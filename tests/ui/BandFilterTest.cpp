@@ -1,14 +1,14 @@
+#include "BandDialog.h"
 #include "FilterVerdictText.h"
-#include "NumberFormat.h"
 #include "PublishedTable.h"
+#include "ScanIFWindow.h"
 #include "ScanWindowFixture.h"
 #include "TBandFilterBox.h"
 #include "TBandListModel.h"
 #include "TEdit.h"
 #include "TFiltersPage.h"
 #include "TRequirementsRunner.h"
-#include "Unit2.h"
-#include "Unit3.h"
+#include "engine/NumberFormat.h"
 
 #include <QAction>
 #include <QFile>

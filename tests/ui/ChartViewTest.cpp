@@ -1,7 +1,7 @@
-#include "BandChart.h"
-#include "ChartAnnotation.h"
-#include "ChartStyle.h"
 #include "MainWindowFixture.h"
+#include "engine/BandChart.h"
+#include "render/ChartAnnotation.h"
+#include "render/ChartStyle.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
-#include "BandMapFile.h"
-#include "BuiltInPlan.h"
 #include "FakeDialogs.h"
+#include "MainWindow.h"
 #include "TDefaultMapPlace.h"
 #include "TVirtualListView.h"
-#include "Unit1.h"
+#include "storage/BandMapFile.h"
+#include "storage/BuiltInPlan.h"
 
 #include <QAction>
 #include <QComboBox>

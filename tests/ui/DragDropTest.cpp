@@ -1,5 +1,5 @@
 #include "MainWindowFixture.h"
-#include "MoveBand.h"
+#include "workset/MoveBand.h"
 
 namespace tarnwick::testing {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "BandDialog.h"
 #include "QtPrinters.h"
 #include "TDialogs.h"
 #include "TMixerDialog.h"
-#include "Unit2.h"
 
 #include <QStringList>
 

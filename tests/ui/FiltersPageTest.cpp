@@ -1,12 +1,12 @@
 // The "Filters" page of the main window: the band's entries, the targets, background results
 // that are never older than the settings, the note without a table, and the saves.
 #include "DecimalSeparator.h"
-#include "FilterPicture.h"
-#include "FilterStyle.h"
+#include "render/FilterPicture.h"
+#include "render/FilterStyle.h"
 #include "MainWindowFixture.h"
-#include "NumberFormat.h"
+#include "engine/NumberFormat.h"
 #include "PublishedTable.h"
-#include "TFilterPlot.h"
+#include "render/TFilterPlot.h"
 #include "TFiltersPage.h"
 #include "TResponseListModel.h"
 #include "TVeil.h"

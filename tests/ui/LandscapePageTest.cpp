@@ -1,17 +1,17 @@
 // The "IF Landscape" page of the main window: live background values, click, tip and menu.
-#include "ChartAnnotation.h"
-#include "Landscape.h"
 #include "LandscapeProgressText.h"
 #include "MainWindowFixture.h"
-#include "NumberFormat.h"
 #include "PublishedTable.h"
-#include "QualityScore.h"
-#include "ScanSettings.h"
+#include "ScanIFWindow.h"
 #include "TLandscapePage.h"
-#include "TLandscapePlot.h"
 #include "TVeil.h"
-#include "Unit3.h"
 #include "WrappedTipLine.h"
+#include "engine/NumberFormat.h"
+#include "engine/QualityScore.h"
+#include "render/ChartAnnotation.h"
+#include "render/TLandscapePlot.h"
+#include "scan/Landscape.h"
+#include "scan/ScanSettings.h"
 
 #include <QAction>
 #include <QFile>

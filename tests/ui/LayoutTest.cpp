@@ -1,9 +1,9 @@
+#include "BandDialog.h"
 #include "ControlPlace.h"
 #include "MainWindowFixture.h"
 #include "TBandFilterBox.h"
 #include "TSpinButton.h"
 #include "TUpDown.h"
-#include "Unit2.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "FakeDialogs.h"
+#include "MainWindow.h"
 #include "TEdit.h"
 #include "TReportModel.h"
 #include "TVirtualListView.h"
-#include "Unit1.h"
 #include "WorkedExample.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
-#include "BandMapFile.h"
 #include "MainWindowFixture.h"
 #include "TUpDown.h"
+#include "storage/BandMapFile.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
-#include "BandChart.h"
-#include "ChartStyle.h"
 #include "ScanWindowFixture.h"
-#include "SpurLevel.h"
+#include "engine/BandChart.h"
+#include "engine/SpurLevel.h"
+#include "render/ChartStyle.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "MainWindowFixture.h"
-#include "ScanIFRange.h"
+#include "ScanIFWindow.h"
 #include "TVirtualListView.h"
-#include "Unit3.h"
+#include "scan/ScanIFRange.h"
 
 #include <QPushButton>
 #include <QRadioButton>

@@ -1,8 +1,8 @@
 // Go!/Stop, the ranking list and applying a ranked IF to the main window.
-#include "NumberFormat.h"
-#include "QualityScore.h"
 #include "ScanWindowFixture.h"
 #include "TUpDown.h"
+#include "engine/NumberFormat.h"
+#include "engine/QualityScore.h"
 
 #include <QApplication>
 #include <QLabel>

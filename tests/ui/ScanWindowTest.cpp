@@ -2,6 +2,7 @@
 #include "ControlPlace.h"
 #include "ScanWindowFixture.h"
 #include "TUpDown.h"
+#include "engine/Error.h"
 
 #include <QFrame>
 #include <QHeaderView>

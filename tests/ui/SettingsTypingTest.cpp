@@ -1,9 +1,9 @@
+#include "BandDialog.h"
 #include "MainWindowFixture.h"
+#include "ScanIFWindow.h"
 #include "TLandscapePage.h"
 #include "TUpDown.h"
 #include "TVeil.h"
-#include "Unit2.h"
-#include "Unit3.h"
 
 #include <QAction>
 #include <QLabel>

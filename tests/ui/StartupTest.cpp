@@ -1,7 +1,7 @@
-#include "BandMapFile.h"
 #include "DesktopIdentity.h"
 #include "MainWindowFixture.h"
 #include "TUpDown.h"
+#include "storage/BandMapFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>

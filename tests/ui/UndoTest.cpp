@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
-#include "PlanChange.h"
 #include "TUpDown.h"
+#include "workset/PlanChange.h"
 
 #include <QAction>
 #include <QComboBox>

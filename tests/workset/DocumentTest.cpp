@@ -1,4 +1,5 @@
-#include "TDocument.h"
+#include "engine/Error.h"
+#include "workset/TDocument.h"
 
 #include "PublishedTable.h"
 

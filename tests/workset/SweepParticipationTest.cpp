@@ -1,9 +1,9 @@
 // Sweeps across the IFs at which a band gains or loses its positive LO: every value a sweep gives
 // is the score of that IF alone, as typing the IF in gives it, with every weighting.
-#include "Landscape.h"
 #include "PublishedTable.h"
-#include "ScanIFRange.h"
-#include "TWorkingSet.h"
+#include "scan/Landscape.h"
+#include "scan/ScanIFRange.h"
+#include "workset/TWorkingSet.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
-#include "TWorkingSet.h"
+#include "engine/Error.h"
+#include "workset/TWorkingSet.h"
 
 #include "PublishedTable.h"
-#include "SpurLevel.h"
-#include "SpurListFile.h"
 #include "WorkedExample.h"
+#include "engine/SpurLevel.h"
+#include "storage/SpurListFile.h"
 
 #include <gtest/gtest.h>
 

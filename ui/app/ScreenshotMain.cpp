@@ -4,16 +4,16 @@
 // last row; with --landscape on its "IF Landscape" page after a sweep of the Scan IF window's
 // default range, with the tip of the pointer resting just right of the IF line.
 // Run it under a display (e.g. xvfb-run).
-#include "BandChart.h"
 #include "DesktopIdentity.h"
-#include "ImageFile.h"
+#include "MainWindow.h"
+#include "ScanIFWindow.h"
 #include "TDesktopDialogs.h"
 #include "TEdit.h"
 #include "TLandscapePage.h"
-#include "TLandscapePlot.h"
 #include "TVirtualListView.h"
-#include "Unit1.h"
-#include "Unit3.h"
+#include "engine/BandChart.h"
+#include "render/ImageFile.h"
+#include "render/TLandscapePlot.h"
 
 #include <QApplication>
 #include <QHelpEvent>

@@ -1,8 +1,8 @@
 #include "DesktopIdentity.h"
 #include "DisplayCheck.h"
+#include "MainWindow.h"
 #include "TApplication.h"
 #include "TDesktopDialogs.h"
-#include "Unit1.h"
 
 #include <cstdio>
 

@@ -1,13 +1,14 @@
 #include "TBandFilterBox.h"
+#include "engine/Error.h"
 
 #include "ControlFactory.h"
 #include "ErrorGuard.h"
-#include "LocalName.h"
 #include "LocaleNumber.h"
-#include "PlanFiles.h"
 #include "TDialogs.h"
 #include "TEdit.h"
-#include "TextConvert.h"
+#include "engine/TextConvert.h"
+#include "render/LocalName.h"
+#include "workset/PlanFiles.h"
 
 #include <QFileInfo>
 #include <QLabel>

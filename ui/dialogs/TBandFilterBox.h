@@ -1,8 +1,9 @@
 #pragma once
 
 #include "BandFields.h"
-#include "BandFilter.h"
 #include "TFileDialog.h"
+#include "engine/BandFilter.h"
+#include "engine/Error.h"
 
 #include <QGroupBox>
 

@@ -1,7 +1,7 @@
 #include "TDesktopDialogs.h"
 
+#include "BandDialog.h"
 #include "TMixerDialog.h"
-#include "Unit2.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>

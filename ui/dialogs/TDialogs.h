@@ -1,8 +1,8 @@
 #pragma once
 
 #include "BandFields.h"
-#include "MixerTable.h"
 #include "TFileDialog.h"
+#include "engine/MixerTable.h"
 
 #include <QString>
 

@@ -1,13 +1,14 @@
 #include "TMixerDialog.h"
+#include "engine/Error.h"
 
 #include "ErrorGuard.h"
-#include "FormFont.h"
-#include "LocalName.h"
 #include "LocaleNumber.h"
-#include "MixerTable.h"
-#include "PlanFiles.h"
 #include "TDialogs.h"
-#include "TextConvert.h"
+#include "engine/MixerTable.h"
+#include "engine/TextConvert.h"
+#include "render/FormFont.h"
+#include "render/LocalName.h"
+#include "workset/PlanFiles.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "MixerTable.h"
 #include "TFileDialog.h"
+#include "engine/Error.h"
+#include "engine/MixerTable.h"
 
 #include <QDialog>
 

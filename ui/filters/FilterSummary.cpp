@@ -1,7 +1,7 @@
 #include "FilterSummary.h"
 
-#include "ChartAnnotation.h"
-#include "NumberFormat.h"
+#include "engine/NumberFormat.h"
+#include "render/ChartAnnotation.h"
 
 namespace tarnwick {
 

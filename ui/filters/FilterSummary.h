@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FilterRequirements.h"
-#include "FilterTargets.h"
+#include "engine/FilterRequirements.h"
+#include "engine/FilterTargets.h"
 
 #include <QString>
 

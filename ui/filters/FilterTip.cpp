@@ -1,8 +1,8 @@
 #include "FilterTip.h"
 
-#include "FilterMask.h"
-#include "NumberFormat.h"
 #include "TResponseListModel.h"
+#include "engine/FilterMask.h"
+#include "engine/NumberFormat.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "FilterImage.h"
-#include "FilterRequirements.h"
-#include "RequirementsJob.h"
+#include "engine/FilterRequirements.h"
+#include "render/FilterImage.h"
+#include "workset/RequirementsJob.h"
 
 #include <QWidget>
 

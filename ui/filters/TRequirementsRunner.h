@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FilterRequirements.h"
-#include "RequirementsJob.h"
+#include "engine/FilterRequirements.h"
+#include "workset/RequirementsJob.h"
 
 #include <QObject>
 #include <QString>

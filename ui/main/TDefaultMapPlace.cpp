@@ -1,7 +1,7 @@
 #include "TDefaultMapPlace.h"
 
-#include "LocalName.h"
-#include "PlanFiles.h"
+#include "render/LocalName.h"
+#include "workset/PlanFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LandscapePicture.h"
+#include "render/LandscapePicture.h"
 
 #include <QString>
 

@@ -1,15 +1,16 @@
 #include "TLandscapePage.h"
+#include "engine/Error.h"
 
-#include "LandscapeRange.h"
+#include "scan/LandscapeRange.h"
 
 #include "ErrorGuard.h"
 #include "LandscapeProgressText.h"
 #include "PlotTipEvent.h"
 #include "TEdit.h"
-#include "TLandscapePlot.h"
 #include "TVeil.h"
-#include "TWorkingSet.h"
-#include "TextConvert.h"
+#include "engine/TextConvert.h"
+#include "render/TLandscapePlot.h"
+#include "workset/TWorkingSet.h"
 
 #include <QApplication>
 #include <QFutureWatcher>

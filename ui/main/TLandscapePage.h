@@ -1,8 +1,8 @@
 #pragma once
 
-#include "LandscapeImage.h"
-#include "LandscapePicture.h"
 #include "TLandscapeJob.h"
+#include "render/LandscapeImage.h"
+#include "render/LandscapePicture.h"
 
 #include <QElapsedTimer>
 #include <QThreadPool>

@@ -1,6 +1,6 @@
 #include "FilterVerdictText.h"
 
-#include "NumberFormat.h"
+#include "engine/NumberFormat.h"
 
 namespace tarnwick {
 

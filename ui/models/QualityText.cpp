@@ -1,6 +1,6 @@
 #include "QualityText.h"
 
-#include "NumberFormat.h"
+#include "engine/NumberFormat.h"
 
 namespace tarnwick {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "QualityScore.h"
+#include "engine/QualityScore.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "TBandListModel.h"
 
-#include "FMinAboveFMax.h"
+#include "engine/FMinAboveFMax.h"
 
 #include <QBrush>
 

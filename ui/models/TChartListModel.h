@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BandPlan.h"
 #include "TVirtualListModel.h"
+#include "engine/BandPlan.h"
 
 #include <cstdint>
 #include <string>

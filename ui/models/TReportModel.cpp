@@ -1,6 +1,6 @@
 #include "TReportModel.h"
 
-#include "ChartStyle.h"
+#include "render/ChartStyle.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "SpurListFile.h"
-#include "SpurReport.h"
+#include "engine/SpurReport.h"
+#include "storage/SpurListFile.h"
 
 #include <QAbstractTableModel>
 

@@ -1,7 +1,7 @@
 #include "TResponseListModel.h"
 
-#include "FilterStyle.h"
-#include "NumberFormat.h"
+#include "engine/NumberFormat.h"
+#include "render/FilterStyle.h"
 
 #include <QColor>
 

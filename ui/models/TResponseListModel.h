@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FilterRequirements.h"
 #include "TVirtualListModel.h"
+#include "engine/FilterRequirements.h"
 
 #include <memory>
 #include <vector>

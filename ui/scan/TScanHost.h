@@ -1,8 +1,9 @@
 #pragma once
 
-#include "BandPlan.h"
-#include "Ranking.h"
-#include "WorkSettings.h"
+#include "engine/BandPlan.h"
+#include "engine/Error.h"
+#include "scan/Ranking.h"
+#include "workset/WorkSettings.h"
 
 #include <cstdint>
 #include <optional>

@@ -2,7 +2,7 @@
 
 #include "TEdit.h"
 #include "TUpDown.h"
-#include "WorkSettings.h"
+#include "workset/WorkSettings.h"
 
 #include <QLabel>
 #include <QRadioButton>

@@ -1,6 +1,6 @@
 #include "LocaleNumber.h"
 
-#include "MixerTable.h"
+#include "engine/MixerTable.h"
 
 #include <QLocale>
 

@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "engine/Error.h"
+
 namespace tarnwick {
 
 // A decimal number as the user's locale writes it: its decimal separator, no thousands

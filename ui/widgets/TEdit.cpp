@@ -1,6 +1,7 @@
 #include "TEdit.h"
+#include "engine/Error.h"
 
-#include "TextConvert.h"
+#include "engine/TextConvert.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -1,19 +1,20 @@
 #pragma once
 
 #include "BandFields.h"
-#include "BandPlan.h"
-#include "ChartHeader.h"
 #include "ErrorGuard.h"
-#include "LandscapePicture.h"
-#include "MixerTable.h"
-#include "QualityScore.h"
-#include "SpurReport.h"
-#include "SpurSearch.h"
 #include "TDefaultMapPlace.h"
 #include "TDeferredErrors.h"
-#include "TDocument.h"
 #include "TFileDialog.h"
 #include "TScanHost.h"
+#include "engine/BandPlan.h"
+#include "engine/Error.h"
+#include "engine/MixerTable.h"
+#include "engine/QualityScore.h"
+#include "engine/SpurReport.h"
+#include "engine/SpurSearch.h"
+#include "render/ChartHeader.h"
+#include "render/LandscapePicture.h"
+#include "workset/TDocument.h"
 
 #include <QWidget>
 

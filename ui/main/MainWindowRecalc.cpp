@@ -1,4 +1,5 @@
-#include "Unit1.h"
+#include "MainWindow.h"
+#include "engine/Error.h"
 
 #include "DecimalSeparator.h"
 #include "FilterVerdictText.h"
@@ -8,7 +9,7 @@
 #include "TRequirementsRunner.h"
 #include "TUpDown.h"
 #include "TVirtualListView.h"
-#include "TextConvert.h"
+#include "engine/TextConvert.h"
 
 #include <QCheckBox>
 #include <QComboBox>

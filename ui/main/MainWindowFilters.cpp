@@ -1,15 +1,15 @@
-#include "Unit1.h"
+#include "MainWindow.h"
 
-#include "ChartAnnotation.h"
-#include "FilterImage.h"
-#include "LocalName.h"
-#include "ResultFiles.h"
 #include "TEdit.h"
-#include "TFilterPlot.h"
 #include "TFiltersPage.h"
 #include "TRequirementsRunner.h"
 #include "TResponseListModel.h"
 #include "TVirtualListView.h"
+#include "render/ChartAnnotation.h"
+#include "render/FilterImage.h"
+#include "render/LocalName.h"
+#include "render/TFilterPlot.h"
+#include "workset/ResultFiles.h"
 
 #include <QAction>
 #include <QItemSelectionModel>

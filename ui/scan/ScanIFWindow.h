@@ -1,11 +1,12 @@
 #pragma once
 
 #include "ErrorGuard.h"
-#include "QualityScore.h"
-#include "Ranking.h"
-#include "ScanSettings.h"
-#include "TDocument.h"
 #include "TScanHost.h"
+#include "engine/Error.h"
+#include "engine/QualityScore.h"
+#include "scan/Ranking.h"
+#include "scan/ScanSettings.h"
+#include "workset/TDocument.h"
 
 #include <QWidget>
 

@@ -1,12 +1,13 @@
-#include "Unit2.h"
+#include "BandDialog.h"
+#include "engine/Error.h"
 
-#include "BandPlan.h"
 #include "ControlFactory.h"
 #include "ErrorGuard.h"
-#include "FormFont.h"
 #include "TBandFilterBox.h"
 #include "TEdit.h"
-#include "TextConvert.h"
+#include "engine/BandPlan.h"
+#include "engine/TextConvert.h"
+#include "render/FormFont.h"
 
 #include <QLabel>
 #include <QPushButton>

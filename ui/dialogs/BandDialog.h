@@ -2,6 +2,7 @@
 
 #include "BandFields.h"
 #include "TEdit.h"
+#include "engine/Error.h"
 
 #include <QDialog>
 

@@ -1,10 +1,10 @@
-#include "Unit1.h"
+#include "MainWindow.h"
 
-#include "BandChart.h"
-#include "ChartLegend.h"
-#include "ChartStyle.h"
+#include "ScanIFWindow.h"
 #include "TDialogs.h"
-#include "Unit3.h"
+#include "engine/BandChart.h"
+#include "render/ChartLegend.h"
+#include "render/ChartStyle.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include "TEdit.h"
 #include "TVeil.h"

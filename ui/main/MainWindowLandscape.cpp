@@ -1,17 +1,17 @@
-#include "Unit1.h"
+#include "MainWindow.h"
 
-#include "ChartAnnotation.h"
 #include "DecimalSeparator.h"
-#include "LandscapeImage.h"
-#include "LocalName.h"
 #include "NoPositiveLOTip.h"
 #include "QualityText.h"
-#include "ResultFiles.h"
+#include "ScanIFWindow.h"
 #include "TEdit.h"
 #include "TLandscapePage.h"
-#include "TLandscapePlot.h"
-#include "Unit3.h"
 #include "WrappedTipLine.h"
+#include "render/ChartAnnotation.h"
+#include "render/LandscapeImage.h"
+#include "render/LocalName.h"
+#include "render/TLandscapePlot.h"
+#include "workset/ResultFiles.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,10 +1,10 @@
-#include "Unit1.h"
+#include "MainWindow.h"
 
-#include "PositiveLO.h"
 #include "TDialogs.h"
 #include "TEdit.h"
 #include "TVirtualListView.h"
-#include "TextConvert.h"
+#include "engine/PositiveLO.h"
+#include "engine/TextConvert.h"
 
 #include <QAction>
 #include <QScopeGuard>

@@ -1,9 +1,8 @@
-#include "Unit1.h"
+#include "MainWindow.h"
 
-#include "ChartStyle.h"
 #include "ControlFactory.h"
 #include "DesktopFit.h"
-#include "FormFont.h"
+#include "ScanIFWindow.h"
 #include "TBandListModel.h"
 #include "TChartListModel.h"
 #include "TDesktopStyle.h"
@@ -14,7 +13,8 @@
 #include "TSpinButton.h"
 #include "TUpDown.h"
 #include "TVirtualListView.h"
-#include "Unit3.h"
+#include "render/ChartStyle.h"
+#include "render/FormFont.h"
 
 #include <QAction>
 #include <QActionGroup>

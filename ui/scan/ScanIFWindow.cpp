@@ -1,17 +1,18 @@
-#include "Unit3.h"
+#include "ScanIFWindow.h"
+#include "engine/Error.h"
 
 #include "ControlFactory.h"
 #include "DecimalSeparator.h"
-#include "FormFont.h"
 #include "NoPositiveLOTip.h"
-#include "NumberFormat.h"
-#include "OptionWords.h"
 #include "QualityText.h"
 #include "TEdit.h"
 #include "TRankingListModel.h"
 #include "TUpDown.h"
 #include "TVirtualListView.h"
-#include "TextConvert.h"
+#include "engine/NumberFormat.h"
+#include "engine/TextConvert.h"
+#include "render/FormFont.h"
+#include "workset/OptionWords.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>

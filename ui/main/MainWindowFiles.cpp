@@ -1,12 +1,13 @@
-#include "Unit1.h"
+#include "MainWindow.h"
+#include "engine/Error.h"
 
-#include "LocalName.h"
-#include "PlanFiles.h"
-#include "ResultFiles.h"
 #include "TDialogs.h"
 #include "TEdit.h"
 #include "TReportModel.h"
-#include "TextConvert.h"
+#include "engine/TextConvert.h"
+#include "render/LocalName.h"
+#include "workset/PlanFiles.h"
+#include "workset/ResultFiles.h"
 
 #include <QComboBox>
 #include <QFileInfo>

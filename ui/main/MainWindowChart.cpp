@@ -1,7 +1,7 @@
-#include "Unit1.h"
+#include "MainWindow.h"
 
-#include "BandChart.h"
 #include "TChartListModel.h"
+#include "engine/BandChart.h"
 
 #include <QFileInfo>
 

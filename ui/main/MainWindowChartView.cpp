@@ -1,12 +1,12 @@
-#include "Unit1.h"
+#include "MainWindow.h"
 
-#include "BandChart.h"
-#include "ChartImage.h"
-#include "ChartStyle.h"
 #include "DecimalSeparator.h"
-#include "PaintChartRow.h"
 #include "TChartDelegate.h"
 #include "TVirtualListView.h"
+#include "engine/BandChart.h"
+#include "render/ChartImage.h"
+#include "render/ChartStyle.h"
+#include "render/PaintChartRow.h"
 
 #include <QAction>
 #include <QHeaderView>
