@@ -1,58 +1,23 @@
 #include "render/LandscapeImage.h"
-#include "engine/Error.h"
 
-#include "engine/TextConvert.h"
-#include "render/ChartAnnotation.h"
-#include "render/ImageFile.h"
-#include "render/ImageFileType.h"
+#include "engine/Error.h"
 #include "render/TLandscapePlot.h"
 
 #include <QFileInfo>
 #include <QImage>
-#include <QPainter>
 
 namespace tarnwick {
 
 namespace {
 
+TPlotFrame FrameOf(const TLandscapeImage& image) {
+    return {image.Size, image.Title, "landscape", QStringLiteral("IF Landscape")};
+}
+
 void CheckImage(const TLandscapeImage& image) {
-    const QSize size = image.Size;
-    if (size.width() < 1 || size.height() < 1 || size.width() > MaxLandscapeImageSide ||
-        size.height() > MaxLandscapeImageSide)
-        throw TError("Landscape image sides must be 1 to " + std::to_string(MaxLandscapeImageSide) +
-                     " pixels");
-    if (LandscapePlotSize(image).height() < 1)
-        throw TError("A landscape image with a header must be more than " +
-                     std::to_string(ChartHeaderHeight) + " pixels high");
+    CheckPlotFrame(FrameOf(image));
     if (!image.Values || image.Values->Quality.empty())
         throw TError("The landscape has no values to draw");
-}
-
-int HeaderHeight(const TLandscapeImage& image) {
-    return image.Title ? ChartHeaderHeight : 0;
-}
-
-// The header on white above where the plot goes.
-void PaintHeader(QPainter& painter, const TLandscapeImage& image) {
-    if (!image.Title)
-        return;
-    painter.fillRect(QRect(0, 0, image.Size.width(), ChartHeaderHeight), Qt::white);
-    PaintChartHeader(painter, image.Title->Header, image.Title->View, image.Size.width());
-}
-
-QByteArray SvgBytes(const TLandscapeImage& image) {
-    TLandscapePlot plot;
-    ShowLandscape(plot, image);
-    return SvgBytesOf(image.Size, QStringLiteral("IF Landscape"), [&](QPaintDevice& device) {
-        QCPPainter painter;
-        if (!painter.begin(&device))
-            return false;
-        PaintHeader(painter, image);
-        painter.translate(0, HeaderHeight(image));
-        const QSize plotSize = LandscapePlotSize(image);
-        plot.toPainter(&painter, plotSize.width(), plotSize.height());
-        return painter.end();
-    });
 }
 
 } // namespace
@@ -75,12 +40,8 @@ TLandscapeTitle LandscapeTitle(const QString& mapFile, const TScanSettings& scor
     return title;
 }
 
-QSize LandscapePlotSize(const TLandscapeImage& image) {
-    return image.Size - QSize(0, HeaderHeight(image));
-}
-
 void ShowLandscape(TLandscapePlot& plot, const TLandscapeImage& image) {
-    plot.resize(LandscapePlotSize(image));
+    plot.resize(PlotSizeIn(image.Size, image.Title));
     plot.SetValues(image.Values);
     plot.SetMarks(image.Marks);
     if (image.Title && image.Title->Header.Weighting)
@@ -92,23 +53,14 @@ QImage RenderLandscape(const TLandscapeImage& image) {
     CheckImage(image);
     TLandscapePlot plot;
     ShowLandscape(plot, image);
-    const QSize plotSize = LandscapePlotSize(image);
-    const QImage drawn = plot.toPixmap(plotSize.width(), plotSize.height()).toImage();
-    if (!image.Title)
-        return drawn;
-    QImage whole(image.Size, drawn.format());
-    QPainter painter(&whole);
-    PaintHeader(painter, image);
-    painter.drawImage(0, HeaderHeight(image), drawn);
-    return whole;
+    return RenderPlotImage(plot, FrameOf(image));
 }
 
 void SaveLandscapeImage(const QString& fileName, const TLandscapeImage& image) {
     CheckImage(image);
-    if (!IsImageName(fileName))
-        throw TError("Landscape image file name must end in .png or .svg");
-    WriteImageFile(fileName,
-                   IsPng(fileName) ? PngBytesOf(RenderLandscape(image)) : SvgBytes(image));
+    TLandscapePlot plot;
+    ShowLandscape(plot, image);
+    SavePlotImage(fileName, plot, FrameOf(image));
 }
 
 } // namespace tarnwick

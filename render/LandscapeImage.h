@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/Error.h"
-#include "render/ChartHeader.h"
 #include "render/LandscapePicture.h"
+#include "render/PlotImage.h"
 #include "scan/ScanSettings.h"
 
 #include <QSize>
@@ -17,13 +17,8 @@ namespace tarnwick {
 
 class TLandscapePlot;
 
-inline constexpr int MaxLandscapeImageSide = 16384;
-
-// What a landscape image names above its plot: ChartHeaderText(Header, View).
-struct TLandscapeTitle {
-    TChartHeader Header;
-    TSpurView View = TSpurView::svBoth;
-};
+// What a landscape image names above its plot: its range and weighting among the rest.
+using TLandscapeTitle = TPlotTitle;
 
 // The title of the plan of the map file (named without its folder; empty for the built-in
 // plan) scored with `scored` (its range, orders, view and weighting), its bands limited for the
@@ -42,9 +37,6 @@ struct TLandscapeImage {
     std::optional<TLandscapeTitle> Title;
 };
 
-// The plot's size in the image: all of it, less the header's line.
-QSize LandscapePlotSize(const TLandscapeImage& image);
-
 // Lays an unshown plot out at its size in the image and shows the image's values, marks and IFs.
 void ShowLandscape(TLandscapePlot& plot, const TLandscapeImage& image);
 
@@ -53,8 +45,8 @@ QImage RenderLandscape(const TLandscapeImage& image);
 
 // Writes the landscape as PNG or SVG, chosen by the file name's ending (either case); the file
 // is replaced in one step, and a failed save leaves any previous file whole. Fails with TError
-// on a side outside 1..MaxLandscapeImageSide (or no room for the plot below the header), no values,
-// another ending, or "Unable to write to <name>. <reason>" (WriteImageFile). Needs a QApplication.
+// on a side outside 1..MaxPlotImageSide (or no room for the plot below the header), no values,
+// another ending, or "Unable to write to <name>. <reason>" (SavePlotImage). Needs a QApplication.
 void SaveLandscapeImage(const QString& fileName, const TLandscapeImage& image);
 
 } // namespace tarnwick
