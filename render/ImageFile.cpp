@@ -3,7 +3,7 @@
 
 #include "engine/TextConvert.h"
 #include "render/LocalName.h"
-#include "storage/AtomicFile.h"
+#include "workset/ResultFiles.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -17,7 +17,7 @@ void WriteImageFile(const QString& fileName, const QByteArray& bytes) {
     const std::string failure = "Unable to write to " + fileName.toStdString() + ". ";
     if (bytes.isEmpty())
         throw TError(failure + "The image could not be encoded");
-    if (const std::error_code error = WriteFileAtomically(
+    if (const std::error_code error = SaveImageBytes(
             LocalName(fileName),
             std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
         throw TError(failure + error.message());

@@ -30,4 +30,9 @@ TMask RequiredMask(const TFilterRequirements& requirements, const TBands& bands,
     return BandMask(requirements, bands, band, rx);
 }
 
+TMaskSetting RequiredMaskSetting(const TFilterRequirements& requirements, const TBands& bands,
+                                 std::int32_t band, bool rx, double lo, double hi) {
+    return MaskSetting(requirements, bands, band, rx, lo, hi);
+}
+
 } // namespace tarnwick

@@ -39,4 +39,9 @@ struct TRequirementsJob {
 TMask RequiredMask(const TFilterRequirements& requirements, const TBands& bands, std::int32_t band,
                    bool rx);
 
+// What that side's mask asks over the frequencies [lo, hi] (MHz) and the entries that set it
+// (MaskSetting): what a tip over the mask names.
+TMaskSetting RequiredMaskSetting(const TFilterRequirements& requirements, const TBands& bands,
+                                 std::int32_t band, bool rx, double lo, double hi);
+
 } // namespace tarnwick

@@ -1,5 +1,6 @@
 #include "workset/ResultFiles.h"
 
+#include "storage/AtomicFile.h"
 #include "storage/LandscapeDataFile.h"
 #include "storage/ResponseTableFile.h"
 
@@ -16,6 +17,10 @@ void SaveLandscapeDataFile(const std::string& fileName, const TLandscape& landsc
 void SaveResponseTableFile(const std::string& fileName, std::span<const TResponse* const> entries,
                            const TBands& bands, std::string_view comment) {
     SaveResponseTable(fileName, entries, bands, comment);
+}
+
+std::error_code SaveImageBytes(const std::string& fileName, std::string_view bytes) {
+    return WriteFileAtomically(fileName, bytes);
 }
 
 } // namespace tarnwick

@@ -9,12 +9,14 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace tarnwick {
 
 // The files a front end saves its results in. Each replaces any old file in one step; on failure
 // (TError "Cannot create file \"<name>\". <the system's reason>") the old file stays as it was.
+// An image's bytes are written the same way, the caller naming the failure.
 
 // The report's rows, as the spur list file holds them.
 void SaveSpurListFile(const std::string& fileName, const std::vector<TSpurListRow>& rows);
@@ -25,5 +27,9 @@ void SaveLandscapeDataFile(const std::string& fileName, const TLandscape& landsc
 // The response entries with the bands they belong to, under the comment line.
 void SaveResponseTableFile(const std::string& fileName, std::span<const TResponse* const> entries,
                            const TBands& bands, std::string_view comment = {});
+
+// An encoded image (PNG or SVG) under a file name in the system's encoding. Returns the system's
+// reason when it could not be written, the old file kept; no error when it was.
+std::error_code SaveImageBytes(const std::string& fileName, std::string_view bytes);
 
 } // namespace tarnwick

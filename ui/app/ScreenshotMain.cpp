@@ -11,7 +11,7 @@
 #include "TEdit.h"
 #include "TLandscapePage.h"
 #include "TVirtualListView.h"
-#include "engine/BandChart.h"
+#include "render/ChartScene.h"
 #include "render/ImageFile.h"
 #include "render/TLandscapePlot.h"
 
@@ -37,9 +37,10 @@ QPoint ReceiveRangeOf(const tarnwick::TForm1& form, int row) {
     const tarnwick::TChartRect bounds{0, top, list.viewport()->width(), top + list.rowHeight(row)};
     const int mid = (bounds.Top + bounds.Bottom) / 2;
     const tarnwick::TCalculation& shown = *form.Results();
-    for (const tarnwick::TChartShape& shape : ChartRowShapes(
-             bounds, list.columnWidth(0), list.Data(row), form.WorkingSet().Bands(), shown.Spurs,
-             shown.Chart.ChartSpan, shown.Chart.ChartLeadIn, form.WorkingSet().View())) {
+    const tarnwick::TChartScene scene{form.WorkingSet().Bands(), shown.Spurs, shown.Chart,
+                                      form.WorkingSet().View()};
+    for (const tarnwick::TChartShape& shape :
+         RowShapesIn(scene, bounds, list.columnWidth(0), list.Data(row))) {
         if (shape.Kind == tarnwick::TChartShapeKind::ckRectangle && shape.Bottom < mid)
             return {(shape.Left + shape.Right) / 2, shape.Top + 4};
     }

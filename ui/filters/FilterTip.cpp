@@ -1,8 +1,8 @@
 #include "FilterTip.h"
 
 #include "TResponseListModel.h"
-#include "engine/FilterMask.h"
 #include "engine/NumberFormat.h"
+#include "workset/RequirementsJob.h"
 
 #include <QStringList>
 
@@ -19,7 +19,7 @@ QString Fixed(double value, int decimals, char separator) {
 // The lines of one side: what its mask asks there, then the entries that set it.
 QStringList SideLines(const TFilterRequirements& requirements, const TBands& bands,
                       std::int32_t band, bool rx, double lo, double hi, char separator) {
-    const TMaskSetting setting = MaskSetting(requirements, bands, band, rx, lo, hi);
+    const TMaskSetting setting = RequiredMaskSetting(requirements, bands, band, rx, lo, hi);
     if (setting.Entries.empty())
         return {};
     QStringList lines{QStringLiteral("%1 mask %2 dB")

@@ -3,8 +3,8 @@
 #include "TDialogs.h"
 #include "TEdit.h"
 #include "TVirtualListView.h"
-#include "engine/PositiveLO.h"
 #include "engine/TextConvert.h"
+#include "workset/SchemeChoice.h"
 
 #include <QAction>
 #include <QScopeGuard>
@@ -35,9 +35,9 @@ void TForm1::PopupMenu1Popup() {
     trVFO1->setChecked(band.Transform == trLOminusRF);
     trVFO1->setEnabled(true);
     trVFO2->setChecked(band.Transform == trRFminusLO);
-    trVFO2->setEnabled(HasPositiveLO(trRFminusLO, band.FMin, band.FMax, ifKHz));
+    trVFO2->setEnabled(SchemeFits(band, trRFminusLO, ifKHz));
     trVFO3->setChecked(band.Transform == trRFplusLO);
-    trVFO3->setEnabled(HasPositiveLO(trRFplusLO, band.FMin, band.FMax, ifKHz));
+    trVFO3->setEnabled(SchemeFits(band, trRFplusLO, ifKHz));
     Edit5->setEnabled(true);
     Delete1->setEnabled(true);
 }

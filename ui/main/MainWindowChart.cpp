@@ -1,7 +1,7 @@
 #include "MainWindow.h"
 
 #include "TChartListModel.h"
-#include "engine/BandChart.h"
+#include "render/ChartScene.h"
 
 #include <QFileInfo>
 
@@ -9,7 +9,7 @@ namespace tarnwick {
 
 void TForm1::FillBandChart() {
     PaintErrors.Reset();
-    ChartListModel->SetRows(Work.Bands(), ChartRows(Work.Bands()));
+    ChartListModel->SetRows(Work.Bands(), ChartRowsOf(Work.Bands()));
     const TWorkSettings& settings = ShownCalculation->Settings;
     ChartHeader = {QFileInfo(MapFileName()).fileName(),
                    QString::number(settings.IFKHz),

@@ -3,8 +3,8 @@
 #include "DecimalSeparator.h"
 #include "TChartDelegate.h"
 #include "TVirtualListView.h"
-#include "engine/BandChart.h"
 #include "render/ChartImage.h"
+#include "render/ChartScene.h"
 #include "render/ChartStyle.h"
 #include "render/PaintChartRow.h"
 
@@ -61,22 +61,20 @@ void TForm1::CreateBandChartView() {
 void TForm1::ListView3AdvancedCustomDrawSubItem(QPainter& painter, int row) {
     if (!ShownCalculation)
         return;
-    const TChartValues& chart = ShownCalculation->Chart;
-    PaintChartRow(painter, ChartRowShapes(RowBounds(*ListView3, row), ListView3->columnWidth(0),
-                                          ListView3->Data(row), Work.Bands(),
-                                          ShownCalculation->Spurs, chart.ChartSpan,
-                                          chart.ChartLeadIn, ChosenView(), Work.MixerInUse()));
+    const TChartScene scene{Work.Bands(), ShownCalculation->Spurs, ShownCalculation->Chart,
+                            ChosenView(), Work.MixerInUse()};
+    PaintChartRow(painter, RowShapesIn(scene, RowBounds(*ListView3, row), ListView3->columnWidth(0),
+                                       ListView3->Data(row)));
 }
 
 void TForm1::ListView3InfoTip(int row, QString& infoTip, const QPoint& pointer) {
     if (row < 0 || !ShownCalculation)
         return;
-    const TChartValues& chart = ShownCalculation->Chart;
-    infoTip = QString::fromStdString(
-        ChartTipText({pointer.x(), pointer.y()}, RowBounds(*ListView3, row),
-                     ListView3->columnWidth(0), ListView3->Data(row), Work.Bands(),
-                     ShownCalculation->Spurs, chart.ChartSpan, chart.ChartLeadIn, ChosenView(),
-                     infoTip.toStdString(), DecimalSeparator(), Work.MixerInUse()));
+    const TChartScene scene{Work.Bands(), ShownCalculation->Spurs, ShownCalculation->Chart,
+                            ChosenView(), Work.MixerInUse()};
+    infoTip = QString::fromStdString(RowTipIn(
+        scene, {pointer.x(), pointer.y()}, RowBounds(*ListView3, row), ListView3->columnWidth(0),
+        ListView3->Data(row), infoTip.toStdString(), DecimalSeparator()));
 }
 
 void TForm1::ShowPopupMenu3(const QPoint& pos) {

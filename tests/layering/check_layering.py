@@ -1,0 +1,94 @@
+"""Checks what the front ends (ui/, cli/, python/) and render/ take from the lower layers against
+the one list of it, docs/front-end-reach.txt: every lower-layer header they include is on the
+list and named with its folder, and none of the lower layers' free functions the list forbids is
+called. Prints each fault as <file>:<line>: <what> and exits 1 when there is one.
+
+Usage: check_layering.py <source folder>"""
+
+import pathlib
+import re
+import sys
+
+LOWER_LAYERS = ("engine", "storage", "scan")
+CHECKED = ("ui", "cli", "python", "render")
+SOURCE_ENDINGS = (".h", ".cpp", ".in")
+
+
+def read_list(path):
+    """The allowed headers, and for each forbidden call the folders it is forbidden in and the
+    way round it."""
+    headers, calls, section = set(), {}, None
+    for number, line in enumerate(path.read_text().splitlines(), 1):
+        line = line.split("#", 1)[0].strip()
+        if not line:
+            continue
+        if line.startswith("["):
+            section = line
+            continue
+        name = line.split()[0]
+        if section == "[headers]":
+            headers.add(name)
+        elif section == "[calls]":
+            calls[name] = (set(CHECKED), "only workset/ calls")
+        elif section == "[calls outside render]":
+            calls[name] = (set(CHECKED) - {"render"}, "the front ends reach through render/")
+        else:
+            sys.exit(f"{path}:{number}: a line outside [headers] or [calls]")
+    return headers, calls
+
+
+def without_comments_and_strings(text):
+    """The text with comments and string and character literals blanked, lines kept."""
+
+    def blank(match):
+        return re.sub(r"[^\n]", " ", match.group(0))
+
+    return re.sub(
+        r'//[^\n]*|/\*.*?\*/|R"\((?:.|\n)*?\)"|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'',
+        blank,
+        text,
+        flags=re.S,
+    )
+
+
+def main():
+    root = pathlib.Path(sys.argv[1])
+    headers, calls = read_list(root / "docs" / "front-end-reach.txt")
+    lower_names = {p.name for layer in LOWER_LAYERS for p in (root / layer).glob("*.h")}
+    call_pattern = re.compile(
+        r"(?:(?<![\w.>:])|(?<=tarnwick::))(" + "|".join(sorted(calls)) + r")\s*\("
+    )
+    include_pattern = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
+    faults = []
+    for folder in CHECKED:
+        files = sorted(
+            p for p in (root / folder).rglob("*") if p.is_file() and p.suffix in SOURCE_ENDINGS
+        )
+        own_names = {p.name for p in files}
+        for path in files:
+            text = path.read_text()
+            name = path.relative_to(root)
+            for match in include_pattern.finditer(text):
+                line = text.count("\n", 0, match.start()) + 1
+                included = match.group(1)
+                layer = included.split("/", 1)[0]
+                if layer in LOWER_LAYERS:
+                    if included not in headers:
+                        faults.append(f"{name}:{line}: includes {included}, which is not on "
+                                      "docs/front-end-reach.txt")
+                elif "/" not in included and included in lower_names and included not in own_names:
+                    faults.append(f"{name}:{line}: includes {included} without its folder")
+            code = without_comments_and_strings(text)
+            for match in call_pattern.finditer(code):
+                folders, way = calls[match.group(1)]
+                if folder in folders:
+                    line = code.count("\n", 0, match.start()) + 1
+                    faults.append(f"{name}:{line}: calls {match.group(1)}, which {way} "
+                                  "(docs/front-end-reach.txt)")
+    for fault in faults:
+        print(fault)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
