@@ -18,7 +18,7 @@ class TPairMapPlot;
 
 // A picture of the (IF1, IF2) map: the values, the pair marked and the pairs shown (kHz).
 struct TPairMapImage {
-    std::shared_ptr<const TPairGrid> Values;
+    std::shared_ptr<const TPairMapValues> Values;
     TPairMark Mark;
     std::int32_t FirstIF1 = 0;
     std::int32_t LastIF1 = 0;

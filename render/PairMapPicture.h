@@ -9,7 +9,7 @@ namespace tarnwick {
 
 // What the (IF1, IF2) map draws: the score of every pair of a grid of whole-kHz IFs, IF1 across
 // and IF2 up, with whether the plan works at the pair.
-struct TPairGrid {
+struct TPairMapValues {
     std::int32_t FirstIF1 = 0; // kHz, the IF1 of column 0
     std::int32_t FirstIF2 = 0; // kHz, the IF2 of row 0
     std::int32_t IF1Count = 0;
@@ -25,7 +25,7 @@ struct TPairGrid {
                static_cast<std::size_t>(i2);
     }
     bool Empty() const { return IF1Count <= 0 || IF2Count <= 0; }
-    bool operator==(const TPairGrid&) const = default;
+    bool operator==(const TPairMapValues&) const = default;
 };
 
 // The pair marked on the map: the IF and IF2 of the main window (kHz).

@@ -45,7 +45,7 @@ class TPairHatching : public QCPLayerable {
   public:
     TPairHatching(QCustomPlot* plot, const QString& layer) : QCPLayerable(plot, layer) {}
 
-    std::shared_ptr<const TPairGrid> Values;
+    std::shared_ptr<const TPairMapValues> Values;
     TPairMark Mark;
 
   protected:
@@ -62,7 +62,7 @@ class TPairHatching : public QCPLayerable {
     }
 
   private:
-    void Hatch(QCPPainter* painter, const TPairGrid& grid) const {
+    void Hatch(QCPPainter* painter, const TPairMapValues& grid) const {
         const QCPAxis& across = *parentPlot()->xAxis;
         const QCPAxis& up = *parentPlot()->yAxis;
         const auto [first1, last1] = VisibleCells(across.range(), grid.FirstIF1, grid.IF1Count);
@@ -145,7 +145,7 @@ TPairMapPlot::TPairMapPlot(QWidget* parent) : QCustomPlot(parent) {
     SetScoreLabel(QStringLiteral("Score (sum of 1/order)"));
 }
 
-void TPairMapPlot::SetValues(std::shared_ptr<const TPairGrid> values) {
+void TPairMapPlot::SetValues(std::shared_ptr<const TPairMapValues> values) {
     ShownValues = std::move(values);
     Hatching->Values = ShownValues;
     QCPColorMapData* data = Map->data();
@@ -153,7 +153,7 @@ void TPairMapPlot::SetValues(std::shared_ptr<const TPairGrid> values) {
         data->clear();
         return;
     }
-    const TPairGrid& grid = *ShownValues;
+    const TPairMapValues& grid = *ShownValues;
     data->setSize(grid.IF1Count, grid.IF2Count);
     data->setRange(QCPRange(grid.FirstIF1, grid.LastIF1()),
                    QCPRange(grid.FirstIF2, grid.LastIF2()));

@@ -18,8 +18,8 @@ class TPairMapPlot : public QCustomPlot {
     explicit TPairMapPlot(QWidget* parent = nullptr);
 
     // Shares the values with the caller; drawing reads them, never changes them.
-    void SetValues(std::shared_ptr<const TPairGrid> values);
-    const std::shared_ptr<const TPairGrid>& Values() const { return ShownValues; }
+    void SetValues(std::shared_ptr<const TPairMapValues> values);
+    const std::shared_ptr<const TPairMapValues>& Values() const { return ShownValues; }
     void SetMark(TPairMark mark);
     const TPairMark& Mark() const { return ShownMark; }
     // The colour scale's label: what the score sums and its unit.
@@ -37,7 +37,7 @@ class TPairMapPlot : public QCustomPlot {
     QCPColorScale* Scale = nullptr;
 
   private:
-    std::shared_ptr<const TPairGrid> ShownValues;
+    std::shared_ptr<const TPairMapValues> ShownValues;
     TPairMark ShownMark;
     TPairHatching* Hatching = nullptr;
 };

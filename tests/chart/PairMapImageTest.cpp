@@ -15,7 +15,7 @@ namespace {
 // IF1 1000..1100 and IF2 400..420: the score grows with IF1, the plan fails below IF2 405, and
 // the main window's pair is (1050, 410).
 TPairMapImage Picture() {
-    auto grid = std::make_shared<TPairGrid>();
+    auto grid = std::make_shared<TPairMapValues>();
     grid->FirstIF1 = 1000;
     grid->FirstIF2 = 400;
     grid->IF1Count = 101;
