@@ -61,7 +61,7 @@ TLandscapeTitle TitleOf(const std::string& mapFile, const TWorkingSet& work,
 
 void WriteLandscape(const TLandscapeOptions& options, std::ostream& out, std::ostream& err) {
     TWorkingSet work = WorkingSetOf(options.Sweep.Common);
-    const TSweepJob sweep = SweepOf(options.Sweep, work, TSweepKind::skLandscape);
+    const TSweepJob sweep = SweepOf(options.Sweep, work);
     WarnOfBandsWithFMinAboveFMax(work.Bands(), err);
     const TLandscape landscape = CliLandscape(sweep, options.Sweep.Jobs);
     if (!options.Output.empty()) {

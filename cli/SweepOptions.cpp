@@ -25,9 +25,9 @@ void AddSweepOptions(CLI::App& command, TSweepOptions& options, const std::strin
         ->check(CLI::Range(1, MaxJobs));
 }
 
-TSweepJob SweepOf(const TSweepOptions& options, const TWorkingSet& work, TSweepKind kind) {
+TSweepJob SweepOf(const TSweepOptions& options, const TWorkingSet& work) {
     const TWeighting weighting = ChosenWeighting(work, options.Weight);
-    const TIFRange around = work.DefaultRange(kind);
+    const TIFRange around = work.DefaultRange();
     return work.Sweep({options.From.value_or(around.FirstIF), options.To.value_or(around.LastIF)},
                       weighting);
 }

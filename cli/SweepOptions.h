@@ -26,8 +26,8 @@ struct TSweepOptions {
 void AddSweepOptions(CLI::App& command, TSweepOptions& options, const std::string& jobsHelp);
 
 // The sweep the options ask for: the working set's plan, orders and view, the weighting, and the
-// range given, by default that sweep kind's around the working set's IF. A weighting that needs
+// range given, by default the one around the working set's IF. A weighting that needs
 // a mixer table without one is bad usage (TUsageError).
-TSweepJob SweepOf(const TSweepOptions& options, const TWorkingSet& work, TSweepKind kind);
+TSweepJob SweepOf(const TSweepOptions& options, const TWorkingSet& work);
 
 } // namespace tarnwick

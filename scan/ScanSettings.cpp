@@ -10,22 +10,11 @@
 
 namespace tarnwick {
 
-namespace {
-
-std::int32_t ClampedKHz(std::int64_t kHz) {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-        kHz, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
-} // namespace
-
-std::pair<std::int32_t, std::int32_t> DefaultSweepRange(TSweepKind kind, std::int32_t ifKHz) {
+std::pair<std::int32_t, std::int32_t> DefaultSweepRange(std::int32_t ifKHz) {
     const std::int64_t first = std::int64_t{ifKHz} - DefaultHalfRange;
     const std::int64_t last = std::int64_t{ifKHz} + DefaultHalfRange;
-    if (kind == TSweepKind::skLandscape)
-        return {LandscapeRangeEnd(static_cast<double>(first), true),
-                LandscapeRangeEnd(static_cast<double>(last), false)};
-    return {ClampedKHz(first), ClampedKHz(last)};
+    return {LandscapeRangeEnd(static_cast<double>(first), true),
+            LandscapeRangeEnd(static_cast<double>(last), false)};
 }
 
 double ScoreIF(const TBands& bands, const TScanSettings& settings, double ifMHz) {

@@ -19,13 +19,11 @@ inline constexpr std::int32_t DefaultHalfRange = 500;
 // Threads a sweep may be given.
 inline constexpr std::int32_t MaxJobs = 256;
 
-// The sweeps that take a range: the Scan IF sweep (scan) and the landscape (also its zones).
-enum class TSweepKind { skScan, skLandscape };
-
-// A sweep's range around an IF when nothing else is said: IF - DefaultHalfRange .. IF +
-// DefaultHalfRange kHz, held within the 32-bit range; a landscape's ends are also kept off 0
-// (LandscapeRangeEnd: IF 500 gives 1 .. 1000).
-std::pair<std::int32_t, std::int32_t> DefaultSweepRange(TSweepKind kind, std::int32_t ifKHz);
+// Every sweep's range around an IF when nothing else is said (the scan, the landscape and its
+// zones): IF - DefaultHalfRange .. IF + DefaultHalfRange kHz, held within the 32-bit range, its
+// ends kept off 0, which no range may start or end at (LandscapeRangeEnd: IF 500 gives
+// 1 .. 1000, IF -500 gives -1000 .. -1).
+std::pair<std::int32_t, std::int32_t> DefaultSweepRange(std::int32_t ifKHz);
 
 // What one sweep scores, read once when it starts.
 struct TScanSettings {

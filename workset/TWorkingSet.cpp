@@ -320,13 +320,13 @@ double TWorkingSet::Score(TWeighting weighting) const {
     return ScoreIF(PlanBands, ScoreSettings(weighting), State.Settings.IFMHz());
 }
 
-TIFRange TWorkingSet::DefaultRange(TSweepKind kind, std::int32_t ifKHz) {
-    const auto [first, last] = DefaultSweepRange(kind, ifKHz);
+TIFRange TWorkingSet::DefaultRange(std::int32_t ifKHz) {
+    const auto [first, last] = DefaultSweepRange(ifKHz);
     return {first, last};
 }
 
-TIFRange TWorkingSet::DefaultRange(TSweepKind kind) const {
-    return DefaultRange(kind, State.Settings.IFKHz);
+TIFRange TWorkingSet::DefaultRange() const {
+    return DefaultRange(State.Settings.IFKHz);
 }
 
 TSweepJob TWorkingSet::Sweep(const TIFRange& range, TWeighting weighting) const {

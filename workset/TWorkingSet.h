@@ -147,8 +147,8 @@ class TWorkingSet {
     double Score(TWeighting weighting) const;
 
     // A sweep's range around the IF when nothing else is said (DefaultSweepRange).
-    static TIFRange DefaultRange(TSweepKind kind, std::int32_t ifKHz);
-    TIFRange DefaultRange(TSweepKind kind) const;
+    static TIFRange DefaultRange(std::int32_t ifKHz);
+    TIFRange DefaultRange() const;
     // A sweep of the plan of the moment over the range with the weighting given and the orders
     // and view of the moment, or those given; it holds what it needs, so it may run anywhere.
     // Fails as ScoreSettings does.

@@ -88,7 +88,8 @@ std::int32_t AnyWholeNumber(const char*, const py::int_& value) {
 
 constexpr const char* SweepArguments =
     "from_khz, to_khz: the range in whole kHz, both included (default IF - 500 .. IF + 500 "
-    "kHz), at most 10000000 IFs; either may be negative and the range may pass through 0, but "
+    "kHz, its ends kept off 0), at most 10000000 IFs; either may be negative and the range may "
+    "pass through 0, but "
     "an end of 0 or from_khz above to_khz is refused (ValueError); Ctrl+C stops the sweep "
     "(KeyboardInterrupt); weight: 'order' (the sum of 1/order, default), 'count' (occupied receive "
     "kHz and "

@@ -76,10 +76,10 @@ TWeighting CheckedWeighting(const TWorkingSet& work, TWeighting weighting) {
     return weighting;
 }
 
-// The sweep of the request's range, by default that sweep kind's around the plan's IF.
-TSweepJob SweepOf(const TWorkingSet& work, const TSweepRequest& request, TSweepKind kind) {
+// The sweep of the request's range, by default the one around the plan's IF.
+TSweepJob SweepOf(const TWorkingSet& work, const TSweepRequest& request) {
     const TWeighting weighting = CheckedWeighting(work, request.Weighting);
-    const TIFRange around = work.DefaultRange(kind);
+    const TIFRange around = work.DefaultRange();
     return work.Sweep({request.From.value_or(around.FirstIF), request.To.value_or(around.LastIF)},
                       weighting);
 }
@@ -196,7 +196,7 @@ double PlanScore(TWorkingSet work, TWeighting weighting) {
 }
 
 py::array ScanArray(const TWorkingSet& work, const TSweepRequest& request) {
-    const TSweepJob sweep = SweepOf(work, request, TSweepKind::skScan);
+    const TSweepJob sweep = SweepOf(work, request);
     sweep.CheckLandscapeRange();
     std::atomic<bool> cancel = false;
     std::vector<TRankEntry> entries;
@@ -215,8 +215,7 @@ py::array ScanArray(const TWorkingSet& work, const TSweepRequest& request) {
 }
 
 TPyLandscape LandscapeArrays(const TWorkingSet& work, const TSweepRequest& request) {
-    TLandscape landscape =
-        ComputeInterruptibly(SweepOf(work, request, TSweepKind::skLandscape), request.Jobs);
+    TLandscape landscape = ComputeInterruptibly(SweepOf(work, request), request.Jobs);
     py::array_t<std::int64_t> ifKHz(static_cast<py::ssize_t>(landscape.Count()));
     std::int64_t* value = ifKHz.mutable_data();
     for (std::int64_t i = 0; i < landscape.Count(); ++i)
@@ -227,8 +226,7 @@ TPyLandscape LandscapeArrays(const TWorkingSet& work, const TSweepRequest& reque
 
 py::array ZonesArray(const TWorkingSet& work, const TSweepRequest& request, double maxQuality,
                      bool anyFeasibility) {
-    const TLandscape landscape =
-        ComputeInterruptibly(SweepOf(work, request, TSweepKind::skLandscape), request.Jobs);
+    const TLandscape landscape = ComputeInterruptibly(SweepOf(work, request), request.Jobs);
     std::vector<TZone> zones;
     {
         const py::gil_scoped_release release;

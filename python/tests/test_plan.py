@@ -81,6 +81,14 @@ def test_copy_is_independent():
     assert plan.if_khz == 8867 and plan.bands[0].selected
 
 
+def test_default_ranges_keep_off_zero():
+    # At IF 500 every sweep's default range is 1..1000; one reaching 0 would be refused.
+    plan = tarnwick.Plan.builtin()
+    plan.if_khz = 500
+    assert plan.scan().tolist() == plan.scan(1, 1000).tolist()
+    assert np.array_equal(plan.landscape().quality, plan.landscape(1, 1000).quality)
+
+
 def test_long_computations_let_other_threads_run():
     # The main thread sees the worker inside the computation at several of its own steps,
     # which it could not if the computation held the interpreter.

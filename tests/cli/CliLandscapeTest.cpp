@@ -185,5 +185,15 @@ TEST(LandscapeDefaultRange, KeepsOffZeroAsTheWindowDoes) {
     EXPECT_EQ(zones.Status, 0) << zones.Err;
 }
 
+// The scan takes the same default range: at IF 500 it ranks 1..1000 instead of refusing 0..1000
+// as an invalid range.
+TEST(ScanDefaultRange, KeepsOffZeroAsTheLandscapeDoes) {
+    const auto scan = RunCliWith({"scan", "--if", "500"});
+    ASSERT_EQ(scan.Status, 0) << scan.Err;
+    const auto given = RunCliWith({"scan", "--if", "500", "--from", "1", "--to", "1000"});
+    ASSERT_EQ(given.Status, 0) << given.Err;
+    EXPECT_EQ(scan.Out, given.Out);
+}
+
 } // namespace
 } // namespace tarnwick

@@ -145,7 +145,7 @@ TEST_P(TableWeighting, IsRefusedWithoutATable) {
     EXPECT_THROW(work.SetWeighting(GetParam()), TNeedsMixerTable);
     EXPECT_EQ(work.Weighting(), TWeighting::wtOrder);
     EXPECT_THROW(work.Score(GetParam()), TNeedsMixerTable);
-    EXPECT_THROW(work.Sweep(work.DefaultRange(TSweepKind::skScan), GetParam()), TNeedsMixerTable);
+    EXPECT_THROW(work.Sweep(work.DefaultRange(), GetParam()), TNeedsMixerTable);
     try {
         work.Score(GetParam());
     } catch (const TNeedsMixerTable& refused) {
@@ -172,26 +172,25 @@ INSTANTIATE_TEST_SUITE_P(LevelAndPoles, TableWeighting,
 
 struct TDefaultRangeCase {
     const char* Name;
-    TSweepKind Kind;
     std::int32_t IFKHz;
     TIFRange Range;
 };
 
 class DefaultSweepRange : public ::testing::TestWithParam<TDefaultRangeCase> {};
 
+// One range for every sweep, scan, landscape and zones: a default that starts or ends at 0 would
+// be refused as an invalid range, so its ends keep off 0 as the landscape page's do.
 TEST_P(DefaultSweepRange, Is500KHzEitherSideOfTheIF) {
-    EXPECT_EQ(TWorkingSet::DefaultRange(GetParam().Kind, GetParam().IFKHz), GetParam().Range);
+    EXPECT_EQ(TWorkingSet::DefaultRange(GetParam().IFKHz), GetParam().Range);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Kinds, DefaultSweepRange,
-    ::testing::Values(
-        TDefaultRangeCase{"Scan", TSweepKind::skScan, 10700, {10200, 11200}},
-        TDefaultRangeCase{"Landscape", TSweepKind::skLandscape, 10700, {10200, 11200}},
-        TDefaultRangeCase{"ScanReachesZero", TSweepKind::skScan, 500, {0, 1000}},
-        TDefaultRangeCase{"LandscapeKeepsOffZero", TSweepKind::skLandscape, 500, {1, 1000}},
-        TDefaultRangeCase{
-            "ScanHeldIn32Bits", TSweepKind::skScan, 2147483500, {2147483000, 2147483647}}),
+    Ranges, DefaultSweepRange,
+    ::testing::Values(TDefaultRangeCase{"AroundTheIF", 10700, {10200, 11200}},
+                      TDefaultRangeCase{"FirstEndKeptOffZero", 500, {1, 1000}},
+                      TDefaultRangeCase{"LastEndKeptOffZero", -500, {-1000, -1}},
+                      TDefaultRangeCase{"ThroughZero", 100, {-400, 600}},
+                      TDefaultRangeCase{"HeldIn32Bits", 2147483500, {2147483000, 2147483647}}),
     [](const ::testing::TestParamInfo<TDefaultRangeCase>& info) {
         return std::string(info.param.Name);
     });

@@ -105,7 +105,7 @@ void TForm1::FillLandscape() {
     // boxes is left as typed.
     const auto& chosen = Document.LandscapeRange();
     if (!chosen) {
-        const TIFRange around = Work.DefaultRange(TSweepKind::skLandscape);
+        const TIFRange around = Work.DefaultRange();
         Landscape->SetRange(around.FirstIF, around.LastIF);
         OwnEdit([&] { Document.SetLandscapeRange(Landscape->Range()); });
     } else if (const auto shown = Landscape->Range(); shown && shown != chosen) {

@@ -195,8 +195,7 @@ void TLandscapePage::FitClick() {
     std::int64_t first = std::numeric_limits<std::int64_t>::max();
     std::int64_t last = std::numeric_limits<std::int64_t>::min();
     if (marks.CurrentIF) {
-        const TIFRange around =
-            TWorkingSet::DefaultRange(TSweepKind::skLandscape, *marks.CurrentIF);
+        const TIFRange around = TWorkingSet::DefaultRange(*marks.CurrentIF);
         first = around.FirstIF;
         last = around.LastIF;
     }
