@@ -4,6 +4,7 @@
 #include "engine/Error.h"
 #include "engine/FilterTargets.h"
 #include "engine/MixerTable.h"
+#include "engine/SecondStage.h"
 #include "storage/BuiltInPlan.h"
 #include "storage/IniFile.h"
 
@@ -19,6 +20,8 @@ struct TBandMap {
     TBands Bands;                  // stored fields only; guard ranges 0, not feasible
     std::optional<TMixer> Mixer{}; // the "[Mixer]" section; none: no table
     TTargets Targets{};            // the "[Targets]" section; the defaults without it
+    // The "[Stage2]" section with the second mixer's "[Mixer2]"; none: the plan converts once.
+    std::optional<TSecondStage> SecondStage{};
 
     bool operator==(const TBandMap&) const = default;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/FilterTargets.h"
 #include "engine/MixerTable.h"
+#include "engine/SecondStage.h"
 #include "workset/WorkSettings.h"
 
 #include <optional>
@@ -16,6 +17,7 @@ struct TPlanState {
     std::optional<TMixer> Mixer;
     TTargets Targets;        // what the filters must achieve
     std::string MapFileName; // UTF-8, as the user named it; empty for the built-in plan
+    std::optional<TSecondStage> SecondStage; // none: the plan converts once
 
     bool operator==(const TPlanState&) const = default;
 };

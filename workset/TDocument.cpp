@@ -37,6 +37,8 @@ unsigned StateChanges(const TPlanState& before, const TPlanState& after) {
         changes |= dcTargets;
     if (before.MapFileName != after.MapFileName)
         changes |= dcFile;
+    if (before.SecondStage != after.SecondStage)
+        changes |= dcSecondStage;
     return changes;
 }
 

@@ -91,6 +91,15 @@ void TWorkingSet::SetTargets(const TTargets& targets) {
     CurrentRequirements.reset();
 }
 
+void TWorkingSet::SetSecondStage(std::optional<TSecondStage> stage) {
+    if (stage)
+        CheckSecondStage(*stage);
+    if (stage == State.SecondStage)
+        return;
+    State.SecondStage = std::move(stage);
+    PlanChanged();
+}
+
 void TWorkingSet::SetMapFileName(std::string fileName) {
     State.MapFileName = std::move(fileName);
 }
@@ -204,7 +213,8 @@ void TWorkingSet::Load(TBandMap map, std::string fileName) {
     settings.MaxOrderTX = OrderInRange(map.Settings.MaxOrderTX);
     settings.GapMode = GapModeInRange(map.Settings.GapMode);
     settings.Gap = WholeNumber(map.Settings.Gap, fault).value_or(settings.Gap);
-    State = {settings, std::move(map.Mixer), map.Targets, std::move(fileName)};
+    State = {settings, std::move(map.Mixer), map.Targets, std::move(fileName),
+             std::move(map.SecondStage)};
     PlanBands = std::move(map.Bands);
     PlanChanged();
     if (!fault.empty())
@@ -215,13 +225,14 @@ void TWorkingSet::UseBuiltInPlan() {
     const TWorkSettings defaults;
     TWorkSettings settings = defaults;
     settings.MaxOrderTX = State.Settings.MaxOrderTX;
-    State = {settings, std::nullopt, {}, {}};
+    State = {settings, std::nullopt, {}, {}, std::nullopt};
     PlanBands = BuiltInPlan();
     PlanChanged();
 }
 
 TBandMap TWorkingSet::Map() const {
-    TBandMap map{MapSettingsOf(State.Settings), PlanBands, State.Mixer, State.Targets};
+    TBandMap map{MapSettingsOf(State.Settings), PlanBands, State.Mixer, State.Targets,
+                 State.SecondStage};
     return map;
 }
 
@@ -318,6 +329,40 @@ double TWorkingSet::Score() const {
 
 double TWorkingSet::Score(TWeighting weighting) const {
     return ScoreIF(PlanBands, ScoreSettings(weighting), State.Settings.IFMHz());
+}
+
+TChainSettings TWorkingSet::ChainSettings() const {
+    return {State.Settings.IFKHz, State.Settings.MaxOrderRX, MixerInUse(), State.Targets};
+}
+
+const TSecondStage& TWorkingSet::StageInUse() const {
+    if (!State.SecondStage)
+        throw TNeedsSecondStage();
+    return *State.SecondStage;
+}
+
+std::vector<TRoofingEntry> TWorkingSet::Roofing() const {
+    return FindRoofingEntries(StageInUse(), ChainSettings());
+}
+
+std::vector<TChainEntry> TWorkingSet::Chain() const {
+    return FindChainEntries(PlanBands, StageInUse(), ChainSettings());
+}
+
+std::vector<TBirdie> TWorkingSet::Birdies() const {
+    return FindBirdies(PlanBands, State.SecondStage, ChainSettings());
+}
+
+TPairsJob TWorkingSet::Pairs(TPairGrid grid, TWeighting weighting) const {
+    return Pairs(std::move(grid), weighting, Scope());
+}
+
+TPairsJob TWorkingSet::Pairs(TPairGrid grid, TWeighting weighting, const TScoreScope& scope) const {
+    const TSecondStage& stage = StageInUse();
+    if (weighting == TWeighting::wtLevel || weighting == TWeighting::wtShortfall)
+        throw TError(std::string("Pairs are not weighted by '") +
+                     WordOf(WeightingWords, weighting) + "'");
+    return {PlanBands, ScoreSettings(weighting, scope), stage, std::move(grid)};
 }
 
 TIFRange TWorkingSet::DefaultRange(std::int32_t ifKHz) {

@@ -5,12 +5,14 @@
 #include "engine/FilterMask.h"
 #include "engine/MixerTable.h"
 #include "engine/QualityScore.h"
+#include "engine/SecondStage.h"
 #include "engine/SpurReport.h"
 #include "engine/TextConvert.h"
 #include "scan/ScanSettings.h"
 #include "storage/BandMapFile.h"
 #include "workset/Calculation.h"
 #include "workset/OptionWords.h"
+#include "workset/PairsJob.h"
 #include "workset/PlanState.h"
 #include "workset/RequirementsJob.h"
 #include "workset/SweepJob.h"
@@ -22,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tarnwick {
 
@@ -43,6 +46,8 @@ class TWorkingSet {
     const TMixer* MixerInUse() const { return State.Mixer ? &*State.Mixer : nullptr; }
     const std::string& MapFileName() const { return State.MapFileName; }
     const TTargets& Targets() const { return State.Targets; }
+    // The second conversion; none when the plan converts once.
+    const std::optional<TSecondStage>& SecondStage() const { return State.SecondStage; }
     // What an undo step keeps besides the bands.
     const TPlanState& PlanState() const { return State; }
     TSpurView View() const { return SpurView; }
@@ -74,6 +79,9 @@ class TWorkingSet {
     // -300..300".
     void SetTargets(const TTargets& targets);
     void SetMapFileName(std::string fileName);
+    // Gives the plan a second stage or takes it away (none). Every value within its range
+    // (CheckSecondStage), else TError naming its key ("Transform: '4' is not in 1..3").
+    void SetSecondStage(std::optional<TSecondStage> stage);
     void SetView(TSpurView view);
     // Fails (TNeedsMixerTable) for a weighting that needs a table while there is none.
     void SetWeighting(TWeighting weighting);
@@ -146,6 +154,24 @@ class TWorkingSet {
     double Score() const;
     double Score(TWeighting weighting) const;
 
+    // What the second stage is worked out with: the IF, the RX order, the table and the targets
+    // of the moment.
+    TChainSettings ChainSettings() const;
+    // The second mixer's responses (FindRoofingEntries) and how they reach each band
+    // (FindChainEntries) for the plan of the moment. Fail (TNeedsSecondStage) without a second
+    // stage, and as those routines do (LO2 <= 0, a roofing bandwidth not below 2 IF1).
+    std::vector<TRoofingEntry> Roofing() const;
+    std::vector<TChainEntry> Chain() const;
+    // The tones the LOs alone make at the output IF (FindBirdies), with or without a second
+    // stage; fails as that routine does.
+    std::vector<TBirdie> Birdies() const;
+    // A sweep of (IF1, IF2) pairs with the weighting given (order, count or poles) and the orders
+    // and view of the moment, or those given; it holds what it needs, so it may run anywhere.
+    // Fails (TNeedsSecondStage) without a second stage, as ScoreSettings does, and (TError) for
+    // the level and shortfall weightings. The grid is checked when the job runs (CheckGrid).
+    TPairsJob Pairs(TPairGrid grid, TWeighting weighting) const;
+    TPairsJob Pairs(TPairGrid grid, TWeighting weighting, const TScoreScope& scope) const;
+
     // A sweep's range around the IF when nothing else is said (DefaultSweepRange).
     static TIFRange DefaultRange(std::int32_t ifKHz);
     TIFRange DefaultRange() const;
@@ -167,6 +193,8 @@ class TWorkingSet {
     // After a change of a choice that shapes only the results.
     void ResultsChanged();
     TBand& At(std::size_t index);
+    // The second stage; fails (TNeedsSecondStage) without one.
+    const TSecondStage& StageInUse() const;
 
     TBands PlanBands;
     TPlanState State;
