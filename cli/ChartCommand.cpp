@@ -1,4 +1,5 @@
 #include "CliCommand.h"
+#include "CommandHelp.h"
 #include "CommonOptions.h"
 #include "OffscreenGui.h"
 #include "WorkingSetOptions.h"
@@ -65,6 +66,7 @@ void AddChartCommand(CLI::App& app, TCommandAction& action) {
     CLI::App* command = app.add_subcommand(
         "chart", "The \"Band Chart\" as a PNG or SVG image: one row per selected, feasible\n"
                  "band, the band's name in a 56 px column, rows 24 px high");
+    EndHelpWithExample(*command, "tarnwick-cli chart my.ifm --annotate --output chart.png");
     AddCommonOptions(*command, options->Common);
     command->add_option("--output", options->Output, "image file to write, .png or .svg")
         ->type_name("FILE")

@@ -1,4 +1,5 @@
 #include "CliCommand.h"
+#include "CommandHelp.h"
 #include "CommonOptions.h"
 #include "WorkingSetOptions.h"
 #include "engine/BandFilter.h"
@@ -53,6 +54,8 @@ void AddFilterLossCommand(CLI::App& app, TCommandAction& action) {
         "The loss of a band's filter (--filter or the map's) from --from to --to in steps of\n"
         "--step, one frequency a line, tab-separated: kHz Loss Rejection (dB; the rejection is\n"
         "the loss less the filter's greatest loss on the band, which never flatters)");
+    EndHelpWithExample(*command, "tarnwick-cli filter-loss my.ifm --filter 1=presel.s2p --band 1 "
+                                 "--from 6000 --to 8000 --step 10");
     AddCommonOptions(*command, options->Common);
     AddFilterOption(*command, options->Common);
     AddBandOption(*command, options->Band);

@@ -1,4 +1,5 @@
 #include "CliCommand.h"
+#include "CommandHelp.h"
 #include "CommonOptions.h"
 #include "RequirementText.h"
 #include "WorkingSetOptions.h"
@@ -55,6 +56,8 @@ void AddFiltersCommand(CLI::App& app, TCommandAction& action) {
         "mixer spur table; rejection is measured from the filter's greatest loss on the\n"
         "band, which never flatters; PassLossMin and PassLossMax: the filter's least and\n"
         "greatest loss on the band in dB, empty without a filter)");
+    EndHelpWithExample(*command,
+                       "tarnwick-cli filters my.ifm --mixer mixer.csv --filter 1=presel.s2p");
     AddCommonOptions(*command, *options);
     AddTargetOptions(*command, *options);
     command->callback([options, &action] {

@@ -1,6 +1,7 @@
 #include "BandWarnings.h"
 #include "CliCommand.h"
 #include "CliLandscape.h"
+#include "CommandHelp.h"
 #include "JsonOutput.h"
 #include "LandscapeImageOutput.h"
 #include "SweepOptions.h"
@@ -92,6 +93,8 @@ void AddLandscapeCommand(CLI::App& app, TCommandAction& action) {
         "IF Quality Feasible (kHz, score as in score, 1 when every selected band has a\n"
         "positive LO at that IF, else 0). Each IF is scored with the selected bands that\n"
         "have a positive LO there, as score --if gives it. At most 10000000 IFs.");
+    EndHelpWithExample(
+        *command, "tarnwick-cli landscape my.ifm --from 1000 --to 60000 --output landscape.png");
     AddSweepOptions(*command, options->Sweep,
                     "threads that score the IFs; the values are the same (default 1)");
     CLI::Option* output =

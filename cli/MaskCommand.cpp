@@ -1,4 +1,5 @@
 #include "CliCommand.h"
+#include "CommandHelp.h"
 #include "CommonOptions.h"
 #include "WorkingSetOptions.h"
 #include "engine/NumberFormat.h"
@@ -34,6 +35,7 @@ void AddMaskCommand(CLI::App& app, TCommandAction& action) {
         "The rejection a band's filter must give, frequency by frequency, outside its\n"
         "passband: one interval a line, tab-separated: FreqLo FreqHi Required (MHz, MHz, dB;\n"
         "a single frequency has FreqLo = FreqHi); needs a mixer spur table");
+    EndHelpWithExample(*command, "tarnwick-cli mask my.ifm --mixer mixer.csv --band 1 --side tx");
     AddCommonOptions(*command, options->Common);
     AddTargetOptions(*command, options->Common);
     AddBandOption(*command, options->Band);

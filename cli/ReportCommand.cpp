@@ -1,4 +1,5 @@
 #include "CliCommand.h"
+#include "CommandHelp.h"
 #include "CommonOptions.h"
 #include "JsonOutput.h"
 #include "WorkingSetOptions.h"
@@ -61,6 +62,7 @@ void AddReportCommand(CLI::App& app, TCommandAction& action) {
         app.add_subcommand("report", "The \"Spur Details\" rows as the spur list file holds them:\n"
                                      "seven tab-separated cells (eight with a mixer spur\n"
                                      "table: the level in dBc), CR LF after each line");
+    EndHelpWithExample(*command, "tarnwick-cli report my.ifm --mixer mixer.csv --sort level");
     AddCommonOptions(*command, options->Common);
     command->add_flag("--show-all", options->ShowAll,
                       "one row per entry, without folding repeated frequencies");

@@ -1,4 +1,5 @@
 #include "CliCommand.h"
+#include "CommandHelp.h"
 #include "CommonOptions.h"
 #include "JsonOutput.h"
 #include "RequirementText.h"
@@ -87,6 +88,8 @@ void AddResponsesCommand(CLI::App& app, TCommandAction& action) {
         "with a filter on the band (--filter or the map's) Rejection Margin BeyondData: its\n"
         "least rejection over the range, Rejection - Required (>= 0 met), 1 where the range\n"
         "reaches beyond a curve's data)");
+    EndHelpWithExample(
+        *command, "tarnwick-cli responses my.ifm --mixer mixer.csv --target 70 --wanted-level -90");
     AddCommonOptions(*command, options->Common);
     AddTargetOptions(*command, options->Common);
     command->add_flag("--json", options->Json, "write a JSON array of objects instead");

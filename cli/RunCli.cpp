@@ -1,5 +1,6 @@
 #include "RunCli.h"
 
+#include "CommandHelp.h"
 #include "CommandList.h"
 #include "WorkingSetOptions.h"
 
@@ -44,6 +45,8 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
         add(app, action);
     for (CLI::App* command : app.get_subcommands({}))
         command->group("Commands");
+    // After the commands, which take the footer as it was and end it with their own example.
+    EndHelpWithExample(app, "tarnwick-cli report my.ifm --if 10700");
 
     try {
         app.parse(argc, argv);

@@ -1,5 +1,6 @@
 #include "BandWarnings.h"
 #include "CliCommand.h"
+#include "CommandHelp.h"
 #include "ProgressBar.h"
 #include "SweepOptions.h"
 #include "WorkingSetOptions.h"
@@ -50,6 +51,7 @@ void AddScanCommand(CLI::App& app, TCommandAction& action) {
                 "Each IF is scored with the selected bands that have a positive LO there, as\n"
                 "score --if gives it; the IFs at which every selected band has one come first.\n"
                 "At most 10000000 IFs.");
+    EndHelpWithExample(*command, "tarnwick-cli scan my.ifm --from 8000 --to 9000 --jobs 4");
     AddSweepOptions(*command, *options,
                     "threads that score the IFs; the ranking is the same (default 1)");
     command->callback([options, &action] {

@@ -1,5 +1,6 @@
 #include "BandWarnings.h"
 #include "CliCommand.h"
+#include "CommandHelp.h"
 #include "CommonOptions.h"
 #include "ScoreSettings.h"
 #include "WorkingSetOptions.h"
@@ -31,6 +32,7 @@ void AddScoreCommand(CLI::App& app, TCommandAction& action) {
         "score", "The quality score of the IF, one number (lower is cleaner): the sum of 1/order\n"
                  "over occupied receive kHz (lowest order) and transmit runs (highest order),\n"
                  "or as --weight says");
+    EndHelpWithExample(*command, "tarnwick-cli score my.ifm --if 45000 --count");
     AddCommonOptions(*command, options->Common);
     AddWeightOptions(*command, options->Weight);
     AddTargetOptions(*command, options->Common);

@@ -1,4 +1,5 @@
 #include "CliCommand.h"
+#include "CommandHelp.h"
 #include "CommonOptions.h"
 #include "JsonOutput.h"
 #include "WorkingSetOptions.h"
@@ -62,6 +63,7 @@ void AddSpursCommand(CLI::App& app, TCommandAction& action) {
         "spurs", "The spur list in frequency order, one entry a line, tab-separated:\n"
                  "Band FreqLo FreqHi HarmSig HarmLO Order Transform IsRX IsTX (MHz, 0/1),\n"
                  "and Level (dBc) with a mixer spur table");
+    EndHelpWithExample(*command, "tarnwick-cli spurs my.ifm --if 10700");
     AddCommonOptions(*command, options->Common);
     command->add_flag("--json", options->Json, "write a JSON array of objects instead");
     command->callback([options, &action] {

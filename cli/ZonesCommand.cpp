@@ -1,6 +1,7 @@
 #include "BandWarnings.h"
 #include "CliCommand.h"
 #include "CliLandscape.h"
+#include "CommandHelp.h"
 #include "JsonOutput.h"
 #include "SweepOptions.h"
 
@@ -46,6 +47,7 @@ void AddZonesCommand(CLI::App& app, TCommandAction& action) {
                  "IFs whose score is 0 and at which every selected band has a positive LO\n"
                  "(with --weight shortfall: every requirement met by the bands' filters).\n"
                  "Nothing is printed when there is none.");
+    EndHelpWithExample(*command, "tarnwick-cli zones my.ifm --from 1000 --to 60000");
     AddSweepOptions(*command, options->Sweep,
                     "threads that score the IFs; the zones are the same (default 1)");
     command
