@@ -1,16 +1,21 @@
 // Saves a picture of the main window as it opens on a fresh start, for the documentation:
-// tarnwick-screenshot [--band-chart|--landscape] <file.png>. With --band-chart the window is on
-// its "Band Chart" page, with the info tip of the pointer resting on the receive range of the
-// last row; with --landscape on its "IF Landscape" page after a sweep of the Scan IF window's
-// default range, with the tip of the pointer resting just right of the IF line.
+// tarnwick-screenshot [--band-chart|--landscape|--filters] <file.png>. With --band-chart the
+// window is on its "Band Chart" page, with the info tip of the pointer resting on the receive
+// range of the last row; with --landscape on its "IF Landscape" page after a sweep of the Scan IF
+// window's default range, with the tip of the pointer resting just right of the IF line; with
+// --filters on its "Filters" page for the 40 m band, with the mixer table of docs/examples and a
+// 3-pole model on the band that falls short of one entry.
 // Run it under a display (e.g. xvfb-run).
 #include "DesktopIdentity.h"
 #include "MainWindow.h"
 #include "ScanIFWindow.h"
 #include "TDesktopDialogs.h"
 #include "TEdit.h"
+#include "TFiltersPage.h"
 #include "TLandscapePage.h"
 #include "TVirtualListView.h"
+#include "engine/BandFilter.h"
+#include "engine/MixerTable.h"
 #include "render/ChartScene.h"
 #include "render/ImageFile.h"
 #include "render/TLandscapePlot.h"
@@ -77,15 +82,45 @@ QPixmap GrabWithTip(tarnwick::TForm1& form) {
     return shot;
 }
 
+// The mixer spur table of docs/examples/mixer.csv: dB below the wanted output for signal
+// harmonics m = 0..5 (rows) and LO harmonics n = 0..5 (columns); R(0, 0) not given.
+tarnwick::TMixer ExampleMixer() {
+    constexpr std::optional<double> none;
+    const std::optional<double> cells[6][6] = {
+        {none, 20, 35, 40, 50, 55}, {25, 0, 35, 15, 40, 25},  {60, 60, 65, 60, 65, 65},
+        {70, 68, 75, 65, 75, 70},   {90, 85, 90, 85, 90, 85}, {90, 90, 90, 80, 90, 85},
+    };
+    tarnwick::TMixer mixer;
+    mixer.Table = tarnwick::TMixerTable(6, 6);
+    for (std::int32_t m = 0; m < 6; ++m)
+        for (std::int32_t n = 0; n < 6; ++n)
+            mixer.Table.SetRejection(m, n, cells[m][n]);
+    return mixer;
+}
+
+// The 40 m band (the third of the built-in plan) with a 3-pole model, and the mixer table.
+void ShowFiltersOf40m(tarnwick::TForm1& form, tarnwick::TDocument& document) {
+    constexpr int band40m = 2;
+    document.Change("Edit", tarnwick::TStepNaming::Action, [](tarnwick::TWorkingSet& work) {
+        work.SetFilter(band40m,
+                       tarnwick::TBandFilter{tarnwick::TButterworthModel{3, 6800, 7400}, {}});
+    });
+    form.SetMixer(ExampleMixer());
+    form.ListView1->selectRow(band40m);
+    form.PageControl1->setCurrentWidget(form.TabSheet4);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const std::string_view option = argc > 1 ? std::string_view(argv[1]) : std::string_view();
     const bool bandChart = option == "--band-chart";
     const bool landscape = option == "--landscape";
-    const int fileArgument = bandChart || landscape ? 2 : 1;
+    const bool filters = option == "--filters";
+    const int fileArgument = bandChart || landscape || filters ? 2 : 1;
     if (argc <= fileArgument) {
-        std::fputs("usage: tarnwick-screenshot [--band-chart|--landscape] <file.png>\n", stderr);
+        std::fputs("usage: tarnwick-screenshot [--band-chart|--landscape|--filters] <file.png>\n",
+                   stderr);
         return 2;
     }
     const QString fileName = QString::fromLocal8Bit(argv[fileArgument]);
@@ -104,6 +139,8 @@ int main(int argc, char** argv) {
         form1.Form3->Button1Click();
         form1.PageControl1->setCurrentIndex(2);
     }
+    if (filters)
+        ShowFiltersOf40m(form1, document);
     int result = 1;
     const auto save = [&](const QPixmap& shot) {
         try {
@@ -128,6 +165,15 @@ int main(int argc, char** argv) {
                 form1.Landscape->Plot->replot();
                 RestPointerOnLandscape(form1);
                 QTimer::singleShot(500, [&] { save(GrabWithTip(form1)); });
+            });
+            poll.start(100);
+        } else if (filters) {
+            // The requirements arrive from the background.
+            QObject::connect(&poll, &QTimer::timeout, [&] {
+                if (form1.Filters->Busy() || !form1.Filters->Requirements())
+                    return;
+                poll.stop();
+                save(form1.grab());
             });
             poll.start(100);
         } else {
