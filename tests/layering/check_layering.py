@@ -1,7 +1,9 @@
 """Checks what the front ends (ui/, cli/, python/) and render/ take from the lower layers against
 the one list of it, docs/front-end-reach.txt: every lower-layer header they include is on the
 list and named with its folder, and none of the lower layers' free functions the list forbids is
-called. Prints each fault as <file>:<line>: <what> and exits 1 when there is one.
+called. The list itself names only headers that exist and only functions that a lower-layer
+header declares, so that a rename cannot leave it checking nothing. Prints each
+fault as <file>:<line>: <what> and exits 1 when there is one.
 
 Usage: check_layering.py <source folder>"""
 
@@ -17,7 +19,7 @@ SOURCE_ENDINGS = (".h", ".cpp", ".in")
 def read_list(path):
     """The allowed headers, and for each forbidden call the folders it is forbidden in and the
     way round it."""
-    headers, calls, section = set(), {}, None
+    headers, calls, section = {}, {}, None
     for number, line in enumerate(path.read_text().splitlines(), 1):
         line = line.split("#", 1)[0].strip()
         if not line:
@@ -27,11 +29,11 @@ def read_list(path):
             continue
         name = line.split()[0]
         if section == "[headers]":
-            headers.add(name)
+            headers[name] = number
         elif section == "[calls]":
-            calls[name] = (set(CHECKED), "only workset/ calls")
+            calls[name] = (set(CHECKED), "only workset/ calls", number)
         elif section == "[calls outside render]":
-            calls[name] = (set(CHECKED) - {"render"}, "the front ends reach through render/")
+            calls[name] = (set(CHECKED) - {"render"}, "the front ends reach through render/", number)
         else:
             sys.exit(f"{path}:{number}: a line outside [headers] or [calls]")
     return headers, calls
@@ -54,7 +56,11 @@ def without_comments_and_strings(text):
 def main():
     root = pathlib.Path(sys.argv[1])
     headers, calls = read_list(root / "docs" / "front-end-reach.txt")
-    lower_names = {p.name for layer in LOWER_LAYERS for p in (root / layer).glob("*.h")}
+    lower_headers = sorted(p for layer in LOWER_LAYERS for p in (root / layer).glob("*.h"))
+    lower_names = {p.name for p in lower_headers}
+    declared = set()
+    for header in lower_headers:
+        declared |= set(re.findall(r"\b(\w+)\s*\(", without_comments_and_strings(header.read_text())))
     call_pattern = re.compile(
         r"(?:(?<![\w.>:])|(?<=tarnwick::))(" + "|".join(sorted(calls)) + r")\s*\("
     )
@@ -80,11 +86,18 @@ def main():
                     faults.append(f"{name}:{line}: includes {included} without its folder")
             code = without_comments_and_strings(text)
             for match in call_pattern.finditer(code):
-                folders, way = calls[match.group(1)]
+                folders, way, _ = calls[match.group(1)]
                 if folder in folders:
                     line = code.count("\n", 0, match.start()) + 1
                     faults.append(f"{name}:{line}: calls {match.group(1)}, which {way} "
                                   "(docs/front-end-reach.txt)")
+    for header, number in headers.items():
+        if not (root / header).is_file():
+            faults.append(f"docs/front-end-reach.txt:{number}: lists {header}, which does not exist")
+    for name, (_, _, number) in calls.items():
+        if name not in declared:
+            faults.append(f"docs/front-end-reach.txt:{number}: forbids {name}, which no "
+                          "lower-layer header declares")
     for fault in faults:
         print(fault)
     return 1 if faults else 0

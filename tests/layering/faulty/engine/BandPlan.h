@@ -1,1 +1,3 @@
 #pragma once
+
+int ChartRows(int bands);

@@ -1,1 +1,3 @@
 #pragma once
+
+int SearchSpurs(int bands, int settings);
