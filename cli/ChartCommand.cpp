@@ -1,15 +1,13 @@
 #include "CliCommand.h"
 #include "CommandHelp.h"
 #include "CommonOptions.h"
-#include "OffscreenGui.h"
+#include "ImageLibrary.h"
 #include "WorkingSetOptions.h"
 #include "engine/TextConvert.h"
-#include "render/ChartImage.h"
-#include "render/ImageFileType.h"
+#include "render/ChartWidths.h"
+#include "storage/FileEnding.h"
 
 #include <CLI/CLI.hpp>
-#include <QFile>
-#include <QFileInfo>
 
 #include <memory>
 #include <string>
@@ -28,35 +26,24 @@ struct TChartOptions {
 CLI::Validator ImageFileName() {
     return CLI::Validator(
         [](const std::string& name) {
-            if (IsImageName(QString::fromStdString(name)))
+            if (IsImageName(name))
                 return std::string();
             return QuotedText(name) + " must end in .png or .svg";
         },
         "", "image file name");
 }
 
-// The map's file name without its folder ("" for the built-in plan) and the settings used.
-TChartHeader HeaderOf(const TCalculation& calculation, const std::string& mapFile) {
-    const TWorkSettings& settings = calculation.Settings;
-    return {QFileInfo(QFile::decodeName(QByteArray::fromStdString(mapFile))).fileName(),
-            QString::number(settings.IFKHz),
-            settings.MaxOrderRX,
-            settings.MaxOrderTX,
-            QString::number(settings.Gap),
-            settings.GapMode};
-}
-
 void WriteChart(const TChartOptions& options) {
+    const TImageLibrary& images = TImageLibrary::Open();
     TWorkingSet work = WorkingSetOf(options.Common);
     const std::shared_ptr<const TCalculation> calculation = work.Calculation();
-    const TOffscreenGui gui;
+    TChartImageRequest chart{work.Bands(), calculation->Spurs, calculation->View, {},
+                             {},           options.Width};
     // With a mixer table the spurs are coloured by level, as in the window.
-    TChartPicture picture = ChartPictureOf(work.Bands(), calculation->View);
-    picture.Mixer = calculation->Mixer;
+    chart.Mixer = calculation->Mixer;
     if (options.Annotate)
-        picture.Header = HeaderOf(*calculation, options.Common.MapFile);
-    SaveChartImage(QString::fromStdString(options.Output), picture, work.Bands(),
-                   calculation->Spurs, options.Width);
+        chart.Header = TImageSource{options.Common.MapFile, calculation->Settings};
+    images.Draw({options.Output, std::move(chart)});
 }
 
 } // namespace

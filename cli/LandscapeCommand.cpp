@@ -2,15 +2,13 @@
 #include "CliCommand.h"
 #include "CliLandscape.h"
 #include "CommandHelp.h"
+#include "ImageLibrary.h"
 #include "JsonOutput.h"
-#include "LandscapeImageOutput.h"
 #include "SweepOptions.h"
 #include "engine/TextConvert.h"
-#include "render/ImageFileType.h"
+#include "storage/FileEnding.h"
 #include "storage/LandscapeDataFile.h"
 #include "workset/ResultFiles.h"
-
-#include <QFile>
 
 #include <memory>
 #include <string>
@@ -26,13 +24,13 @@ struct TLandscapeOptions {
 };
 
 bool IsDataName(const std::string& name) {
-    return QString::fromStdString(name).endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
+    return HasEnding(name, ".csv");
 }
 
 CLI::Validator OutputFileName() {
     return CLI::Validator(
         [](const std::string& name) {
-            if (IsDataName(name) || IsImageName(QString::fromStdString(name)))
+            if (IsDataName(name) || IsImageName(name))
                 return std::string();
             return QuotedText(name) + " must end in .csv, .png or .svg";
         },
@@ -53,24 +51,30 @@ void WriteLines(const TLandscape& landscape, std::ostream& out) {
     out << text;
 }
 
-TLandscapeTitle TitleOf(const std::string& mapFile, const TWorkingSet& work,
-                        const TScanSettings& scored) {
-    const TWorkSettings& plan = work.Settings();
-    return LandscapeTitle(QFile::decodeName(QByteArray::fromStdString(mapFile)), scored, plan.IFKHz,
-                          plan.Gap, plan.GapMode);
+// The landscape as the window's page draws it: spur-free zones shaded, IFs at which the plan does
+// not work hatched, the IF of the calculation as a line and the range's best entries marked, under
+// the header line of the plan and the sweep.
+void WriteLandscapeImage(const TImageLibrary& images, const TLandscapeOptions& options,
+                         const TWorkingSet& work, const TSweepJob& sweep, TLandscape landscape) {
+    const TRanking ranking = sweep.Rank(landscape);
+    TLandscapeImageRequest image{std::make_shared<const TLandscape>(std::move(landscape)),
+                                 {ranking.Entries().begin(), ranking.Entries().end()},
+                                 {options.Sweep.Common.MapFile, work.Settings()},
+                                 sweep.Settings()};
+    images.Draw({options.Output, std::move(image)});
 }
 
 void WriteLandscape(const TLandscapeOptions& options, std::ostream& out, std::ostream& err) {
     TWorkingSet work = WorkingSetOf(options.Sweep.Common);
     const TSweepJob sweep = SweepOf(options.Sweep, work);
     WarnOfBandsWithFMinAboveFMax(work.Bands(), err);
-    const TLandscape landscape = CliLandscape(sweep, options.Sweep.Jobs);
-    if (!options.Output.empty()) {
-        if (IsDataName(options.Output))
-            SaveLandscapeDataFile(options.Output, landscape);
-        else
-            SaveLandscapeImageFile(options.Output, landscape, work.Settings().IFKHz, sweep,
-                                   TitleOf(options.Sweep.Common.MapFile, work, sweep.Settings()));
+    // Before the sweep, so that a long one is not lost to a missing image library.
+    const TImageLibrary* images = IsImageName(options.Output) ? &TImageLibrary::Open() : nullptr;
+    TLandscape landscape = CliLandscape(sweep, options.Sweep.Jobs);
+    if (images != nullptr) {
+        WriteLandscapeImage(*images, options, work, sweep, std::move(landscape));
+    } else if (!options.Output.empty()) {
+        SaveLandscapeDataFile(options.Output, landscape);
     } else if (options.Json) {
         WriteJsonArray(out, landscape.Count(), [&](std::int64_t i) {
             const auto index = static_cast<std::size_t>(i);

@@ -25,6 +25,8 @@ endforeach()
 add_custom_target(compressed_docs ALL DEPENDS ${compressed})
 
 install(TARGETS tarnwick-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# tarnwick-cli's drawing, which it looks for here from its own folder (cli/ImageLibrary.h).
+install(TARGETS tarnwick_images LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/tarnwick)
 install(FILES ${configured}/tarnwick-cli.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 if(TARNWICK_GUI)
     install(TARGETS tarnwick RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

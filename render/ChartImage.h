@@ -4,6 +4,7 @@
 #include "engine/Error.h"
 #include "render/ChartHeader.h"
 #include "render/ChartStyle.h"
+#include "render/ChartWidths.h"
 
 #include <QFont>
 #include <QSize>
@@ -31,11 +32,6 @@ struct TChartPicture {
 
 // The picture a calculation on the chart page leaves: one row per selected, feasible band.
 TChartPicture ChartPictureOf(const TBands& bands, TSpurView view);
-
-// A row needs its "Band" column and a drawing area wide enough to tell a band's bar from its
-// guard bars and the spurs beside them.
-inline constexpr int MinChartImageWidth = ChartColumn0Width + 64;
-inline constexpr int MaxChartImageWidth = 16384;
 
 // The most pixels a chart image may hold: it is drawn whole in memory, four bytes a pixel
 // (256 MB), before it is written. A 100,000-band plan at the usual width is far beyond it.

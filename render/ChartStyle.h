@@ -1,5 +1,7 @@
 #pragma once
 
+#include "render/ChartWidths.h"
+
 #include <QColor>
 #include <QFont>
 
@@ -7,8 +9,8 @@
 
 namespace tarnwick {
 
-// Chart list layout in pixels, shared by the window and the exported images.
-inline constexpr int ChartColumn0Width = 56; // the "Band" column
+// Chart list layout in pixels, shared by the window and the exported images (the "Band"
+// column's width in ChartWidths.h).
 inline constexpr int ChartFontPixelSize = 19;
 inline constexpr int ChartRowHeight = 24; // the font's 19 px plus the list's item margins
 inline constexpr int ChartTextMargin = 3; // left of a band name

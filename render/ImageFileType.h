@@ -1,21 +1,22 @@
 #pragma once
 
+#include "storage/FileEnding.h"
+
 #include <QString>
 
 namespace tarnwick {
 
-// The image format a saved picture takes from its file name's ending, in any letter case.
+// The image format a saved picture takes from its file name's ending (storage/FileEnding.h).
 inline bool IsPng(const QString& fileName) {
-    return fileName.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
+    return IsPngName(fileName.toStdString());
 }
 
 inline bool IsSvg(const QString& fileName) {
-    return fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+    return IsSvgName(fileName.toStdString());
 }
 
-// A name ending in .png or .svg: the two kinds of saved image.
 inline bool IsImageName(const QString& fileName) {
-    return IsPng(fileName) || IsSvg(fileName);
+    return IsImageName(fileName.toStdString());
 }
 
 } // namespace tarnwick

@@ -30,4 +30,18 @@ head -n 1 "$prefix/share/doc/tarnwick/copyright" |
 grep -q "^StartupWMClass=Tarnwick$" "$prefix/share/applications/$id.desktop"
 grep -q "release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml"
 [ "$("$prefix/bin/tarnwick-cli" --version)" = "tarnwick-cli $version" ]
+# The image library in the library folder only, where the installed tarnwick-cli finds it: its
+# images are those of the build folder's, byte for byte.
+library=$(cd "$prefix" && find . -name tarnwick-images.so)
+case "$library" in
+./lib/tarnwick/tarnwick-images.so | ./lib/*/tarnwick/tarnwick-images.so) ;;
+*) echo "image library at '$library'"; exit 1 ;;
+esac
+for command in chart landscape; do
+    for ending in png svg; do
+        "$prefix/bin/tarnwick-cli" $command --output "$prefix/installed.$ending"
+        "$build/cli/tarnwick-cli" $command --output "$prefix/built.$ending"
+        cmp "$prefix/installed.$ending" "$prefix/built.$ending"
+    done
+done
 echo "install layout ok"

@@ -1,0 +1,27 @@
+#include "ImageDrawing.h"
+#include "OffscreenGui.h"
+
+#include <exception>
+#include <string>
+#include <variant>
+
+// The image library's entry point (ImageRequest.h).
+extern "C" void tarnwick_draw_image(int revision, const tarnwick::TImageRequest& request,
+                                    std::string& error) {
+    error.clear();
+    if (revision != tarnwick::ImageInterfaceRevision) {
+        error = "The image library is not of this tarnwick-cli's build (interface " +
+                std::to_string(tarnwick::ImageInterfaceRevision) + ", asked for " +
+                std::to_string(revision) + ")";
+        return;
+    }
+    try {
+        const tarnwick::TOffscreenGui gui;
+        std::visit([&](const auto& picture) { tarnwick::DrawImage(request.FileName, picture); },
+                   request.Picture);
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+}
+
+static_assert(std::is_same_v<decltype(tarnwick_draw_image), tarnwick::TDrawImageEntry>);
