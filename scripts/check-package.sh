@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Checks the installed package as a user meets it: tarnwick-cli runs from PATH, Debian's python3
-# imports tarnwick from a clean interpreter and computes with it, the desktop
-# entry and the AppStream metadata pass their validators, and tarnwick, started offscreen in a
-# fresh home, writes the per-user default map without an error (each error box is also
+# Checks the installed package as a user meets it: tarnwick-cli runs from PATH and writes its
+# images, Debian's python3 imports tarnwick from a clean interpreter and computes with it, the
+# desktop entry and the AppStream metadata pass their validators, and tarnwick, started offscreen
+# in a fresh home, writes the per-user default map without an error (each error box is also
 # written to standard error as "tarnwick: <message>").
 set -euo pipefail
 id=io.github.tarnwick.Tarnwick
@@ -24,6 +24,11 @@ assert len(plan.report()) == 9 and len(plan.landscape()) == 1001
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+# The image outputs through the installed image library.
+for image in chart.png chart.svg landscape.png landscape.svg; do
+    tarnwick-cli "${image%.*}" --output "$scratch/$image"
+    test -s "$scratch/$image"
+done
 map="$scratch/config/tarnwick/default.ifm"
 HOME="$scratch" XDG_CONFIG_HOME="$scratch/config" QT_QPA_PLATFORM=offscreen \
     tarnwick 2>"$scratch/stderr" &

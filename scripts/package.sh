@@ -5,7 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 {
     scripts/deps.sh
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    # The package's own prefix: the library folder is then the multiarch one, where the image
+    # library's private folder needs no ldconfig.
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr
     cmake --build build --target tarnwick tarnwick-cli _tarnwick compressed_docs
     (cd build && cpack -G DEB)
 } >&2
