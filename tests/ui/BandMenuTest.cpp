@@ -89,7 +89,8 @@ TEST_F(BandMenuTest, SeparatorsAndItemsInOrder) {
         items << (item->isSeparator() ? "-" : item->text());
     EXPECT_EQ(items, (QStringList{"Undo", "Redo", "-", "IF = LO - RF", "IF = RF - LO",
                                   "IF = RF + LO", "-", "Add", "Edit", "Delete", "-", "Load ...",
-                                  "Save ...", "-", "Load Default", "-", "Mixer spur table ..."}));
+                                  "Save ...", "-", "Load Default", "-", "Mixer spur table ...",
+                                  "Second mixer spur table ..."}));
     EXPECT_TRUE(Form->trVFO1->actionGroup()->isExclusive());
 }
 

@@ -39,33 +39,10 @@ namespace {
 
 // The client size the window is laid out for; the band list and the result pages take up
 // whatever the user adds to it.
-constexpr QSize DesignSize(722, 666);
+constexpr QSize DesignSize(722, 694);
 constexpr QRect BandListPlace(198, 8, 516, 227);
-constexpr QRect PagesPlace(8, 248, 706, 410);
-
-TSpinButton* MakeSpinButton(QWidget* parent, QWidget* focusControl, const QRect& place) {
-    auto* spin = new TSpinButton(parent);
-    spin->SetFocusControl(focusControl);
-    spin->setGeometry(place);
-    return spin;
-}
-
-// A check box with its caption left of the box.
-QCheckBox* MakeCheckBox(QWidget* parent, const char* text, bool checked, const QRect& place) {
-    auto* box = new QCheckBox(QString::fromLatin1(text), parent);
-    box->setLayoutDirection(Qt::RightToLeft);
-    box->setChecked(checked);
-    box->setGeometry(place);
-    return box;
-}
-
-QComboBox* MakeDropDownList(QWidget* parent, const QStringList& items, const QRect& place) {
-    auto* box = new QComboBox(parent);
-    box->addItems(items);
-    box->setCurrentIndex(-1);
-    box->setGeometry(place);
-    return box;
-}
+// Below the row of the second conversion.
+constexpr QRect PagesPlace(8, 276, 706, 410);
 
 QPushButton* MakeButton(QWidget* parent, const char* text, const QRect& place) {
     auto* button = new QPushButton(QString::fromLatin1(text), parent);
@@ -108,6 +85,7 @@ TForm1::TForm1(TDialogs& dialogs, TDocument& document, const TDefaultMapPlace& m
     CreateResultPages();
     CreatePopupMenu1();
     CreatePopupMenu2();
+    CreateSecondIFControls();
 
     OpenDialog1 = {TFileDialog::TKind::Open,
                    QStringLiteral("Open bands map"),
@@ -139,7 +117,7 @@ TForm1::TForm1(TDialogs& dialogs, TDocument& document, const TDefaultMapPlace& m
 
 TForm1::~TForm1() {
     // The boxes lose the focus while the window goes away; nothing may handle that any more.
-    for (TEdit* box : {Edit1, Edit2, Edit3, Edit4})
+    for (TEdit* box : {Edit1, Edit2, Edit3, Edit4, IF2Edit, RoofingEdit, RX2OrderEdit})
         box->disconnect(this);
 }
 
@@ -254,6 +232,7 @@ void TForm1::CreatePopupMenu1() {
     LoadDefault1 = MakeItem(PopupMenu1, "Load Default");
     N4 = PopupMenu1->addSeparator();
     MixerTable1 = MakeItem(PopupMenu1, "Mixer spur table ...");
+    MixerTable2 = MakeItem(PopupMenu1, "Second mixer spur table ...");
 }
 
 void TForm1::CreatePopupMenu2() {
@@ -314,6 +293,8 @@ void TForm1::Connect() {
             Recorded(&TForm1::LoadDefault1Click, "Load Default", TStepNaming::Action));
     connect(MixerTable1, &QAction::triggered, this,
             Recorded(&TForm1::MixerTable1Click, "Mixer table", TStepNaming::Action));
+
+    ConnectSecondIF();
 
     connect(ListView2, &QWidget::customContextMenuRequested, this, Guard(&TForm1::ShowPopupMenu2));
     connect(Savespurs1, &QAction::triggered, this, Guard(&TForm1::Savespurs1Click));

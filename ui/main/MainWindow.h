@@ -101,6 +101,20 @@ class TForm1 : public QWidget, public TScanHost {
     QCheckBox* RecalcCheckBox = nullptr;
     QLabel* Label6 = nullptr;
     QComboBox* SortComboBox = nullptr;
+    // The second conversion, in the row under the settings and the band list; the boxes are
+    // enabled by the check box and keep their values while it is unticked.
+    QCheckBox* SecondIFCheckBox = nullptr;
+    TEdit* IF2Edit = nullptr;              // IF2, kHz
+    TSpinButton* IF2SpinButton1 = nullptr; // +-1
+    TSpinButton* IF2SpinButton2 = nullptr; // +-10
+    QLabel* IF2UnitLabel = nullptr;
+    QComboBox* Scheme2ComboBox = nullptr; // the second scheme, a TTransform less 1
+    QLabel* RoofingLabel = nullptr;
+    TEdit* RoofingEdit = nullptr; // the roofing filter's bandwidth B, kHz
+    QLabel* RoofingUnitLabel = nullptr;
+    QLabel* RX2OrderLabel = nullptr;
+    TEdit* RX2OrderEdit = nullptr; // the second mixer's max RX order
+    TUpDown* RX2OrderUpDown = nullptr;
     QPushButton* Button2 = nullptr;        // Scan IF Wizard
     QPushButton* Button1 = nullptr;        // Calculate
     TVirtualListView* ListView1 = nullptr; // band list, row i shows band i
@@ -132,6 +146,7 @@ class TForm1 : public QWidget, public TScanHost {
     QAction* LoadDefault1 = nullptr;
     QAction* N4 = nullptr;
     QAction* MixerTable1 = nullptr; // "Mixer spur table ..."
+    QAction* MixerTable2 = nullptr; // "Second mixer spur table ..."
     QMenu* PopupMenu2 = nullptr;    // spur report
     QAction* Savespurs1 = nullptr;
     QMenu* PopupMenu3 = nullptr; // band chart
@@ -207,6 +222,11 @@ class TForm1 : public QWidget, public TScanHost {
     void Savelandscapedata1Click();
     void Savefiltergraph1Click();
     void Savefiltertable1Click();
+    void SecondIFCheckBoxClick();
+    void IF2SpinButton1UpClick();
+    void IF2SpinButton1DownClick();
+    void IF2SpinButton2UpClick();
+    void IF2SpinButton2DownClick();
 
   public:
     void LoadBandsMap(const QString& fileName);
@@ -238,6 +258,19 @@ class TForm1 : public QWidget, public TScanHost {
 
   private:
     void CreateSettingsControls();
+    // The second conversion's row (MainWindowSecondIF.cpp).
+    void CreateSecondIFControls();
+    void ConnectSecondIF();
+    void EnableSecondIFControls();
+    // Marks the second conversion's boxes that hold no valid number (none while it is unticked);
+    // returns the first box's message, empty when all are valid.
+    QString CheckSecondIFBoxes();
+    // The second conversion as the boxes give it; none while it is unticked.
+    std::optional<TSecondStage> ChosenSecondStage() const;
+    void ShowSecondStage();
+    // The second order box shows the stage's order, or the first's while it follows that.
+    void ShowSecondOrderInUse();
+    void StepIF2(std::int64_t delta);
     void CreateBandList();
     void CreateResultPages();
     void CreatePopupMenu1();
@@ -346,6 +379,9 @@ class TForm1 : public QWidget, public TScanHost {
     // What that ranking was scored with.
     TWeighting RankedWeighting = TWeighting::wtOrder;
     std::optional<TMixer> RankedMixer;
+    // The second conversion's values while it is unticked, for ticking it again.
+    TSecondStage KeptStage;
+    QString RX2OrderShown; // the second order box's text as the window last put it there
 };
 
 } // namespace tarnwick

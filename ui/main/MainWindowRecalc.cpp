@@ -65,8 +65,10 @@ void TForm1::SendSettings() {
     take(Edit4, settings.MaxOrderTX);
     take(Edit3, settings.Gap);
     settings.GapMode = ComboBox1->currentIndex();
+    const std::optional<TSecondStage> stage = ChosenSecondStage();
     Send([&](TWorkingSet& work) {
         work.SetSettings(settings);
+        work.SetSecondStage(stage);
         work.SetView(ChosenView());
         work.SetShowAll(AllSpurCheckBox->isChecked());
         work.SetSort(ChosenSort());
@@ -79,6 +81,9 @@ void TForm1::Edit1Change() {
     // Text that is no integer is marked where it was typed; nothing runs until it is mended.
     const bool valid = CheckSettingsBoxes();
     SendSettings();
+    // A second order that follows the first shows it, unless the user is typing one.
+    if (!RX2OrderEdit->hasFocus())
+        ShowSecondOrderInUse();
     if (!valid)
         return;
     FillBandColumns();

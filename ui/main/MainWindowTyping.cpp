@@ -37,6 +37,9 @@ bool TForm1::CheckSettingsBoxes() {
         if (first.isEmpty())
             first = fault;
     }
+    const QString second = CheckSecondIFBoxes();
+    if (first.isEmpty())
+        first = second;
     ShowSettingsFault(first);
     return first.isEmpty();
 }
@@ -56,6 +59,9 @@ void TForm1::ShowSettingsFault(const QString& message) {
 void TForm1::ShowOrderInUse(TEdit* box) {
     const TWorkSettings& settings = Work.Settings();
     box->setText(QString::number(box == Edit2 ? settings.MaxOrderRX : settings.MaxOrderTX));
+    // A second order that follows the first shows it.
+    if (box == Edit2 && !RX2OrderEdit->hasFocus())
+        ShowSecondOrderInUse();
 }
 
 } // namespace tarnwick

@@ -25,7 +25,12 @@ enum TTypingBox {
     tbGapMode,
     tbRejection,
     tbEmissionLimit,
-    tbWantedLevel
+    tbWantedLevel,
+    tbIF2,
+    tbRoofing,
+    tbMaxOrderRX2,
+    tbScheme2,
+    tbWantedLevel2
 };
 
 const char* StepText(int typingBox) {
@@ -44,6 +49,16 @@ const char* StepText(int typingBox) {
         return "Emission limit";
     case tbWantedLevel:
         return "Wanted level";
+    case tbIF2:
+        return "IF2";
+    case tbRoofing:
+        return "Roofing bandwidth";
+    case tbMaxOrderRX2:
+        return "Max RX2 order";
+    case tbScheme2:
+        return "Second scheme";
+    case tbWantedLevel2:
+        return "Second wanted level";
     default:
         return "Band Gap";
     }
@@ -69,7 +84,8 @@ void TForm1::CreateUndo() {
     N0 = PopupMenu1->insertSeparator(trVFO1);
 
     const std::pair<TEdit*, TTypingBox> boxes[] = {
-        {Edit1, tbIFFreq}, {Edit2, tbMaxOrderRX}, {Edit4, tbMaxOrderTX}, {Edit3, tbGap}};
+        {Edit1, tbIFFreq}, {Edit2, tbMaxOrderRX},    {Edit4, tbMaxOrderTX},        {Edit3, tbGap},
+        {IF2Edit, tbIF2},  {RoofingEdit, tbRoofing}, {RX2OrderEdit, tbMaxOrderRX2}};
     for (const auto& [box, typingBox] : boxes) {
         // Ctrl+Z in a box takes back its whole run of typing, as a step of the window.
         box->LeaveUndoKeysToWindow();
@@ -81,6 +97,8 @@ void TForm1::CreateUndo() {
     }
     connect(ComboBox1, &QComboBox::activated, this,
             [this] { RunGuarded(Dialogs, this, [&] { SettingsTyped(tbGapMode); }); });
+    connect(Scheme2ComboBox, &QComboBox::activated, this,
+            [this] { RunGuarded(Dialogs, this, [&] { SettingsTyped(tbScheme2); }); });
 }
 
 void TForm1::ShowSettings() {
@@ -91,6 +109,7 @@ void TForm1::ShowSettings() {
     // An index the box does not have leaves it without a selection.
     ComboBox1->setCurrentIndex(settings.GapMode);
     Edit3->setText(QString::number(settings.Gap));
+    ShowSecondStage();
     Filters->ShowTargets(Work.Targets());
 }
 
@@ -140,7 +159,8 @@ void TForm1::RecordStep(const QString& text, TStepNaming naming,
 void TForm1::SettingsTyped(int typingBox) {
     if (Updating)
         return;
-    const bool unit = typingBox == tbGapMode;
+    // A choice from a list is a step of its own.
+    const bool unit = typingBox == tbGapMode || typingBox == tbScheme2;
     ++Sending;
     const auto done = qScopeGuard([this] { --Sending; });
     Document.Type(unit ? -1 : typingBox, TypingRun, StepText(typingBox),

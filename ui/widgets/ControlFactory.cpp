@@ -1,9 +1,12 @@
 #include "ControlFactory.h"
 
 #include "TEdit.h"
+#include "TSpinButton.h"
 #include "TUpDown.h"
 #include "workset/WorkSettings.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
 
@@ -41,6 +44,29 @@ QRadioButton* MakeRadioButton(QWidget* parent, const char* text, const QRect& pl
     auto* button = new QRadioButton(QString::fromLatin1(text), parent);
     button->setGeometry(place);
     return button;
+}
+
+TSpinButton* MakeSpinButton(QWidget* parent, QWidget* focusControl, const QRect& place) {
+    auto* spin = new TSpinButton(parent);
+    spin->SetFocusControl(focusControl);
+    spin->setGeometry(place);
+    return spin;
+}
+
+QCheckBox* MakeCheckBox(QWidget* parent, const char* text, bool checked, const QRect& place) {
+    auto* box = new QCheckBox(QString::fromLatin1(text), parent);
+    box->setLayoutDirection(Qt::RightToLeft);
+    box->setChecked(checked);
+    box->setGeometry(place);
+    return box;
+}
+
+QComboBox* MakeDropDownList(QWidget* parent, const QStringList& items, const QRect& place) {
+    auto* box = new QComboBox(parent);
+    box->addItems(items);
+    box->setCurrentIndex(-1);
+    box->setGeometry(place);
+    return box;
 }
 
 } // namespace tarnwick

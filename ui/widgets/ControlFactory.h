@@ -2,7 +2,10 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QStringList>
 
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QRadioButton;
 class QWidget;
@@ -10,6 +13,7 @@ class QWidget;
 namespace tarnwick {
 
 class TEdit;
+class TSpinButton;
 class TUpDown;
 
 // The controls both windows place by pixel, as laid out at the windows' design size.
@@ -22,5 +26,11 @@ TUpDown* MakeUpDown(QWidget* parent, TEdit* associate, int position, const QRect
 // Sized to its caption with its top left at place.
 QRadioButton* MakeRadioButton(QWidget* parent, const char* text, QPoint place);
 QRadioButton* MakeRadioButton(QWidget* parent, const char* text, const QRect& place);
+// Arrows that move the focus to focusControl when clicked.
+TSpinButton* MakeSpinButton(QWidget* parent, QWidget* focusControl, const QRect& place);
+// A check box with its caption left of the box.
+QCheckBox* MakeCheckBox(QWidget* parent, const char* text, bool checked, const QRect& place);
+// A list to choose from, nothing chosen until the program chooses.
+QComboBox* MakeDropDownList(QWidget* parent, const QStringList& items, const QRect& place);
 
 } // namespace tarnwick

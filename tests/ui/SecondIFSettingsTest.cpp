@@ -1,0 +1,159 @@
+#include "MainWindowFixture.h"
+#include "TSpinButton.h"
+#include "TUpDown.h"
+#include "TVeil.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QToolButton>
+
+namespace tarnwick::testing {
+namespace {
+
+class SecondIFSettingsTest : public MainWindowTest {
+  protected:
+    const std::optional<TSecondStage>& Stage() const { return Form->WorkingSet().SecondStage(); }
+
+    void Tick() { QTest::mouseClick(Form->SecondIFCheckBox, Qt::LeftButton); }
+
+    bool ResultsGreyed() const { return Form->OutOfDateVeil->isVisible(); }
+};
+
+TEST_F(SecondIFSettingsTest, TickingGivesThePlanTheStageOfTheBoxesAndUndoTakesItAway) {
+    EXPECT_FALSE(Form->IF2Edit->isEnabled());
+    EXPECT_FALSE(Form->MixerTable2->isEnabled());
+    EXPECT_FALSE(Stage());
+    Tick();
+    ASSERT_TRUE(Stage());
+    EXPECT_EQ(Stage()->IF2, 455);
+    EXPECT_EQ(Stage()->Transform, trLOminusRF);
+    EXPECT_EQ(Stage()->Bandwidth, 15);
+    EXPECT_FALSE(Stage()->MaxOrderRX); // follows the first mixer's
+    EXPECT_TRUE(Form->IF2Edit->isEnabled());
+    EXPECT_TRUE(Form->MixerTable2->isEnabled());
+    EXPECT_EQ(Form->Undo1->text(), "Undo Second IF");
+    EXPECT_EQ(Form->WorkingSet().Map().SecondStage, Stage());
+
+    Form->Undo1->trigger();
+    EXPECT_FALSE(Stage());
+    EXPECT_FALSE(Form->SecondIFCheckBox->isChecked());
+    EXPECT_FALSE(Form->IF2Edit->isEnabled());
+    Form->Redo1->trigger();
+    EXPECT_TRUE(Stage());
+    EXPECT_TRUE(Form->SecondIFCheckBox->isChecked());
+    EXPECT_TRUE(Dialogs.Errors.isEmpty());
+}
+
+TEST_F(SecondIFSettingsTest, UntickingKeepsTheBoxesForTickingAgain) {
+    Tick();
+    TypeInto(Form->IF2Edit, "10700");
+    Form->Scheme2ComboBox->setCurrentIndex(1);
+    emit Form->Scheme2ComboBox->activated(1);
+    TypeInto(Form->RoofingEdit, "30");
+    ASSERT_TRUE(Stage());
+    EXPECT_EQ(Stage()->IF2, 10700);
+    EXPECT_EQ(Stage()->Transform, trRFminusLO);
+    EXPECT_EQ(Stage()->Bandwidth, 30);
+
+    Tick();
+    EXPECT_FALSE(Stage());
+    EXPECT_FALSE(Form->WorkingSet().Map().SecondStage);
+    EXPECT_EQ(Form->IF2Edit->text(), "10700");
+    EXPECT_EQ(Form->RoofingEdit->text(), "30");
+    Tick();
+    ASSERT_TRUE(Stage());
+    EXPECT_EQ(Stage()->IF2, 10700);
+    EXPECT_EQ(Stage()->Transform, trRFminusLO);
+    EXPECT_EQ(Stage()->Bandwidth, 30);
+}
+
+TEST_F(SecondIFSettingsTest, ARunOfTypingInTheIF2BoxIsOneUndoStep) {
+    Tick();
+    TypeInto(Form->IF2Edit, "10700");
+    EXPECT_EQ(Form->Undo1->text(), "Undo IF2");
+    Form->Undo1->trigger();
+    ASSERT_TRUE(Stage());
+    EXPECT_EQ(Stage()->IF2, 455);
+    EXPECT_EQ(Form->IF2Edit->text(), "455");
+}
+
+struct BadBoxCase {
+    const char* name;
+    TEdit* TForm1::*box;
+    const char* typed;
+    const char* message;
+};
+
+void PrintTo(const BadBoxCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SecondIFBadBox : public SecondIFSettingsTest,
+                       public ::testing::WithParamInterface<BadBoxCase> {};
+
+// A bad text marks its box and greys the results; no box pops up and the stage keeps the last
+// good value until the box is mended.
+TEST_P(SecondIFBadBox, MarksTheBoxAndGreysTheResults) {
+    const BadBoxCase& c = GetParam();
+    Tick();
+    const TSecondStage before = *Stage();
+    TEdit* box = Form.get()->*c.box;
+    TypeInto(box, c.typed);
+    if (box->hasSelectedText())
+        QTest::keyClick(box, Qt::Key_Delete);
+    EXPECT_EQ(box->Fault(), c.message);
+    EXPECT_EQ(Form->StatusLabel->toolTip(), c.message);
+    EXPECT_TRUE(ResultsGreyed());
+    EXPECT_TRUE(Dialogs.Errors.isEmpty());
+    EXPECT_EQ(*Stage(), before);
+
+    TypeInto(box, "20");
+    EXPECT_TRUE(box->Fault().isEmpty());
+    EXPECT_FALSE(ResultsGreyed());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SecondIFBadBox,
+    ::testing::Values(
+        BadBoxCase{"IF2NoNumber", &TForm1::IF2Edit, "x45", "'x45' is not a valid integer value"},
+        BadBoxCase{"IF2Zero", &TForm1::IF2Edit, "0", "'0' is not in 1..2147483647"},
+        BadBoxCase{"RoofingEmpty", &TForm1::RoofingEdit, "", "'' is not a valid integer value"},
+        BadBoxCase{"RoofingNegative", &TForm1::RoofingEdit, "-5", "'-5' is not in 1..2147483647"},
+        BadBoxCase{"OrderNoNumber", &TForm1::RX2OrderEdit, "b7",
+                   "'b7' is not a valid integer value"}),
+    [](const ::testing::TestParamInfo<BadBoxCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SecondIFSettingsTest, TheArrowsStepIF2ByOneAndTenAndNeverBelowOne) {
+    Tick();
+    QTest::mouseClick(Form->IF2SpinButton1->UpButton(), Qt::LeftButton);
+    EXPECT_EQ(Stage()->IF2, 456);
+    QTest::mouseClick(Form->IF2SpinButton2->DownButton(), Qt::LeftButton);
+    EXPECT_EQ(Stage()->IF2, 446);
+    TypeInto(Form->IF2Edit, "5");
+    QTest::mouseClick(Form->IF2SpinButton2->DownButton(), Qt::LeftButton);
+    EXPECT_EQ(Form->IF2Edit->text(), "5");
+    QTest::mouseClick(Form->IF2SpinButton1->DownButton(), Qt::LeftButton);
+    EXPECT_EQ(Form->IF2Edit->text(), "4");
+    EXPECT_TRUE(Dialogs.Errors.isEmpty());
+}
+
+TEST_F(SecondIFSettingsTest, TheSecondOrderFollowsTheFirstUntilSetItself) {
+    Tick();
+    TypeInto(Form->Edit2, "20");
+    Form->ListView1->setFocus();
+    EXPECT_EQ(Form->RX2OrderEdit->text(), "20");
+    EXPECT_FALSE(Stage()->MaxOrderRX);
+
+    TypeInto(Form->RX2OrderEdit, "9");
+    Form->ListView1->setFocus();
+    EXPECT_EQ(Stage()->MaxOrderRX, 9);
+    TypeInto(Form->Edit2, "25");
+    Form->ListView1->setFocus();
+    EXPECT_EQ(Form->RX2OrderEdit->text(), "9");
+    EXPECT_EQ(Form->RX2OrderUpDown->Position(), 9);
+}
+
+} // namespace
+} // namespace tarnwick::testing

@@ -1,0 +1,172 @@
+#include "MainWindow.h"
+
+#include "ControlFactory.h"
+#include "TEdit.h"
+#include "TSpinButton.h"
+#include "TUpDown.h"
+#include "engine/TextConvert.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QScopeGuard>
+
+#include <utility>
+
+namespace tarnwick {
+
+namespace {
+
+// The range message of CheckSecondStage without the map key it starts with: the box says
+// which value it is.
+QString WithoutKey(const char* message) {
+    const QString text = QString::fromUtf8(message);
+    const auto colon = text.indexOf(QStringLiteral(": "));
+    return colon < 0 ? text : text.mid(colon + 2);
+}
+
+// The box's integer for one field of the stage, checked by the stage's own rule; the box is
+// marked with what is wrong, or cleared.
+void CheckStageBox(TEdit* box, const TSecondStage& valid, std::int32_t TSecondStage::*field) {
+    if (!box->CheckInteger().isEmpty())
+        return;
+    TSecondStage stage = valid;
+    stage.*field = StrToInt(Text(box));
+    try {
+        CheckSecondStage(stage);
+    } catch (const TError& error) {
+        box->SetFault(WithoutKey(error.what()));
+    }
+}
+
+} // namespace
+
+void TForm1::CreateSecondIFControls() {
+    SecondIFCheckBox = MakeCheckBox(this, "Second IF", false, {8, 246, 66, 17});
+    IF2Edit = MakeEdit(this, "455", {80, 244, 42, 21});
+    IF2SpinButton1 = MakeSpinButton(this, IF2Edit, {123, 244, 15, 22});
+    IF2SpinButton2 = MakeSpinButton(this, IF2Edit, {139, 244, 15, 22});
+    IF2UnitLabel = MakeLabel(this, "kHz", {158, 247});
+    Scheme2ComboBox =
+        MakeDropDownList(this,
+                         {QStringLiteral("IF = LO - RF"), QStringLiteral("IF = RF - LO"),
+                          QStringLiteral("IF = RF + LO")},
+                         {184, 244, 92, 21});
+    Scheme2ComboBox->setCurrentIndex(0);
+    RoofingLabel = MakeLabel(this, "Roofing bandwidth", {288, 247});
+    RoofingEdit = MakeEdit(this, "15", {386, 244, 42, 21});
+    RoofingUnitLabel = MakeLabel(this, "kHz", {432, 247});
+    RX2OrderLabel = MakeLabel(this, "Max RX2 order", {466, 247});
+    RX2OrderEdit = MakeEdit(this, "15", {546, 244, 34, 21});
+    RX2OrderUpDown = MakeUpDown(this, RX2OrderEdit, 15, {580, 244, 16, 21});
+    RX2OrderShown = RX2OrderEdit->text();
+    EnableSecondIFControls();
+}
+
+void TForm1::EnableSecondIFControls() {
+    const bool on = SecondIFCheckBox->isChecked();
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             IF2Edit, IF2SpinButton1, IF2SpinButton2, IF2UnitLabel, Scheme2ComboBox, RoofingLabel,
+             RoofingEdit, RoofingUnitLabel, RX2OrderLabel, RX2OrderEdit, RX2OrderUpDown})
+        control->setEnabled(on);
+    MixerTable2->setEnabled(on);
+}
+
+QString TForm1::CheckSecondIFBoxes() {
+    if (!SecondIFCheckBox->isChecked()) {
+        for (TEdit* box : {IF2Edit, RoofingEdit, RX2OrderEdit})
+            box->SetFault({});
+        return {};
+    }
+    const TSecondStage valid;
+    CheckStageBox(IF2Edit, valid, &TSecondStage::IF2);
+    CheckStageBox(RoofingEdit, valid, &TSecondStage::Bandwidth);
+    RX2OrderEdit->CheckInteger();
+    for (const TEdit* box : {IF2Edit, RoofingEdit, RX2OrderEdit}) {
+        if (!box->Fault().isEmpty())
+            return box->Fault();
+    }
+    return {};
+}
+
+// The stage of the boxes: each box that holds a valid number is taken, the others keep what the
+// stage held. The second order follows the first until the user sets it.
+std::optional<TSecondStage> TForm1::ChosenSecondStage() const {
+    if (!SecondIFCheckBox->isChecked())
+        return std::nullopt;
+    TSecondStage stage = Work.SecondStage().value_or(KeptStage);
+    const auto take = [](const TEdit* box, std::int32_t& value) {
+        if (box->Fault().isEmpty())
+            value = StrToInt(Text(box));
+    };
+    take(IF2Edit, stage.IF2);
+    take(RoofingEdit, stage.Bandwidth);
+    if (Scheme2ComboBox->currentIndex() >= 0)
+        stage.Transform = Scheme2ComboBox->currentIndex() + 1;
+    if (RX2OrderEdit->Fault().isEmpty() && RX2OrderEdit->text() != RX2OrderShown)
+        stage.MaxOrderRX = OrderInRange(StrToInt(Text(RX2OrderEdit)));
+    return stage;
+}
+
+// The stage as the plan holds it; without one the boxes keep what they show for the next tick.
+void TForm1::ShowSecondStage() {
+    const std::optional<TSecondStage>& stage = Work.SecondStage();
+    SecondIFCheckBox->setChecked(stage.has_value());
+    if (stage) {
+        KeptStage = *stage;
+        IF2Edit->setText(QString::number(stage->IF2));
+        Scheme2ComboBox->setCurrentIndex(stage->Transform - 1);
+        RoofingEdit->setText(QString::number(stage->Bandwidth));
+    }
+    ShowSecondOrderInUse();
+    EnableSecondIFControls();
+}
+
+void TForm1::ShowSecondOrderInUse() {
+    const std::optional<TSecondStage>& stage = Work.SecondStage();
+    const std::int32_t order =
+        stage && stage->MaxOrderRX ? *stage->MaxOrderRX : Work.Settings().MaxOrderRX;
+    // Shown, not typed: no settings pass of its own.
+    const bool updating = std::exchange(Updating, true);
+    const auto done = qScopeGuard([this, updating] { Updating = updating; });
+    RX2OrderUpDown->SetPosition(order);
+    RX2OrderShown = RX2OrderEdit->text();
+}
+
+void TForm1::SecondIFCheckBoxClick() {
+    EnableSecondIFControls();
+    Edit1Change();
+}
+
+void TForm1::StepIF2(std::int64_t delta) {
+    // IF2 never steps below 1 kHz.
+    if (std::int64_t{StrToInt(Text(IF2Edit))} + delta >= 1)
+        StepInteger(IF2Edit, delta);
+}
+
+void TForm1::IF2SpinButton1UpClick() {
+    StepIF2(1);
+}
+void TForm1::IF2SpinButton1DownClick() {
+    StepIF2(-1);
+}
+void TForm1::IF2SpinButton2UpClick() {
+    StepIF2(10);
+}
+void TForm1::IF2SpinButton2DownClick() {
+    StepIF2(-10);
+}
+
+void TForm1::ConnectSecondIF() {
+    connect(SecondIFCheckBox, &QCheckBox::clicked, this,
+            Recorded(&TForm1::SecondIFCheckBoxClick, "Second IF", TStepNaming::Action));
+    connect(IF2SpinButton1, &TSpinButton::UpClick, this, Guard(&TForm1::IF2SpinButton1UpClick));
+    connect(IF2SpinButton1, &TSpinButton::DownClick, this, Guard(&TForm1::IF2SpinButton1DownClick));
+    connect(IF2SpinButton2, &TSpinButton::UpClick, this, Guard(&TForm1::IF2SpinButton2UpClick));
+    connect(IF2SpinButton2, &TSpinButton::DownClick, this, Guard(&TForm1::IF2SpinButton2DownClick));
+    // The second order box shows the order in use once the user is done with it.
+    connect(RX2OrderEdit, &QLineEdit::editingFinished, this,
+            [this] { RunGuarded(Dialogs, this, [&] { ShowSecondOrderInUse(); }); });
+}
+
+} // namespace tarnwick
