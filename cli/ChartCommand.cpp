@@ -35,8 +35,8 @@ CLI::Validator ImageFileName() {
 
 void WriteChart(const TChartOptions& options) {
     const TImageLibrary& images = TImageLibrary::Open();
-    TWorkingSet work = WorkingSetOf(options.Common);
-    const std::shared_ptr<const TCalculation> calculation = work.Calculation();
+    const TWorkingSet work = WorkingSetOf(options.Common);
+    const std::shared_ptr<const TCalculation> calculation = work.Calculation(options.Common.View);
     TChartImageRequest chart{work.Bands(), calculation->Spurs, calculation->View, {},
                              {},           options.Width};
     // With a mixer table the spurs are coloured by level, as in the window.

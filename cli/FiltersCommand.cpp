@@ -30,7 +30,7 @@ std::string PassbandLossText(const std::optional<TPassbandLoss>& loss) {
 // Band by band as the entries are found, so that no more than one band's entries are held.
 void WriteFilters(const TCommonOptions& options, std::ostream& out) {
     const TWorkingSet work = WorkingSetOf(options);
-    work.ForEachBandRequirements([&](const TFilterRequirements& band) {
+    work.ForEachBandRequirements(options.View, [&](const TFilterRequirements& band) {
         for (const TBandFilterNeeds& b : band.Bands)
             out << b.Band << '\t' << PolesText(b.Rx.Poles, b.Rx.InBand) << '\t'
                 << PolesText(b.Tx.Poles, b.Tx.InBand) << '\t' << WorstText(band, b.Rx) << '\t'

@@ -65,7 +65,7 @@ void WriteLandscapeImage(const TImageLibrary& images, const TLandscapeOptions& o
 }
 
 void WriteLandscape(const TLandscapeOptions& options, std::ostream& out, std::ostream& err) {
-    TWorkingSet work = WorkingSetOf(options.Sweep.Common);
+    const TWorkingSet work = WorkingSetOf(options.Sweep.Common);
     const TSweepJob sweep = SweepOf(options.Sweep, work);
     WarnOfBandsWithFMinAboveFMax(work.Bands(), err);
     // Before the sweep, so that a long one is not lost to a missing image library.

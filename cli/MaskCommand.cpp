@@ -22,7 +22,7 @@ void WriteMask(const TMaskOptions& options, std::ostream& out) {
     if (!work.Mixer())
         throw TUsageError("mask needs a mixer spur table: --mixer FILE or a map with a [Mixer] "
                           "section");
-    for (const TMaskInterval& m : work.Mask(options.Band, !options.Transmit))
+    for (const TMaskInterval& m : work.Mask(options.Band, !options.Transmit, options.Common.View))
         out << RoundTrip(m.Lo) << '\t' << RoundTrip(m.Hi) << '\t' << RoundTrip(m.Required) << '\n';
 }
 

@@ -16,7 +16,7 @@ namespace tarnwick {
 
 namespace {
 
-struct TReportOptions {
+struct TReportCommandOptions {
     TCommonOptions Common;
     bool ShowAll = false;
     TReportSort Sort = TReportSort::rsFrequency;
@@ -30,8 +30,8 @@ nlohmann::ordered_json RowJson(const TSpurListRow& cells) {
     return row;
 }
 
-void WriteReport(const TReportOptions& options, std::ostream& out) {
-    TWorkingSet work = WorkingSetOf(options.Common);
+void WriteReport(const TReportCommandOptions& options, std::ostream& out) {
+    const TWorkingSet work = WorkingSetOf(options.Common);
     try {
         CheckTableFor(options.Sort, work.Mixer().has_value());
     } catch (const TNeedsMixerTable& refused) {
@@ -39,10 +39,9 @@ void WriteReport(const TReportOptions& options, std::ostream& out) {
                           " needs a mixer spur table: --mixer FILE or a map with a [Mixer] "
                           "section");
     }
-    work.SetShowAll(options.ShowAll);
-    work.SetSort(options.Sort);
     std::vector<TSpurListRow> rows;
-    for (const TBadFreqInfo& row : work.Report())
+    for (const TBadFreqInfo& row :
+         work.Report(options.Common.View, {options.Sort, options.ShowAll}))
         rows.push_back(ReportCells(row));
     if (options.Json) {
         nlohmann::ordered_json list = nlohmann::ordered_json::array();
@@ -57,7 +56,7 @@ void WriteReport(const TReportOptions& options, std::ostream& out) {
 } // namespace
 
 void AddReportCommand(CLI::App& app, TCommandAction& action) {
-    auto options = std::make_shared<TReportOptions>();
+    auto options = std::make_shared<TReportCommandOptions>();
     CLI::App* command =
         app.add_subcommand("report", "The \"Spur Details\" rows as the spur list file holds them:\n"
                                      "seven tab-separated cells (eight with a mixer spur\n"

@@ -60,14 +60,14 @@ void WriteResponses(const TResponsesOptions& options, std::ostream& out) {
     const TWorkingSet work = WorkingSetOf(options.Common);
     if (options.Json) {
         TJsonArrayWriter writer(out);
-        work.ForEachBandRequirements([&](const TFilterRequirements& band) {
+        work.ForEachBandRequirements(options.Common.View, [&](const TFilterRequirements& band) {
             for (const TResponse& r : band.Entries)
                 writer.Add(ResponseJson(r));
         });
         writer.End();
         return;
     }
-    work.ForEachBandRequirements([&](const TFilterRequirements& band) {
+    work.ForEachBandRequirements(options.Common.View, [&](const TFilterRequirements& band) {
         for (const TResponse& r : band.Entries)
             out << ResponseLine(r) << '\n';
     });

@@ -32,7 +32,7 @@ TRanking Sweep(const TSweepJob& sweep, std::int32_t jobs) {
 }
 
 void WriteScan(const TSweepOptions& options, std::ostream& out, std::ostream& err) {
-    TWorkingSet work = WorkingSetOf(options.Common);
+    const TWorkingSet work = WorkingSetOf(options.Common);
     const TSweepJob sweep = SweepOf(options, work);
     sweep.CheckLandscapeRange();
     WarnOfBandsWithFMinAboveFMax(work.Bands(), err);

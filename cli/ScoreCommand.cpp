@@ -18,10 +18,10 @@ struct TScoreOptions {
 };
 
 void WriteScore(const TScoreOptions& options, std::ostream& out, std::ostream& err) {
-    TWorkingSet work = WorkingSetOf(options.Common);
+    const TWorkingSet work = WorkingSetOf(options.Common);
     const TWeighting weighting = ChosenWeighting(work, options.Weight);
     WarnOfBandsWithFMinAboveFMax(work.Bands(), err);
-    out << RoundTrip(work.Score(weighting)) << '\n';
+    out << RoundTrip(work.Score(weighting, options.Common.View)) << '\n';
 }
 
 } // namespace

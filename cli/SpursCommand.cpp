@@ -33,8 +33,8 @@ nlohmann::ordered_json SpurJson(const TSpur& s) {
 }
 
 void WriteSpurs(const TSpursOptions& options, std::ostream& out) {
-    TWorkingSet work = WorkingSetOf(options.Common);
-    const std::shared_ptr<const TCalculation> calculation = work.Calculation();
+    const TWorkingSet work = WorkingSetOf(options.Common);
+    const std::shared_ptr<const TCalculation> calculation = work.Calculation(options.Common.View);
     const TSpurs& spurs = calculation->Spurs;
     const bool withTable = calculation->MixerInUse() != nullptr;
     if (options.Json) {

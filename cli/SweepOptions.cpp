@@ -29,7 +29,7 @@ TSweepJob SweepOf(const TSweepOptions& options, const TWorkingSet& work) {
     const TWeighting weighting = ChosenWeighting(work, options.Weight);
     const TIFRange around = work.DefaultRange();
     return work.Sweep({options.From.value_or(around.FirstIF), options.To.value_or(around.LastIF)},
-                      weighting);
+                      weighting, options.Common.View);
 }
 
 } // namespace tarnwick

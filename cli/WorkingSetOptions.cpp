@@ -73,7 +73,6 @@ TWorkingSet WorkingSetOf(const TCommonOptions& options) {
     TWorkingSet work;
     work.Load(std::move(map), options.MapFile);
     work.SetMixer(PrepareMixer(options, work));
-    work.SetView(options.View);
     work.SetTargets(TargetsOf(options, work.Targets()));
     for (const std::string& filter : options.Filters)
         ApplyFilterOption(work, filter);

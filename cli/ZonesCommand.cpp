@@ -20,7 +20,7 @@ struct TZonesOptions {
 };
 
 void WriteZones(const TZonesOptions& options, std::ostream& out, std::ostream& err) {
-    TWorkingSet work = WorkingSetOf(options.Sweep.Common);
+    const TWorkingSet work = WorkingSetOf(options.Sweep.Common);
     const TSweepJob sweep = SweepOf(options.Sweep, work);
     WarnOfBandsWithFMinAboveFMax(work.Bands(), err);
     const std::vector<TZone> zones =

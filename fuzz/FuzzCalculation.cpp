@@ -58,32 +58,29 @@ void WriteSpurs(const TSpurs& spurs, const std::optional<TMixer>& mixer) {
     }
 }
 
-void WriteReports(TWorkingSet& work) {
+void WriteReports(const TWorkingSet& work) {
     for (const TReportSort sort :
          {TReportSort::rsFrequency, TReportSort::rsOrder, TReportSort::rsLevel}) {
         if (sort == TReportSort::rsLevel && !work.Mixer())
             continue;
-        work.SetSort(sort);
         // The list as shown, and as the export writes it with a decimal comma.
         for (const auto& [showAll, separator] : {std::pair{false, '.'}, std::pair{true, ','}}) {
-            work.SetShowAll(showAll);
-            work.SetDecimalSeparator(separator);
             std::vector<TSpurListRow> rows;
-            for (const TBadFreqInfo& row : work.Report())
+            for (const TBadFreqInfo& row :
+                 work.Report(TSpurView::svBoth, {sort, showAll, separator}))
                 rows.push_back(ReportCells(row, separator));
             CheckText(WithoutNames(rows));
         }
     }
 }
 
-void WriteLandscapes(TWorkingSet& work) {
+void WriteLandscapes(const TWorkingSet& work) {
     for (const TWeighting weighting :
          {TWeighting::wtOrder, TWeighting::wtCount, TWeighting::wtLevel, TWeighting::wtPoles,
           TWeighting::wtShortfall}) {
         if (weighting != TWeighting::wtOrder && weighting != TWeighting::wtCount && !work.Mixer())
             continue;
-        work.SetWeighting(weighting);
-        TScanSettings settings = work.ScoreSettings();
+        TScanSettings settings = work.ScoreSettings(weighting, work.Scope(TSpurView::svBoth));
         const std::int64_t ifKHz = work.Settings().IFKHz;
         settings.StartIF = static_cast<std::int32_t>(std::max<std::int64_t>(1, ifKHz - 2));
         settings.StopIF = static_cast<std::int32_t>(std::max<std::int64_t>(1, ifKHz + 2));
@@ -95,7 +92,7 @@ void WriteLandscapes(TWorkingSet& work) {
 }
 
 void WriteRequirements(const TWorkingSet& work) {
-    const auto requirements = work.Requirements();
+    const auto requirements = work.Requirements(TSpurView::svBoth);
     for (const TResponse& r : requirements->Entries) {
         CheckFinite(r.FreqLo);
         CheckFinite(r.FreqHi);
@@ -107,7 +104,7 @@ void WriteRequirements(const TWorkingSet& work) {
     }
     for (const TBandFilterNeeds& band : requirements->Bands) {
         for (const bool rx : {true, false}) {
-            for (const TMaskInterval& m : work.Mask(band.Band, rx)) {
+            for (const TMaskInterval& m : work.Mask(band.Band, rx, TSpurView::svBoth)) {
                 CheckFinite(m.Lo);
                 CheckFinite(m.Hi);
                 CheckFinite(m.Required);
@@ -136,7 +133,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     work.SetMaxOrderRX(std::min(work.Settings().MaxOrderRX, 15));
     work.SetMaxOrderTX(std::min(work.Settings().MaxOrderTX, 15));
-    WriteSpurs(work.Calculation()->Spurs, work.Mixer());
+    WriteSpurs(work.Calculation(TSpurView::svBoth)->Spurs, work.Mixer());
     WriteReports(work);
     WriteLandscapes(work);
     WriteRequirements(work);

@@ -47,7 +47,7 @@ void CheckFilter(const TWorkingSet& work) {
     if (const TFilterCurve* curve = filter.Curve())
         for (std::size_t i = 0; i < curve->KHz().size(); ++i)
             Check(CurvePointProblem(curve->KHz()[i], curve->LossDB()[i]).empty());
-    const auto requirements = work.Requirements();
+    const auto requirements = work.Requirements(TSpurView::svBoth);
     for (const TResponse& r : requirements->Entries)
         for (const std::optional<double>& value : {r.Rejection, r.Margin})
             Check(!value || std::isfinite(*value));

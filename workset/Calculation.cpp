@@ -19,4 +19,10 @@ double TCalculation::LevelOf(const TSpur& spur) const {
     return SpurLevel(*Mixer, spur);
 }
 
+TBadFreqInfos ReportOf(const TCalculation& calculation, const TBands& limitedBands,
+                       const TReportOptions& options) {
+    return BuildReport(calculation.Spurs, limitedBands, calculation.Settings.IFMHz(),
+                       options.ShowAll, options.Sort, calculation.MixerInUse(), options.Separator);
+}
+
 } // namespace tarnwick

@@ -3,6 +3,7 @@
 #include "engine/BandChart.h"
 #include "engine/BandPlan.h"
 #include "engine/MixerTable.h"
+#include "engine/SpurReport.h"
 #include "engine/SpurSearch.h"
 #include "workset/WorkSettings.h"
 
@@ -29,5 +30,34 @@ struct TCalculation {
 // search at the IF in MHz with the settings' orders and the view, then the table's limit.
 TCalculation Calculate(const TBands& limitedBands, const TWorkSettings& settings, TSpurView view,
                        const std::optional<TMixer>& mixer);
+
+// How a report shows a calculation: the choices of "Sort by" and "Show all products", and the
+// decimal separator its numbers are written with.
+struct TReportOptions {
+    TReportSort Sort = TReportSort::rsFrequency;
+    bool ShowAll = false;
+    char Separator = '.';
+
+    bool operator==(const TReportOptions&) const = default;
+};
+
+// The report rows of a calculation of these bands (BuildReport, with the calculation's table).
+TBadFreqInfos ReportOf(const TCalculation& calculation, const TBands& limitedBands,
+                       const TReportOptions& options);
+
+// One calculation with everything it is made from held by value, so that it can run on another
+// thread while the plan changes. Made by TWorkingSet::CalculationJob.
+struct TCalculationJob {
+    TBands Bands; // limited for the settings' IF and gap
+    TWorkSettings Settings;
+    TSpurView View = TSpurView::svBoth;
+    std::optional<TMixer> Mixer;
+
+    TCalculation operator()() const { return Calculate(Bands, Settings, View, Mixer); }
+    // The report rows of this calculation, made by it.
+    TBadFreqInfos Report(const TCalculation& calculation, const TReportOptions& options) const {
+        return ReportOf(calculation, Bands, options);
+    }
+};
 
 } // namespace tarnwick

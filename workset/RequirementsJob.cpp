@@ -1,5 +1,9 @@
 #include "workset/RequirementsJob.h"
 
+#include "engine/PositiveLO.h"
+
+#include <string>
+
 namespace tarnwick {
 
 TRequirementSettings TRequirementsJob::RequirementSettings() const {
@@ -23,6 +27,26 @@ void TRequirementsJob::ForEachBand(
 
 TFilterRequirements TRequirementsJob::OneBand(std::size_t band) const {
     return BandRequirements(Bands, RequirementSettings(), band);
+}
+
+TMask TRequirementsJob::Mask(std::int64_t band, bool rx) const {
+    CheckMaskBand(Bands, band);
+    return RequiredMask(OneBand(static_cast<std::size_t>(band)), Bands,
+                        static_cast<std::int32_t>(band), rx);
+}
+
+const TBand& BandNumbered(const TBands& bands, std::int64_t band) {
+    if (band < 0 || static_cast<std::uint64_t>(band) >= bands.size())
+        throw TError("Band " + std::to_string(band) + " is not in the plan (bands 0.." +
+                     std::to_string(static_cast<std::int64_t>(bands.size()) - 1) + ")");
+    return bands[static_cast<std::size_t>(band)];
+}
+
+void CheckMaskBand(const TBands& bands, std::int64_t band) {
+    const TBand& chosen = BandNumbered(bands, band);
+    if (!TakesPart(chosen))
+        throw TError("Band " + std::to_string(band) + " is not " +
+                     (chosen.Selected ? "feasible at this IF" : "selected"));
 }
 
 TMask RequiredMask(const TFilterRequirements& requirements, const TBands& bands, std::int32_t band,

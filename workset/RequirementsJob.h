@@ -29,10 +29,21 @@ struct TRequirementsJob {
     void ForEachBand(const std::function<void(const TFilterRequirements&)>& visit) const;
     // Those of the band at `band` alone (BandRequirements).
     TFilterRequirements OneBand(std::size_t band) const;
+    // The mask of band `band`'s receive (rx) or transmit side, worked out for that band alone.
+    // Fails as CheckMaskBand does.
+    TMask Mask(std::int64_t band, bool rx) const;
 
   private:
     TRequirementSettings RequirementSettings() const;
 };
+
+// The band numbered `band` as the Band column counts them, from 0. Fails (TError "Band <n> is
+// not in the plan (bands 0..<last>)") outside the plan.
+const TBand& BandNumbered(const TBands& bands, std::int64_t band);
+
+// Fails (TError) for a band outside the plan and for one that is not selected or not feasible,
+// which has no mask.
+void CheckMaskBand(const TBands& bands, std::int64_t band);
 
 // The rejection one side of band `band` (rx: receive) must give, frequency by frequency, from the
 // requirements worked out for these bands (BandMask).

@@ -32,6 +32,10 @@ TRanking TSweepJob::Rank(const TLandscape& landscape) const {
     return RankLandscape(landscape, SameQualityFor(Scored));
 }
 
+double TSweepJob::ScoreAsLimited(std::int32_t ifKHz) const {
+    return ScoreIF(PlanBands, Scored, ifKHz / 1000.0);
+}
+
 TScoreBreakdown TSweepJob::Breakdown(std::int32_t ifKHz) const {
     return LandscapeBreakdown(PlanBands, Scored, ifKHz);
 }

@@ -63,6 +63,9 @@ class TSweepJob {
     TRanking Scan(const TScanHooks& hooks) const;
     // The ranking that the scan of the landscape's range gives, made from its scores.
     TRanking Rank(const TLandscape& landscape) const;
+    // The score of one IF (kHz) with the bands as they are limited, not limited again for it
+    // (ScoreIF): at the plan's IF, the plan's score (TWorkingSet::Score).
+    double ScoreAsLimited(std::int32_t ifKHz) const;
     // What the score at one IF (kHz) is made of, for a tip.
     TScoreBreakdown Breakdown(std::int32_t ifKHz) const;
     // Indices of the selected bands without a positive LO at the IF (kHz), in plan order.

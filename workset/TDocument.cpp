@@ -61,19 +61,6 @@ std::string NamedStep(const std::string& text, const TPlanChange& change) {
     return text + " \"" + named.front().Name + '"';
 }
 
-struct TChoiceState {
-    TSpurView View;
-    TReportSort Sort;
-    bool ShowAll;
-    TWeighting Weighting;
-
-    bool operator==(const TChoiceState&) const = default;
-};
-
-TChoiceState ChoicesOf(const TWorkingSet& work) {
-    return {work.View(), work.Sort(), work.ShowAll(), work.Weighting()};
-}
-
 } // namespace
 
 TDocument::TSubscription& TDocument::TSubscription::operator=(TSubscription&& other) noexcept {
@@ -100,13 +87,14 @@ void TDocument::Run(const std::function<void()>& body) {
     }
     const TPlanState stateBefore = Set.PlanState();
     const std::uint64_t revisionBefore = Set.Revision();
-    const TChoiceState choicesBefore = ChoicesOf(Set);
+    const TChoices choicesBefore = Choices;
     const auto finish = [&] {
         --Depth;
         Pending.Changes |= StateChanges(stateBefore, Set.PlanState());
         if (Set.Revision() != revisionBefore)
             Pending.Changes |= dcBands;
-        if (ChoicesOf(Set) != choicesBefore)
+        Choices.Weighting = Weighting();
+        if (Choices != choicesBefore)
             Pending.Changes |= dcChoices;
         Notify();
     };
@@ -215,20 +203,28 @@ void TDocument::ClearHistory() {
     });
 }
 
+TWeighting TDocument::Weighting() const {
+    // A weighting is never in use without the table it needs.
+    if (NeedsMixerTable(Choices.Weighting) && !Set.Mixer())
+        return TWeighting::wtOrder;
+    return Choices.Weighting;
+}
+
 void TDocument::SetView(TSpurView view) {
-    Edit([&](TWorkingSet& work) { work.SetView(view); });
+    Run([&] { Choices.View = view; });
 }
 
 void TDocument::SetSort(TReportSort sort) {
-    Edit([&](TWorkingSet& work) { work.SetSort(sort); });
+    Run([&] { Choices.Sort = sort; });
 }
 
 void TDocument::SetShowAll(bool showAll) {
-    Edit([&](TWorkingSet& work) { work.SetShowAll(showAll); });
+    Run([&] { Choices.ShowAll = showAll; });
 }
 
 void TDocument::SetWeighting(TWeighting weighting) {
-    Edit([&](TWorkingSet& work) { work.SetWeighting(weighting); });
+    CheckTableFor(weighting, Set.Mixer().has_value());
+    Run([&] { Choices.Weighting = weighting; });
 }
 
 void TDocument::SetLandscapeRange(std::optional<std::pair<std::int32_t, std::int32_t>> range) {

@@ -64,11 +64,14 @@ class TDocument {
     void Redo();
     void ClearHistory();
 
-    // The choices every window shares; the view and the weighting shape the results.
-    TSpurView View() const { return Set.View(); }
-    TReportSort Sort() const { return Set.Sort(); }
-    bool ShowAll() const { return Set.ShowAll(); }
-    TWeighting Weighting() const { return Set.Weighting(); }
+    // The choices every window shares, which the windows ask their queries of the working set
+    // with; the view and the weighting shape the results.
+    TSpurView View() const { return Choices.View; }
+    TReportSort Sort() const { return Choices.Sort; }
+    bool ShowAll() const { return Choices.ShowAll; }
+    // The weighting chosen. One that needs a mixer table (NeedsMixerTable) is refused without
+    // one, and taking the table away while it is chosen chooses order.
+    TWeighting Weighting() const;
     // The IF range of the landscape, kHz; none: around the IF.
     const std::optional<std::pair<std::int32_t, std::int32_t>>& LandscapeRange() const {
         return Range;
@@ -76,6 +79,7 @@ class TDocument {
     void SetView(TSpurView view);
     void SetSort(TReportSort sort);
     void SetShowAll(bool showAll);
+    // Fails (TNeedsMixerTable) for a weighting that needs a table while there is none.
     void SetWeighting(TWeighting weighting);
     void SetLandscapeRange(std::optional<std::pair<std::int32_t, std::int32_t>> range);
 
@@ -83,6 +87,15 @@ class TDocument {
     [[nodiscard]] TSubscription Subscribe(TListener listener);
 
   private:
+    struct TChoices {
+        TSpurView View = TSpurView::svBoth;
+        TReportSort Sort = TReportSort::rsFrequency;
+        bool ShowAll = false;
+        TWeighting Weighting = TWeighting::wtOrder;
+
+        bool operator==(const TChoices&) const = default;
+    };
+
     // Runs body as an edit; the outermost one tells the listeners what all of it changed.
     void Run(const std::function<void()>& body);
     void Notify();
@@ -90,6 +103,7 @@ class TDocument {
 
     TWorkingSet Set;
     TUndoHistory Steps;
+    TChoices Choices;
     std::optional<std::pair<std::int32_t, std::int32_t>> Range;
 
     std::map<std::uint64_t, TListener> Listeners;

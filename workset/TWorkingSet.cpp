@@ -104,41 +104,6 @@ void TWorkingSet::SetMapFileName(std::string fileName) {
     State.MapFileName = std::move(fileName);
 }
 
-void TWorkingSet::SetView(TSpurView view) {
-    if (view == SpurView)
-        return;
-    SpurView = view;
-    Current.reset();
-    CurrentRequirements.reset();
-    ResultsChanged();
-}
-
-void TWorkingSet::SetWeighting(TWeighting weighting) {
-    CheckTableFor(weighting, State.Mixer.has_value());
-    ScoreWeighting = weighting;
-}
-
-void TWorkingSet::SetShowAll(bool showAll) {
-    if (showAll == ReportShowAll)
-        return;
-    ReportShowAll = showAll;
-    ResultsChanged();
-}
-
-void TWorkingSet::SetSort(TReportSort sort) {
-    if (sort == ReportSort)
-        return;
-    ReportSort = sort;
-    ResultsChanged();
-}
-
-void TWorkingSet::SetDecimalSeparator(char separator) {
-    if (separator == Separator)
-        return;
-    Separator = separator;
-    ResultsChanged();
-}
-
 TBand& TWorkingSet::At(std::size_t index) {
     if (index >= PlanBands.size())
         throw TError("Range check error");
@@ -236,36 +201,42 @@ TBandMap TWorkingSet::Map() const {
     return map;
 }
 
-std::shared_ptr<const TCalculation> TWorkingSet::Calculation() const {
-    if (!Current)
+std::shared_ptr<const TCalculation> TWorkingSet::Calculation(TSpurView view) const {
+    if (!Current || Current->View != view)
         Current = std::make_shared<const TCalculation>(
-            Calculate(PlanBands, State.Settings, SpurView, State.Mixer));
+            Calculate(PlanBands, State.Settings, view, State.Mixer));
     return Current;
 }
 
-const TBadFreqInfos& TWorkingSet::Report() const {
-    if (!CurrentReport) {
-        const std::shared_ptr<const TCalculation> calculation = Calculation();
-        CurrentReport =
-            BuildReport(calculation->Spurs, PlanBands, calculation->Settings.IFMHz(), ReportShowAll,
-                        ReportSort, calculation->MixerInUse(), Separator);
+TCalculationJob TWorkingSet::CalculationJob(TSpurView view) const {
+    return {PlanBands, State.Settings, view, State.Mixer};
+}
+
+const TBadFreqInfos& TWorkingSet::Report(TSpurView view, const TReportOptions& options) const {
+    std::shared_ptr<const TCalculation> calculation = Calculation(view);
+    if (!CurrentReport || CurrentReport->Calculation != calculation ||
+        CurrentReport->Options != options) {
+        TBadFreqInfos rows = ReportOf(*calculation, PlanBands, options);
+        CurrentReport = TMadeReport{std::move(calculation), options, std::move(rows)};
     }
-    return *CurrentReport;
+    return CurrentReport->Rows;
 }
 
-TRequirementsJob TWorkingSet::RequirementsJob() const {
-    return {PlanBands, State.Settings, SpurView, State.Mixer, State.Targets};
+TRequirementsJob TWorkingSet::RequirementsJob(TSpurView view) const {
+    return {PlanBands, State.Settings, view, State.Mixer, State.Targets};
 }
 
-std::shared_ptr<const TFilterRequirements> TWorkingSet::Requirements() const {
-    if (!CurrentRequirements)
-        CurrentRequirements = std::make_shared<const TFilterRequirements>(RequirementsJob()());
+std::shared_ptr<const TFilterRequirements> TWorkingSet::Requirements(TSpurView view) const {
+    if (!CurrentRequirements || RequirementsView != view) {
+        CurrentRequirements = std::make_shared<const TFilterRequirements>(RequirementsJob(view)());
+        RequirementsView = view;
+    }
     return CurrentRequirements;
 }
 
 void TWorkingSet::ForEachBandRequirements(
-    const std::function<void(const TFilterRequirements&)>& visit) const {
-    RequirementsJob().ForEachBand(visit);
+    TSpurView view, const std::function<void(const TFilterRequirements&)>& visit) const {
+    RequirementsJob(view).ForEachBand(visit);
 }
 
 std::optional<std::pair<std::int32_t, std::int32_t>>
@@ -277,30 +248,14 @@ TWorkingSet::ModelEdgesFor(std::int32_t fMin, std::int32_t fMax, std::int32_t tr
 }
 
 const TBand& TWorkingSet::BandNumbered(std::int64_t band) const {
-    if (band < 0 || static_cast<std::uint64_t>(band) >= PlanBands.size())
-        throw TError("Band " + std::to_string(band) + " is not in the plan (bands 0.." +
-                     std::to_string(static_cast<std::int64_t>(PlanBands.size()) - 1) + ")");
-    return PlanBands[static_cast<std::size_t>(band)];
+    return tarnwick::BandNumbered(PlanBands, band);
 }
 
-TMask TWorkingSet::Mask(std::int64_t band, bool rx) const {
-    const TBand& chosen = BandNumbered(band);
-    if (!TakesPart(chosen))
-        throw TError("Band " + std::to_string(band) + " is not " +
-                     (chosen.Selected ? "feasible at this IF" : "selected"));
-    const auto index = static_cast<std::int32_t>(band);
-    if (CurrentRequirements)
-        return RequiredMask(*CurrentRequirements, PlanBands, index, rx);
-    return RequiredMask(RequirementsJob().OneBand(static_cast<std::size_t>(band)), PlanBands, index,
-                        rx);
-}
-
-TScanSettings TWorkingSet::ScoreSettings() const {
-    return ScoreSettings(ScoreWeighting);
-}
-
-TScanSettings TWorkingSet::ScoreSettings(TWeighting weighting) const {
-    return ScoreSettings(weighting, Scope());
+TMask TWorkingSet::Mask(std::int64_t band, bool rx, TSpurView view) const {
+    if (!CurrentRequirements || RequirementsView != view)
+        return RequirementsJob(view).Mask(band, rx);
+    CheckMaskBand(PlanBands, band);
+    return RequiredMask(*CurrentRequirements, PlanBands, static_cast<std::int32_t>(band), rx);
 }
 
 TScanSettings TWorkingSet::ScoreSettings(TWeighting weighting, const TScoreScope& scope) const {
@@ -319,16 +274,12 @@ TScanSettings TWorkingSet::ScoreSettings(TWeighting weighting, const TScoreScope
     return settings;
 }
 
-TScoreScope TWorkingSet::Scope() const {
-    return {State.Settings.MaxOrderRX, State.Settings.MaxOrderTX, SpurView};
+TScoreScope TWorkingSet::Scope(TSpurView view) const {
+    return {State.Settings.MaxOrderRX, State.Settings.MaxOrderTX, view};
 }
 
-double TWorkingSet::Score() const {
-    return Score(ScoreWeighting);
-}
-
-double TWorkingSet::Score(TWeighting weighting) const {
-    return ScoreIF(PlanBands, ScoreSettings(weighting), State.Settings.IFMHz());
+double TWorkingSet::Score(TWeighting weighting, TSpurView view) const {
+    return ScoreIF(PlanBands, ScoreSettings(weighting, Scope(view)), State.Settings.IFMHz());
 }
 
 TChainSettings TWorkingSet::ChainSettings() const {
@@ -353,8 +304,8 @@ std::vector<TBirdie> TWorkingSet::Birdies() const {
     return FindBirdies(PlanBands, State.SecondStage, ChainSettings());
 }
 
-TPairsJob TWorkingSet::Pairs(TPairGrid grid, TWeighting weighting) const {
-    return Pairs(std::move(grid), weighting, Scope());
+TPairsJob TWorkingSet::Pairs(TPairGrid grid, TWeighting weighting, TSpurView view) const {
+    return Pairs(std::move(grid), weighting, Scope(view));
 }
 
 TPairsJob TWorkingSet::Pairs(TPairGrid grid, TWeighting weighting, const TScoreScope& scope) const {
@@ -374,8 +325,8 @@ TIFRange TWorkingSet::DefaultRange() const {
     return DefaultRange(State.Settings.IFKHz);
 }
 
-TSweepJob TWorkingSet::Sweep(const TIFRange& range, TWeighting weighting) const {
-    return Sweep(range, weighting, Scope());
+TSweepJob TWorkingSet::Sweep(const TIFRange& range, TWeighting weighting, TSpurView view) const {
+    return Sweep(range, weighting, Scope(view));
 }
 
 TSweepJob TWorkingSet::Sweep(const TIFRange& range, TWeighting weighting,
@@ -399,17 +350,10 @@ std::vector<std::int32_t> TWorkingSet::BandsWithoutLO(std::int32_t ifKHz) const 
 }
 
 void TWorkingSet::PlanChanged() {
-    // A weighting is never held without the table it needs.
-    if (NeedsMixerTable(ScoreWeighting) && !State.Mixer)
-        ScoreWeighting = TWeighting::wtOrder;
     UpdateBandLimits(PlanBands, State.Settings.IFKHz, State.Settings.Gap, State.Settings.GapMode);
     ++PlanRevision;
     Current.reset();
     CurrentRequirements.reset();
-    ResultsChanged();
-}
-
-void TWorkingSet::ResultsChanged() {
     CurrentReport.reset();
 }
 

@@ -29,11 +29,13 @@
 namespace tarnwick {
 
 // The one place a band plan lives while it is worked on: its bands, the five settings a map
-// holds, the mixer table, the map file's name, and the choices that shape the results (view,
-// weighting, the report's options). Every front end shows it and sends its changes here; every
-// change is checked before anything is changed, so a failed one (TError) changes nothing. The
-// bands are kept limited for the IF and gap (UpdateBandLimits) after every change; the spur list,
-// the report and the score settings are built from that state, each at most once per change.
+// holds, the mixer table, the targets and the map file's name. How a front end wants to see the
+// results (view, weighting, the report's order and numbers) is no part of it: each query takes
+// those as parameters. Every front end shows it and sends its changes here; every change is
+// checked before anything is changed, so a failed one (TError) changes nothing. The bands are
+// kept limited for the IF and gap (UpdateBandLimits) after every change; the spur list, the
+// report and the requirements are built from that state, each at most once per change and
+// choice.
 class TWorkingSet {
   public:
     // An empty plan with the default settings.
@@ -50,13 +52,6 @@ class TWorkingSet {
     const std::optional<TSecondStage>& SecondStage() const { return State.SecondStage; }
     // What an undo step keeps besides the bands.
     const TPlanState& PlanState() const { return State; }
-    TSpurView View() const { return SpurView; }
-    // The weighting chosen. One that needs a mixer table (NeedsMixerTable) is refused without
-    // one, and taking the table away while it is chosen chooses order.
-    TWeighting Weighting() const { return ScoreWeighting; }
-    bool ShowAll() const { return ReportShowAll; }
-    TReportSort Sort() const { return ReportSort; }
-    char DecimalSeparator() const { return Separator; }
     // Counts the changes of the bands, their limits and the table: a sweep that began at another
     // revision has seen the plan change under it.
     std::uint64_t Revision() const { return PlanRevision; }
@@ -82,12 +77,6 @@ class TWorkingSet {
     // Gives the plan a second stage or takes it away (none). Every value within its range
     // (CheckSecondStage), else TError naming its key ("Transform: '4' is not in 1..3").
     void SetSecondStage(std::optional<TSecondStage> stage);
-    void SetView(TSpurView view);
-    // Fails (TNeedsMixerTable) for a weighting that needs a table while there is none.
-    void SetWeighting(TWeighting weighting);
-    void SetShowAll(bool showAll);
-    void SetSort(TReportSort sort);
-    void SetDecimalSeparator(char separator);
 
     // Band edits; an index outside the plan fails (TError "Range check error").
     // Appends a band, ticked, with scheme "IF = LO - RF".
@@ -117,20 +106,25 @@ class TWorkingSet {
     // Everything a map file holds.
     TBandMap Map() const;
 
-    // The calculation for the state of the moment, built on first use after a change.
-    std::shared_ptr<const TCalculation> Calculation() const;
-    // The report rows of that calculation with the report's options, built on first use.
-    const TBadFreqInfos& Report() const;
-    // What the filter requirements of the state of the moment are worked out from, held by value
-    // so that they can be worked out on another thread.
-    TRequirementsJob RequirementsJob() const;
-    // The filter requirements of the state of the moment, worked out on first use. Fails
+    // The calculation of the state of the moment with the view given, built on first use after
+    // a change (for the view last asked for).
+    std::shared_ptr<const TCalculation> Calculation(TSpurView view) const;
+    // What that calculation is made from, held by value so that it can run anywhere.
+    TCalculationJob CalculationJob(TSpurView view) const;
+    // The report rows of that calculation with the options given, built on first use (for the
+    // view and options last asked for).
+    const TBadFreqInfos& Report(TSpurView view, const TReportOptions& options) const;
+    // What the filter requirements of the state of the moment with the view given are worked
+    // out from, held by value so that they can be worked out on another thread.
+    TRequirementsJob RequirementsJob(TSpurView view) const;
+    // Those filter requirements, worked out on first use (for the view last asked for). Fails
     // (TError RequirementsNeedIF) at an IF of 0 or below.
-    std::shared_ptr<const TFilterRequirements> Requirements() const;
+    std::shared_ptr<const TFilterRequirements> Requirements(TSpurView view) const;
     // The same requirements one band at a time (ForEachBandRequirements), for a writer that must
     // not hold them all.
     void
-    ForEachBandRequirements(const std::function<void(const TFilterRequirements&)>& visit) const;
+    ForEachBandRequirements(TSpurView view,
+                            const std::function<void(const TFilterRequirements&)>& visit) const;
     // Where a Butterworth model of a band with these edges (kHz) and scheme starts from, with the
     // band limited by the settings of the moment: its passband in whole kHz (PassbandKHzOf).
     std::optional<std::pair<std::int32_t, std::int32_t>>
@@ -139,20 +133,18 @@ class TWorkingSet {
     // not in the plan (bands 0..<last>)") outside the plan.
     const TBand& BandNumbered(std::int64_t band) const;
     // The mask of a band's receive (rx) or transmit side from those requirements, worked out for
-    // that band alone when they are not at hand. Fails (TError)
-    // for a band outside the plan and for one that is not selected or not feasible.
-    TMask Mask(std::int64_t band, bool rx) const;
-    // What a score of the plan weighs: the orders, view, weighting and table (no IF range).
-    TScanSettings ScoreSettings() const;
-    // The same with the weighting given, and also the orders and view given. Fails
-    // (TNeedsMixerTable) for a weighting that needs a table while there is none.
-    TScanSettings ScoreSettings(TWeighting weighting) const;
+    // that band alone when they are not at hand. Fails (TError) for a band outside the plan and
+    // for one that is not selected or not feasible.
+    TMask Mask(std::int64_t band, bool rx, TSpurView view) const;
+    // What a score of the plan weighs with the weighting, orders and view given: the orders,
+    // view, weighting, table and targets (no IF range). Fails (TNeedsMixerTable) for a weighting
+    // that needs a table while there is none.
     TScanSettings ScoreSettings(TWeighting weighting, const TScoreScope& scope) const;
-    // The orders and view of the moment.
-    TScoreScope Scope() const;
-    // The quality score of the IF with the weighting chosen, or given (ScoreIF; lower is cleaner).
-    double Score() const;
-    double Score(TWeighting weighting) const;
+    // The orders of the moment with the view given.
+    TScoreScope Scope(TSpurView view) const;
+    // The quality score of the IF with the weighting and view given (ScoreIF; lower is cleaner).
+    // Fails as ScoreSettings does.
+    double Score(TWeighting weighting, TSpurView view) const;
 
     // What the second stage is worked out with: the IF, the RX order, the table and the targets
     // of the moment.
@@ -165,20 +157,21 @@ class TWorkingSet {
     // The tones the LOs alone make at the output IF (FindBirdies), with or without a second
     // stage; fails as that routine does.
     std::vector<TBirdie> Birdies() const;
-    // A sweep of (IF1, IF2) pairs with the weighting given (order, count or poles) and the orders
-    // and view of the moment, or those given; it holds what it needs, so it may run anywhere.
-    // Fails (TNeedsSecondStage) without a second stage, as ScoreSettings does, and (TError) for
-    // the level and shortfall weightings. The grid is checked when the job runs (CheckGrid).
-    TPairsJob Pairs(TPairGrid grid, TWeighting weighting) const;
+    // A sweep of (IF1, IF2) pairs with the weighting (order, count or poles) and view given and
+    // the orders of the moment, or the orders and view given; it holds what it needs, so it may run
+    // anywhere. Fails (TNeedsSecondStage) without a second stage, as ScoreSettings does, and
+    // (TError) for the level and shortfall weightings. The grid is checked when the job runs
+    // (CheckGrid).
+    TPairsJob Pairs(TPairGrid grid, TWeighting weighting, TSpurView view) const;
     TPairsJob Pairs(TPairGrid grid, TWeighting weighting, const TScoreScope& scope) const;
 
     // A sweep's range around the IF when nothing else is said (DefaultSweepRange).
     static TIFRange DefaultRange(std::int32_t ifKHz);
     TIFRange DefaultRange() const;
-    // A sweep of the plan of the moment over the range with the weighting given and the orders
-    // and view of the moment, or those given; it holds what it needs, so it may run anywhere.
-    // Fails as ScoreSettings does.
-    TSweepJob Sweep(const TIFRange& range, TWeighting weighting) const;
+    // A sweep of the plan of the moment over the range with the weighting and view given and the
+    // orders of the moment, or the orders and view given; it holds what it needs, so it may run
+    // anywhere. Fails as ScoreSettings does.
+    TSweepJob Sweep(const TIFRange& range, TWeighting weighting, TSpurView view) const;
     TSweepJob Sweep(const TIFRange& range, TWeighting weighting, const TScoreScope& scope) const;
     // The same sweep run here one IF after another over the bands as they stand at each IF, so
     // that a change made from a hook applies from the next IF on (ScanIFRange).
@@ -190,25 +183,26 @@ class TWorkingSet {
   private:
     // After a change of the bands or of what limits them.
     void PlanChanged();
-    // After a change of a choice that shapes only the results.
-    void ResultsChanged();
     TBand& At(std::size_t index);
     // The second stage; fails (TNeedsSecondStage) without one.
     const TSecondStage& StageInUse() const;
 
     TBands PlanBands;
     TPlanState State;
-    TSpurView SpurView = TSpurView::svBoth;
-    TWeighting ScoreWeighting = TWeighting::wtOrder;
-    bool ReportShowAll = false;
-    TReportSort ReportSort = TReportSort::rsFrequency;
-    char Separator = '.';
     std::uint64_t PlanRevision = 0;
+
+    // The report rows last asked for, and what they were made from.
+    struct TMadeReport {
+        std::shared_ptr<const TCalculation> Calculation;
+        TReportOptions Options;
+        TBadFreqInfos Rows;
+    };
 
     // Results of the state of the moment, built when first asked for.
     mutable std::shared_ptr<const TCalculation> Current;
-    mutable std::optional<TBadFreqInfos> CurrentReport;
+    mutable std::optional<TMadeReport> CurrentReport;
     mutable std::shared_ptr<const TFilterRequirements> CurrentRequirements;
+    mutable TSpurView RequirementsView = TSpurView::svBoth;
 };
 
 } // namespace tarnwick

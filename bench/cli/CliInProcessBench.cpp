@@ -1,5 +1,4 @@
 #include "RunCli.h"
-#include "scan/ScanSettings.h"
 #include "workset/TWorkingSet.h"
 
 #include <benchmark/benchmark.h>
@@ -40,8 +39,7 @@ void WorkingSetScore(benchmark::State& state) {
     std::int32_t step = 0;
     for (auto _ : state) {
         work.SetIF(8000 + step++ % 1000);
-        benchmark::DoNotOptimize(
-            ScoreIF(work.Bands(), work.ScoreSettings(), work.Settings().IFMHz()));
+        benchmark::DoNotOptimize(work.Score(TWeighting::wtOrder, TSpurView::svBoth));
     }
 }
 BENCHMARK(WorkingSetScore)->Unit(benchmark::kMicrosecond);

@@ -43,9 +43,11 @@ void SavePlan(const TPyPlan& plan, const std::filesystem::path& path) {
     }
 }
 
-TSweepRequest Sweep(const std::optional<py::int_>& from, const std::optional<py::int_>& to,
-                    const std::string& weight, const py::int_& jobs) {
+TSweepRequest Sweep(const TPyPlan& plan, const std::optional<py::int_>& from,
+                    const std::optional<py::int_>& to, const std::string& weight,
+                    const py::int_& jobs) {
     TSweepRequest request;
+    request.View = plan.View;
     if (from)
         request.From = WholeNumber(*from);
     if (to)
@@ -153,8 +155,8 @@ void BindPlan(py::module_& module) {
             [](TPyPlan& self, const py::object& unit) { self.Work.SetGapMode(GapMode(unit)); },
             "Unit of the gap: 'percent', 'khz' or None (no gap).")
         .def_property(
-            "view", [](const TPyPlan& self) { return ViewName(self.Work.View()); },
-            [](TPyPlan& self, const std::string& view) { self.Work.SetView(View(view)); },
+            "view", [](const TPyPlan& self) { return ViewName(self.View); },
+            [](TPyPlan& self, const std::string& view) { self.View = View(view); },
             "What the results list and score: 'both' (receive spurs and transmit products), "
             "'rx' or 'tx'.")
         .def_property_readonly(
@@ -184,14 +186,14 @@ void BindPlan(py::module_& module) {
             "'signal', or 'lo' for a table with the LO harmonics down the rows (as "
             "--mixer-transpose).")
         .def(
-            "spurs", [](const TPyPlan& self) { return SpursArray(self.Work); },
+            "spurs", [](const TPyPlan& self) { return SpursArray(self.Work, self.View); },
             "The spur list in frequency order: a structured array with the fields Band, FreqLo, "
             "FreqHi (MHz), HarmSig, HarmLO, Order, Transform, IsRX, IsTX, and Level (dBc) with a "
             "mixer spur table.")
         .def(
             "report",
             [](const TPyPlan& self, bool showAll, const std::string& sort) {
-                return ReportArray(self.Work, showAll, ReportSort(sort));
+                return ReportArray(self.Work, self.View, showAll, ReportSort(sort));
             },
             py::arg("show_all") = false, py::arg("sort") = "frequency",
             "The 'Spur Details' rows: a structured array of texts with the fields BandName, "
@@ -201,7 +203,7 @@ void BindPlan(py::module_& module) {
         .def(
             "score",
             [](const TPyPlan& self, const std::string& weight) {
-                return PlanScore(self.Work, Weighting(weight));
+                return PlanScore(self.Work, Weighting(weight), self.View);
             },
             py::arg("weight") = "order",
             "The quality score at the plan's IF, lower is cleaner. weight: 'order' (the sum of "
@@ -225,7 +227,7 @@ void BindPlan(py::module_& module) {
             "that is not read raises OSError or ValueError naming file and line, and the band "
             "keeps its filter.")
         .def(
-            "responses", [](const TPyPlan& self) { return ResponsesArray(self.Work); },
+            "responses", [](const TPyPlan& self) { return ResponsesArray(self.Work, self.View); },
             "Every input the receiver answers and every product the transmitter emits as each "
             "selected, feasible band is tuned over its edges: a structured array with the fields "
             "Band, Side ('RX' or 'TX'), FreqLo, FreqHi (MHz), HarmSig, HarmLO, Sign (k of m*f + "
@@ -239,7 +241,7 @@ void BindPlan(py::module_& module) {
             "range reaches beyond a curve's points), NaN and False without. Needs an IF above "
             "0.")
         .def(
-            "filters", [](const TPyPlan& self) { return FiltersArray(self.Work); },
+            "filters", [](const TPyPlan& self) { return FiltersArray(self.Work, self.View); },
             "The poles each selected, feasible band's preselector (Rx) and output filter (Tx) "
             "need: a structured array with the fields Band, RxPoles, RxInBand, TxPoles, "
             "TxInBand, RxWorst, TxWorst (the product that sets the figure); poles -1 without a "
@@ -252,7 +254,7 @@ void BindPlan(py::module_& module) {
         .def(
             "mask",
             [](const TPyPlan& self, const py::int_& band, const std::string& side) {
-                return MaskArray(self.Work, WholeNumber(band), side);
+                return MaskArray(self.Work, self.View, WholeNumber(band), side);
             },
             py::arg("band"), py::arg("side") = "rx",
             "The rejection the band's filter must give outside its passband: a structured array "
@@ -263,7 +265,7 @@ void BindPlan(py::module_& module) {
             "scan",
             [](const TPyPlan& self, const std::optional<py::int_>& from,
                const std::optional<py::int_>& to, const std::string& weight, const py::int_& jobs) {
-                return ScanArray(self.Work, Sweep(from, to, weight, jobs));
+                return ScanArray(self.Work, Sweep(self, from, to, weight, jobs));
             },
             py::arg("from_khz") = py::none(), py::arg("to_khz") = py::none(),
             py::arg("weight") = "order", py::arg("jobs") = 1,
@@ -275,7 +277,7 @@ void BindPlan(py::module_& module) {
             "landscape",
             [](const TPyPlan& self, const std::optional<py::int_>& from,
                const std::optional<py::int_>& to, const std::string& weight, const py::int_& jobs) {
-                return LandscapeArrays(self.Work, Sweep(from, to, weight, jobs));
+                return LandscapeArrays(self.Work, Sweep(self, from, to, weight, jobs));
             },
             py::arg("from_khz") = py::none(), py::arg("to_khz") = py::none(),
             py::arg("weight") = "order", py::arg("jobs") = 1,
@@ -289,7 +291,7 @@ void BindPlan(py::module_& module) {
             [](const TPyPlan& self, const std::optional<py::int_>& from,
                const std::optional<py::int_>& to, double maxQuality, bool any,
                const std::string& weight, const py::int_& jobs) {
-                return ZonesArray(self.Work, Sweep(from, to, weight, jobs),
+                return ZonesArray(self.Work, Sweep(self, from, to, weight, jobs),
                                   FiniteNumber(maxQuality), any);
             },
             py::arg("from_khz") = py::none(), py::arg("to_khz") = py::none(),

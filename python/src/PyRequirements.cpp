@@ -8,7 +8,6 @@
 
 #include <cmath>
 #include <limits>
-#include <memory>
 
 namespace tarnwick::python {
 
@@ -22,9 +21,10 @@ struct TMaskRecord {
 
 constexpr double Missing = std::numeric_limits<double>::quiet_NaN();
 
-std::shared_ptr<const TFilterRequirements> RequirementsOf(const TWorkingSet& work) {
+TFilterRequirements RequirementsOf(const TWorkingSet& work, TSpurView view) {
+    const TRequirementsJob job = work.RequirementsJob(view);
     const py::gil_scoped_release release;
-    return work.Requirements();
+    return job();
 }
 
 std::int64_t CountOf(const std::optional<std::int64_t>& poles) {
@@ -44,10 +44,10 @@ void RegisterRequirementTypes() {
     PYBIND11_NUMPY_DTYPE(TMaskRecord, FreqLo, FreqHi, Required);
 }
 
-py::array ResponsesArray(TWorkingSet work) {
-    const std::shared_ptr<const TFilterRequirements> requirements = RequirementsOf(work);
+py::array ResponsesArray(const TWorkingSet& work, TSpurView view) {
+    const TFilterRequirements requirements = RequirementsOf(work, view);
     py::list rows;
-    for (const TResponse& r : requirements->Entries)
+    for (const TResponse& r : requirements.Entries)
         rows.append(py::make_tuple(r.Band, r.IsRX ? "RX" : "TX", r.FreqLo, r.FreqHi, r.HarmSig,
                                    r.HarmLO, r.Sign, r.Order, KindText(r.Kind), r.InBand,
                                    r.Level.value_or(Missing), r.Required.value_or(Missing),
@@ -72,13 +72,13 @@ py::array ResponsesArray(TWorkingSet work) {
                                      {"BeyondData", "?"}}));
 }
 
-py::array FiltersArray(TWorkingSet work) {
-    const std::shared_ptr<const TFilterRequirements> requirements = RequirementsOf(work);
+py::array FiltersArray(const TWorkingSet& work, TSpurView view) {
+    const TFilterRequirements requirements = RequirementsOf(work, view);
     const auto worst = [&](const TSidePoles& side) {
-        return Text(side.Worst ? ResponseProduct(requirements->Entries[*side.Worst]) : "");
+        return Text(side.Worst ? ResponseProduct(requirements.Entries[*side.Worst]) : "");
     };
     py::list rows;
-    for (const TBandFilterNeeds& b : requirements->Bands)
+    for (const TBandFilterNeeds& b : requirements.Bands)
         rows.append(py::make_tuple(b.Band, CountOf(b.Rx.Poles), b.Rx.InBand, CountOf(b.Tx.Poles),
                                    b.Tx.InBand, worst(b.Rx), worst(b.Tx),
                                    b.Verdict ? VerdictText(*b.Verdict) : "",
@@ -98,15 +98,17 @@ py::array FiltersArray(TWorkingSet work) {
                                      {"PassLossMax", "f8"}}));
 }
 
-py::array MaskArray(TWorkingSet work, std::int64_t band, const std::string& side) {
+py::array MaskArray(const TWorkingSet& work, TSpurView view, std::int64_t band,
+                    const std::string& side) {
     const bool rx = IsReceiveSide(side);
     if (!work.Mixer())
         throw TError("mask needs a mixer spur table: read_mixer_table(path) or a map with a "
                      "[Mixer] section");
+    const TRequirementsJob job = work.RequirementsJob(view);
     TMask mask;
     {
         const py::gil_scoped_release release;
-        mask = work.Mask(band, rx);
+        mask = job.Mask(band, rx);
     }
     py::array_t<TMaskRecord> records(static_cast<py::ssize_t>(mask.size()));
     TMaskRecord* record = records.mutable_data();

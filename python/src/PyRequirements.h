@@ -22,13 +22,14 @@ void RegisterRequirementTypes();
 
 // Band Side FreqLo FreqHi HarmSig HarmLO Sign Order Kind InBand Level Required Poles PolesInBand
 // Rejection Margin BeyondData.
-py::array ResponsesArray(TWorkingSet work);
+py::array ResponsesArray(const TWorkingSet& work, TSpurView view);
 
 // Band RxPoles RxInBand TxPoles TxInBand RxWorst TxWorst Verdict WorstMargin PassLossMin
 // PassLossMax.
-py::array FiltersArray(TWorkingSet work);
+py::array FiltersArray(const TWorkingSet& work, TSpurView view);
 
 // FreqLo FreqHi Required of the band's receive ("rx") or transmit ("tx") side.
-py::array MaskArray(TWorkingSet work, std::int64_t band, const std::string& side);
+py::array MaskArray(const TWorkingSet& work, TSpurView view, std::int64_t band,
+                    const std::string& side);
 
 } // namespace tarnwick::python

@@ -81,7 +81,7 @@ TSweepJob SweepOf(const TWorkingSet& work, const TSweepRequest& request) {
     const TWeighting weighting = CheckedWeighting(work, request.Weighting);
     const TIFRange around = work.DefaultRange();
     return work.Sweep({request.From.value_or(around.FirstIF), request.To.value_or(around.LastIF)},
-                      weighting);
+                      weighting, request.View);
 }
 
 // A progress report that sets cancel when a signal handler of the interpreter (Ctrl+C) raised.
@@ -130,11 +130,12 @@ void RegisterResultTypes() {
     PYBIND11_NUMPY_DTYPE(TZoneRecord, FirstIF, LastIF, Width);
 }
 
-py::array SpursArray(TWorkingSet work) {
-    std::shared_ptr<const TCalculation> calculation;
+py::array SpursArray(const TWorkingSet& work, TSpurView view) {
+    const TCalculationJob job = work.CalculationJob(view);
+    std::optional<TCalculation> calculation;
     {
         const py::gil_scoped_release release;
-        calculation = work.Calculation();
+        calculation = job();
     }
     const TSpurs& spurs = calculation->Spurs;
     const auto count = static_cast<py::ssize_t>(spurs.size());
@@ -155,7 +156,7 @@ py::array SpursArray(TWorkingSet work) {
     return records;
 }
 
-py::array ReportArray(TWorkingSet work, bool showAll, TReportSort sort) {
+py::array ReportArray(const TWorkingSet& work, TSpurView view, bool showAll, TReportSort sort) {
     try {
         CheckTableFor(sort, work.Mixer().has_value());
     } catch (const TNeedsMixerTable& refused) {
@@ -163,12 +164,11 @@ py::array ReportArray(TWorkingSet work, bool showAll, TReportSort sort) {
                      "' needs a mixer spur table: read_mixer_table(path) or a map with a [Mixer] "
                      "section");
     }
+    const TCalculationJob job = work.CalculationJob(view);
     std::vector<TSpurListRow> rows;
     {
         const py::gil_scoped_release release;
-        work.SetShowAll(showAll);
-        work.SetSort(sort);
-        for (const TBadFreqInfo& row : work.Report())
+        for (const TBadFreqInfo& row : job.Report(job(), {sort, showAll}))
             rows.push_back(ReportCells(row));
     }
     const std::size_t cells = work.Mixer() ? ReportCellNames.size() : ReportCellNames.size() - 1;
@@ -189,10 +189,11 @@ py::array ReportArray(TWorkingSet work, bool showAll, TReportSort sort) {
     return RecordArray(records, fields);
 }
 
-double PlanScore(TWorkingSet work, TWeighting weighting) {
-    CheckedWeighting(work, weighting);
+double PlanScore(const TWorkingSet& work, TWeighting weighting, TSpurView view) {
+    const std::int32_t ifKHz = work.Settings().IFKHz;
+    const TSweepJob job = work.Sweep({ifKHz, ifKHz}, CheckedWeighting(work, weighting), view);
     const py::gil_scoped_release release;
-    return work.Score(weighting);
+    return job.ScoreAsLimited(ifKHz);
 }
 
 py::array ScanArray(const TWorkingSet& work, const TSweepRequest& request) {

@@ -15,8 +15,9 @@ namespace tarnwick::python {
 namespace py = pybind11;
 
 // The results of a plan as NumPy arrays, each computed through the working set as the command
-// line computes it, with the GIL released: every function works on its own copy of the
-// working set or of the sweep, so that another thread may change the plan meanwhile.
+// line computes it, with the GIL released: every function works on a job that holds its own copy
+// of what it computes from (the bands, settings and table), so that another thread may change the
+// plan meanwhile.
 // List-of-records results are structured arrays whose fields are named and ordered as the command
 // line's JSON, with the records in the command line's order.
 
@@ -25,21 +26,22 @@ void RegisterResultTypes();
 
 // The spur list: Band FreqLo FreqHi HarmSig HarmLO Order Transform IsRX IsTX (and Level with a
 // mixer table).
-py::array SpursArray(TWorkingSet work);
+py::array SpursArray(const TWorkingSet& work, TSpurView view);
 
 // The report rows: BandName Mode SpurFreq LOFreq OrderText Product Details (and Level with a
 // mixer table), as texts.
-py::array ReportArray(TWorkingSet work, bool showAll, TReportSort sort);
+py::array ReportArray(const TWorkingSet& work, TSpurView view, bool showAll, TReportSort sort);
 
 // The score at the plan's IF.
-double PlanScore(TWorkingSet work, TWeighting weighting);
+double PlanScore(const TWorkingSet& work, TWeighting weighting, TSpurView view);
 
-// What a sweep of a range is given: the range (by default around the plan's IF), the weighting
-// and the threads.
+// What a sweep of a range is given: the range (by default around the plan's IF), the weighting,
+// the view and the threads.
 struct TSweepRequest {
     std::optional<std::int32_t> From;
     std::optional<std::int32_t> To;
     TWeighting Weighting = TWeighting::wtOrder;
+    TSpurView View = TSpurView::svBoth;
     std::int32_t Jobs = 1;
 };
 

@@ -274,8 +274,8 @@ TEST_F(BandFilterWindowTest, FilterColumnShowsEachBandsVerdict) {
     Form->SetMixer(PublishedMixer());
     Form->Edit1Change();
     ASSERT_TRUE(settled());
-    TWorkingSet work = Form->WorkingSet();
-    const std::shared_ptr<const TFilterRequirements> requirements = work.Requirements();
+    const std::shared_ptr<const TFilterRequirements> requirements =
+        Form->WorkingSet().Requirements(Document.View());
     QStringList expected(10);
     for (const TBandFilterNeeds& needs : requirements->Bands)
         expected[needs.Band] = FilterVerdictText(needs.Verdict, '.');
@@ -293,8 +293,8 @@ TEST_F(BandFilterWindowTest, FilterColumnFollowsTheTargetsAndTheTicks) {
             [this] { return !Form->VerdictRunner->Busy() && !Form->Filters->Busy(); });
     };
     const auto expected = [this](std::size_t band) {
-        TWorkingSet work = Form->WorkingSet();
-        for (const TBandFilterNeeds& needs : work.Requirements()->Bands) {
+        for (const TBandFilterNeeds& needs :
+             Form->WorkingSet().Requirements(Document.View())->Bands) {
             if (needs.Band == static_cast<std::int32_t>(band))
                 return FilterVerdictText(needs.Verdict, '.');
         }
@@ -343,13 +343,13 @@ TEST_F(BandFilterWindowTest, ScanShortfallWeightingOnlyWithATable) {
     EXPECT_GT(Scan()->RadioButton8->geometry().left(), Scan()->RadioButton7->geometry().right());
     QTest::mouseClick(Scan()->RadioButton8, Qt::LeftButton);
     ASSERT_EQ(Scan()->Weighting(), TWeighting::wtShortfall);
-    EXPECT_EQ(Form->WorkingSet().Weighting(), TWeighting::wtShortfall);
+    EXPECT_EQ(Document.Weighting(), TWeighting::wtShortfall);
     SetRange("8867", "8867");
     ClickButton1();
     EXPECT_TRUE(Dialogs.Errors.isEmpty()) << Dialogs.Errors.join('\n').toStdString();
-    const TWorkingSet& work = Form->WorkingSet();
-    EXPECT_EQ(Column(0), QStringList{QString::fromStdString(FormatFixed(work.Score(), 1))});
-    EXPECT_GT(work.Score(), 0);
+    const double score = Form->WorkingSet().Score(TWeighting::wtShortfall, Document.View());
+    EXPECT_EQ(Column(0), QStringList{QString::fromStdString(FormatFixed(score, 1))});
+    EXPECT_GT(score, 0);
 
     Form->SetMixer(std::nullopt);
     Form->Edit1Change();

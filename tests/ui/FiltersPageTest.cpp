@@ -1,15 +1,15 @@
 // The "Filters" page of the main window: the band's entries, the targets, background results
 // that are never older than the settings, the note without a table, and the saves.
 #include "DecimalSeparator.h"
-#include "render/FilterPicture.h"
-#include "render/FilterStyle.h"
 #include "MainWindowFixture.h"
-#include "engine/NumberFormat.h"
 #include "PublishedTable.h"
-#include "render/TFilterPlot.h"
 #include "TFiltersPage.h"
 #include "TResponseListModel.h"
 #include "TVeil.h"
+#include "engine/NumberFormat.h"
+#include "render/FilterPicture.h"
+#include "render/FilterStyle.h"
+#include "render/TFilterPlot.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -30,7 +30,9 @@ namespace {
 class FiltersPageTest : public MainWindowTest {
   protected:
     TFiltersPage* Page() const { return Form->Filters; }
-    const TFilterRequirements& Expected() const { return *Form->WorkingSet().Requirements(); }
+    const TFilterRequirements& Expected() const {
+        return *Form->WorkingSet().Requirements(Document.View());
+    }
 
     void ShowPage() {
         Form->PageControl1->setCurrentWidget(Form->TabSheet4);
@@ -213,7 +215,8 @@ TEST_F(FiltersPageTest, ATargetTypedIsWorkedOutRecordedAsOneUndoStepAndSavedInTh
     EXPECT_EQ(Form->WorkingSet().Targets().Rejection, 55);
     ExpectCurrent();
     EXPECT_NE(Page()->Requirements()->Entries, before.Entries);
-    EXPECT_EQ(static_cast<int>(Document.History().Count()), steps + 1); // "5" then "55": one run of typing
+    EXPECT_EQ(static_cast<int>(Document.History().Count()),
+              steps + 1); // "5" then "55": one run of typing
     EXPECT_EQ(Document.History().UndoText(), "Spurious response rejection");
 
     Form->SaveBandsMap(PathOf("targets.ifm"));

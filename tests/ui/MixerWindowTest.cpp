@@ -470,7 +470,7 @@ TEST_F(MixerWindowTest, ScanLevelWeightingOnlyWithATable) {
     SetTable(std::nullopt);
     EXPECT_FALSE(Scan()->RadioButton6->isEnabled());
     EXPECT_TRUE(Scan()->RadioButton4->isChecked());
-    EXPECT_EQ(Form->WorkingSet().Weighting(), TWeighting::wtOrder);
+    EXPECT_EQ(Document.Weighting(), TWeighting::wtOrder);
 }
 
 // The Scan IF window's Weight by is the document's weighting: a choice in either shows in
@@ -503,9 +503,8 @@ TEST_F(MixerWindowTest, ScanFilterPolesWeightingOnlyWithATable) {
     SetRange("8867", "8867");
     ClickButton1();
     EXPECT_TRUE(Dialogs.Errors.isEmpty()) << Dialogs.Errors.join('\n').toStdString();
-    TWorkingSet work = Form->WorkingSet();
-    work.SetWeighting(TWeighting::wtPoles);
-    EXPECT_EQ(Column(0), QStringList{QString::number(work.Score())});
+    EXPECT_EQ(Column(0), QStringList{QString::number(
+                             Form->WorkingSet().Score(TWeighting::wtPoles, Document.View()))});
 
     SetTable(std::nullopt);
     EXPECT_FALSE(Scan()->RadioButton7->isEnabled());

@@ -113,6 +113,36 @@ TEST_F(Document, ChoicesAreSharedAndToldButNoStep) {
     EXPECT_EQ(Doc.History().Count(), 0u);
 }
 
+class DocumentTableWeighting : public Document, public ::testing::WithParamInterface<TWeighting> {};
+
+TEST_P(DocumentTableWeighting, IsRefusedWithoutATable) {
+    EXPECT_THROW(Doc.SetWeighting(GetParam()), TNeedsMixerTable);
+    EXPECT_EQ(Doc.Weighting(), TWeighting::wtOrder);
+    EXPECT_TRUE(Heard.empty());
+    Doc.Edit([](TWorkingSet& work) { work.SetMixer(PublishedMixer()); });
+    Doc.SetWeighting(GetParam());
+    EXPECT_EQ(Doc.Weighting(), GetParam());
+}
+
+TEST_P(DocumentTableWeighting, TakingTheTableAwayChoosesOrderAndSaysSo) {
+    Doc.Edit([](TWorkingSet& work) { work.SetMixer(PublishedMixer()); });
+    Doc.SetWeighting(GetParam());
+    Heard.clear();
+    Doc.Change("Mixer table", TStepNaming::Action, [&](TWorkingSet& work) {
+        work.SetMixer(std::nullopt);
+        EXPECT_EQ(Doc.Weighting(), TWeighting::wtOrder) << "never in use without its table";
+    });
+    EXPECT_EQ(Doc.Weighting(), TWeighting::wtOrder);
+    ASSERT_EQ(Heard.size(), 1u);
+    EXPECT_TRUE(Heard[0].Touches(dcTable | dcChoices));
+    Doc.Undo();
+    EXPECT_EQ(Doc.Weighting(), TWeighting::wtOrder) << "the choice is not part of a step";
+}
+
+INSTANTIATE_TEST_SUITE_P(LevelAndPoles, DocumentTableWeighting,
+                         ::testing::Values(TWeighting::wtLevel, TWeighting::wtPoles,
+                                           TWeighting::wtShortfall));
+
 TEST_F(Document, ANewStepDropsTheStepsAheadAndTheHistoryKeepsTheLatest) {
     for (std::size_t i = 0; i < TUndoHistory::Limit + 5; ++i)
         Doc.Change("Tick", TStepNaming::ActionAndBand,

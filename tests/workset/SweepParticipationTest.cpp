@@ -71,17 +71,17 @@ const char* WeightingName(TWeighting weighting) {
 
 class SweepParticipation : public ::testing::TestWithParam<TSweepCase> {
   protected:
-    // The plan with the mixer table and the weighting of the case.
+    // The plan of the case with the mixer table.
     static TWorkingSet Plan() {
-        const auto& [stretch, weighting] = GetParam();
-        TWorkingSet work = stretch.Plan();
+        TWorkingSet work = std::get<0>(GetParam()).Plan();
         work.SetMixer(PublishedMixer());
-        work.SetWeighting(weighting);
         return work;
     }
 
+    // Scored with the weighting of the case.
     static TScanSettings Settings(const TWorkingSet& work) {
-        TScanSettings settings = work.ScoreSettings();
+        TScanSettings settings =
+            work.ScoreSettings(std::get<1>(GetParam()), work.Scope(TSpurView::svBoth));
         settings.StartIF = std::get<0>(GetParam()).From;
         settings.StopIF = std::get<0>(GetParam()).To;
         return settings;
@@ -90,7 +90,7 @@ class SweepParticipation : public ::testing::TestWithParam<TSweepCase> {
     // The score of the IF typed in.
     static double ScoreAlone(TWorkingSet work, std::int32_t ifKHz) {
         work.SetIF(ifKHz);
-        return work.Score();
+        return work.Score(std::get<1>(GetParam()), TSpurView::svBoth);
     }
 };
 
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
 // at which all selected bands work first.
 TEST(SweepRanking, PutsTheIFsWhereEveryBandWorksFirst) {
     const TWorkingSet work = FortyBelowTheIF();
-    TScanSettings settings = work.ScoreSettings();
+    TScanSettings settings = work.ScoreSettings(TWeighting::wtOrder, work.Scope(TSpurView::svBoth));
     settings.StartIF = 6950;
     settings.StopIF = 7050;
     const TRanking ranking = ScanIFRange(work.Bands(), settings, {});

@@ -22,25 +22,40 @@ TWorkingSet BuiltInWorkingSet() {
 TEST(WorkingSet, BuiltInPlanGivesTheWorkedExampleReport) {
     const TWorkingSet work = BuiltInWorkingSet();
     EXPECT_EQ(work.Bands(), WorkedExamplePlan());
-    EXPECT_EQ(work.Calculation()->Spurs, WorkedExampleSpurs());
+    EXPECT_EQ(work.Calculation(TSpurView::svBoth)->Spurs, WorkedExampleSpurs());
     std::vector<TSpurListRow> rows;
-    for (const TBadFreqInfo& row : work.Report())
+    for (const TBadFreqInfo& row : work.Report(TSpurView::svBoth, {}))
         rows.push_back(ReportCells(row));
     EXPECT_EQ(SpurListText(rows), WorkedExampleSpurListFile);
 }
 
 TEST(WorkingSet, CalculatesOncePerChangeAndAfreshAfterOne) {
     TWorkingSet work = BuiltInWorkingSet();
-    const auto first = work.Calculation();
-    EXPECT_EQ(work.Calculation(), first);
-    work.SetShowAll(true); // shapes the report only
-    EXPECT_EQ(work.Calculation(), first);
+    const auto first = work.Calculation(TSpurView::svBoth);
+    EXPECT_EQ(work.Calculation(TSpurView::svBoth), first);
+    work.Report(TSpurView::svBoth, {TReportSort::rsFrequency, true}); // shapes the report only
+    EXPECT_EQ(work.Calculation(TSpurView::svBoth), first);
     work.SetIF(9000);
-    const auto second = work.Calculation();
+    const auto second = work.Calculation(TSpurView::svBoth);
     EXPECT_NE(second, first);
     EXPECT_EQ(second->Settings.IFKHz, 9000);
     // The calculation of 8867 kHz is still whole for whoever shows it.
     EXPECT_EQ(first->Spurs, WorkedExampleSpurs());
+}
+
+TEST(WorkingSet, CalculatesAfreshForAnotherViewAndReportsWithTheOptionsGiven) {
+    const TWorkingSet work = BuiltInWorkingSet();
+    const auto both = work.Calculation(TSpurView::svBoth);
+    const auto rx = work.Calculation(TSpurView::svRX);
+    EXPECT_EQ(rx->View, TSpurView::svRX);
+    EXPECT_LT(rx->Spurs.size(), both->Spurs.size());
+    const TBadFreqInfos folded = work.Report(TSpurView::svBoth, {});
+    ASSERT_EQ(folded.size(), 9u);
+    const TBadFreqInfos& all = work.Report(TSpurView::svBoth, {TReportSort::rsFrequency, true});
+    EXPECT_EQ(all.size(), 13u);
+    EXPECT_EQ(work.Report(TSpurView::svBoth, {TReportSort::rsOrder, false, ','})[0].SpurFreq,
+              "17,734");
+    EXPECT_EQ(work.Report(TSpurView::svBoth, {}), folded) << "asked again, the same rows";
 }
 
 TEST(WorkingSet, TheTableLimitLeavesEntriesOutOfTheSpurList) {
@@ -51,7 +66,7 @@ TEST(WorkingSet, TheTableLimitLeavesEntriesOutOfTheSpurList) {
     TSpurs expected = WorkedExampleSpurs();
     DropBelowLimit(expected, mixer);
     ASSERT_LT(expected.size(), WorkedExampleSpurs().size());
-    EXPECT_EQ(work.Calculation()->Spurs, expected);
+    EXPECT_EQ(work.Calculation(TSpurView::svBoth)->Spurs, expected);
 }
 
 TEST(WorkingSet, SettingsAreHeldAsTheControlsShowThem) {
@@ -124,12 +139,12 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"BothNoNumberNamesTheIF", "x", "y", "'x' is not a valid integer value", 9000, 4}),
     [](const ::testing::TestParamInfo<LoadCase>& info) { return std::string(info.param.name); });
 
-TEST(WorkingSet, RevisionFollowsThePlanAndItsTableButNotTheView) {
+TEST(WorkingSet, RevisionFollowsThePlanAndItsTableButNotTheQueries) {
     TWorkingSet work = BuiltInWorkingSet();
     const std::uint64_t start = work.Revision();
-    work.SetView(TSpurView::svRX);
-    work.SetSort(TReportSort::rsOrder);
-    work.SetWeighting(TWeighting::wtCount);
+    work.Report(TSpurView::svRX, {TReportSort::rsOrder, true});
+    work.Score(TWeighting::wtCount, TSpurView::svRX);
+    work.Requirements(TSpurView::svTX);
     EXPECT_EQ(work.Revision(), start);
     work.SetIF(8868);
     EXPECT_GT(work.Revision(), start);
@@ -142,28 +157,18 @@ class TableWeighting : public ::testing::TestWithParam<TWeighting> {};
 
 TEST_P(TableWeighting, IsRefusedWithoutATable) {
     TWorkingSet work = BuiltInWorkingSet();
-    EXPECT_THROW(work.SetWeighting(GetParam()), TNeedsMixerTable);
-    EXPECT_EQ(work.Weighting(), TWeighting::wtOrder);
-    EXPECT_THROW(work.Score(GetParam()), TNeedsMixerTable);
-    EXPECT_THROW(work.Sweep(work.DefaultRange(), GetParam()), TNeedsMixerTable);
+    const TScoreScope scope = work.Scope(TSpurView::svBoth);
+    EXPECT_THROW(work.Score(GetParam(), TSpurView::svBoth), TNeedsMixerTable);
+    EXPECT_THROW(work.ScoreSettings(GetParam(), scope), TNeedsMixerTable);
+    EXPECT_THROW(work.Sweep(work.DefaultRange(), GetParam(), TSpurView::svBoth), TNeedsMixerTable);
     try {
-        work.Score(GetParam());
+        work.Score(GetParam(), TSpurView::svBoth);
     } catch (const TNeedsMixerTable& refused) {
         EXPECT_EQ(refused.Word(), WordOf(WeightingWords, GetParam()));
     }
     work.SetMixer(PublishedMixer());
-    work.SetWeighting(GetParam());
-    EXPECT_EQ(work.Weighting(), GetParam());
-    EXPECT_EQ(work.ScoreSettings().Weighting(), GetParam());
-    EXPECT_EQ(work.Sweep({8000, 9000}, GetParam()).Weighting(), GetParam());
-}
-
-TEST_P(TableWeighting, TakingTheTableAwayChoosesOrder) {
-    TWorkingSet work = BuiltInWorkingSet();
-    work.SetMixer(PublishedMixer());
-    work.SetWeighting(GetParam());
-    work.SetMixer(std::nullopt);
-    EXPECT_EQ(work.Weighting(), TWeighting::wtOrder);
+    EXPECT_EQ(work.ScoreSettings(GetParam(), scope).Weighting(), GetParam());
+    EXPECT_EQ(work.Sweep({8000, 9000}, GetParam(), TSpurView::svBoth).Weighting(), GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(LevelAndPoles, TableWeighting,
@@ -198,22 +203,23 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WorkingSet, TargetsAreCheckedKeptWithTheMapAndChangeTheRequirements) {
     TWorkingSet work = BuiltInWorkingSet();
     work.SetMixer(PublishedMixer());
-    const auto before = work.Requirements();
-    EXPECT_EQ(work.Requirements(), before) << "worked out once per change";
+    const auto before = work.Requirements(TSpurView::svBoth);
+    EXPECT_EQ(work.Requirements(TSpurView::svBoth), before) << "worked out once per change";
     const std::uint64_t revision = work.Revision();
     EXPECT_THROW(work.SetTargets({70, -60, 301}), TError);
     EXPECT_EQ(work.Targets(), TTargets{});
     work.SetTargets({90, -70, -40});
     EXPECT_EQ(work.Revision(), revision) << "the targets do not change the spur list";
-    const auto after = work.Requirements();
+    const auto after = work.Requirements(TSpurView::svBoth);
     EXPECT_NE(after, before);
     EXPECT_NE(after->Entries, before->Entries);
-    EXPECT_EQ(work.ScoreSettings().Targets, (TTargets{90, -70, -40}));
+    EXPECT_EQ(work.ScoreSettings(TWeighting::wtOrder, work.Scope(TSpurView::svBoth)).Targets,
+              (TTargets{90, -70, -40}));
 
     TWorkingSet loaded;
     loaded.Load(work.Map(), "t.ifm");
     EXPECT_EQ(loaded.Targets(), (TTargets{90, -70, -40}));
-    EXPECT_EQ(loaded.Requirements()->Entries, after->Entries);
+    EXPECT_EQ(loaded.Requirements(TSpurView::svBoth)->Entries, after->Entries);
     loaded.UseBuiltInPlan();
     EXPECT_EQ(loaded.Targets(), TTargets{});
 }
@@ -221,22 +227,28 @@ TEST(WorkingSet, TargetsAreCheckedKeptWithTheMapAndChangeTheRequirements) {
 TEST(WorkingSet, PolesScoreIsTheSumOfTheRequirementsBandFigures) {
     TWorkingSet work = BuiltInWorkingSet();
     work.SetMixer(PublishedMixer());
-    work.SetWeighting(TWeighting::wtPoles);
     double sum = 0;
-    for (const TBandFilterNeeds& b : work.Requirements()->Bands)
+    for (const TBandFilterNeeds& b : work.Requirements(TSpurView::svBoth)->Bands)
         sum += static_cast<double>(b.Rx.Counted() + b.Tx.Counted());
-    EXPECT_EQ(work.Score(), sum);
+    EXPECT_EQ(work.Score(TWeighting::wtPoles, TSpurView::svBoth), sum);
     EXPECT_GT(sum, 0);
 }
 
 TEST(WorkingSet, ScoresTheIFAsTheSweepDoes) {
     TWorkingSet work = BuiltInWorkingSet();
-    work.SetWeighting(TWeighting::wtCount);
-    EXPECT_EQ(work.Score(),
+    EXPECT_EQ(work.Score(TWeighting::wtCount, TSpurView::svBoth),
               EvaluateIF(WorkedExamplePlan(), 15, WorkedExampleIF, 7, true, true, false));
+    EXPECT_EQ(work.Score(TWeighting::wtCount, TSpurView::svRX),
+              EvaluateIF(WorkedExamplePlan(), 15, WorkedExampleIF, 7, true, false, false));
     work.SetMixer(PublishedMixer());
-    work.SetWeighting(TWeighting::wtLevel);
-    EXPECT_EQ(work.Score(), ScoreIF(work.Bands(), work.ScoreSettings(), WorkedExampleIF));
+    const TScanSettings level =
+        work.ScoreSettings(TWeighting::wtLevel, work.Scope(TSpurView::svBoth));
+    EXPECT_EQ(work.Score(TWeighting::wtLevel, TSpurView::svBoth),
+              ScoreIF(work.Bands(), level, WorkedExampleIF));
+    const std::int32_t ifKHz = work.Settings().IFKHz;
+    EXPECT_EQ(
+        work.Sweep({ifKHz, ifKHz}, TWeighting::wtLevel, TSpurView::svBoth).ScoreAsLimited(ifKHz),
+        work.Score(TWeighting::wtLevel, TSpurView::svBoth));
 }
 
 TEST(WorkingSet, MapHoldsWhatALoadTook) {

@@ -43,7 +43,7 @@ QPoint ReceiveRangeOf(const tarnwick::TForm1& form, int row) {
     const int mid = (bounds.Top + bounds.Bottom) / 2;
     const tarnwick::TCalculation& shown = *form.Results();
     const tarnwick::TChartScene scene{form.WorkingSet().Bands(), shown.Spurs, shown.Chart,
-                                      form.WorkingSet().View()};
+                                      shown.View};
     for (const tarnwick::TChartShape& shape :
          RowShapesIn(scene, bounds, list.columnWidth(0), list.Data(row))) {
         if (shape.Kind == tarnwick::TChartShapeKind::ckRectangle && shape.Bottom < mid)

@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QMenu>
-#include <QRadioButton>
 
 namespace tarnwick {
 
@@ -40,11 +39,6 @@ void TForm1::CreateBandChartView() {
     };
     ListView3->setItemDelegate(delegate);
 
-    // The chart paints in the view of the moment, recalculated or not.
-    for (QRadioButton* button : {RadioButton1, RadioButton2, RadioButton3})
-        connect(button, &QRadioButton::toggled, ListView3->viewport(),
-                qOverload<>(&QWidget::update));
-
     PopupMenu3 = new QMenu(this);
     Savechartimage1 = PopupMenu3->addAction(QStringLiteral("Save chart image ..."));
     SaveDialog3 = {TFileDialog::TKind::Save,
@@ -62,7 +56,7 @@ void TForm1::ListView3AdvancedCustomDrawSubItem(QPainter& painter, int row) {
     if (!ShownCalculation)
         return;
     const TChartScene scene{Work.Bands(), ShownCalculation->Spurs, ShownCalculation->Chart,
-                            ChosenView(), Work.MixerInUse()};
+                            Document.View(), Work.MixerInUse()};
     PaintChartRow(painter, RowShapesIn(scene, RowBounds(*ListView3, row), ListView3->columnWidth(0),
                                        ListView3->Data(row)));
 }
@@ -71,7 +65,7 @@ void TForm1::ListView3InfoTip(int row, QString& infoTip, const QPoint& pointer) 
     if (row < 0 || !ShownCalculation)
         return;
     const TChartScene scene{Work.Bands(), ShownCalculation->Spurs, ShownCalculation->Chart,
-                            ChosenView(), Work.MixerInUse()};
+                            Document.View(), Work.MixerInUse()};
     infoTip = QString::fromStdString(RowTipIn(
         scene, {pointer.x(), pointer.y()}, RowBounds(*ListView3, row), ListView3->columnWidth(0),
         ListView3->Data(row), infoTip.toStdString(), DecimalSeparator()));
@@ -87,7 +81,7 @@ void TForm1::ShowPopupMenu3(const QPoint& pos) {
 void TForm1::Savechartimage1Click() {
     if (!ShownCalculation || !Dialogs.Execute(this, SaveDialog3))
         return;
-    TChartPicture picture{{}, ShownCalculation->Chart, ChosenView(), Work.Mixer(), ChartHeader};
+    TChartPicture picture{{}, ShownCalculation->Chart, Document.View(), Work.Mixer(), ChartHeader};
     for (int row = 0; row < ListView3->rowCount(); ++row)
         picture.Rows.push_back(ListView3->Data(row));
     SaveChartImage(SaveDialog3.FileName, picture, Work.Bands(), ShownCalculation->Spurs,

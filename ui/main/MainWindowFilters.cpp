@@ -70,7 +70,7 @@ void TForm1::FillFilters() {
         return;
     // The page's result is the newest; an older one of the column's own would overwrite it.
     VerdictRunner->Cancel();
-    Filters->Compute(Work.RequirementsJob());
+    Filters->Compute(Work.RequirementsJob(Document.View()));
 }
 
 void TForm1::ShowPopupMenu5(const QPoint& global) {

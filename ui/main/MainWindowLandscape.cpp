@@ -119,7 +119,7 @@ void TForm1::FillLandscape() {
     // The plan as the main window last limited it and the settings of that moment, shared by the
     // computation and the tips of its result.
     auto sweep = std::make_shared<const TSweepJob>(
-        Work.Sweep({range->first, range->second}, Work.Weighting()));
+        Work.Sweep({range->first, range->second}, Document.Weighting(), Document.View()));
 
     auto job = [sweep](TJobControl& control) {
         TLandscapeRun run;
@@ -144,7 +144,7 @@ void TForm1::FillLandscape() {
 
 void TForm1::RankingShown(std::span<const TRankEntry> ranking) {
     LandscapeBest = RangesOf(ranking);
-    RankedWeighting = Work.Weighting();
+    RankedWeighting = Document.Weighting();
     RankedMixer = Work.Mixer();
     TLandscapeMarks marks = Landscape->Plot->Marks();
     marks.BestRanges = LandscapeBest;
@@ -155,7 +155,7 @@ void TForm1::RankingShown(std::span<const TRankEntry> ranking) {
 // takes them off the landscape, so that no ranking is drawn over another weighting's curve.
 void TForm1::DropStaleRanking() {
     if (LandscapeBest.empty() ||
-        (Work.Weighting() == RankedWeighting && Work.Mixer() == RankedMixer))
+        (Document.Weighting() == RankedWeighting && Work.Mixer() == RankedMixer))
         return;
     LandscapeBest.clear();
     TLandscapeMarks marks = Landscape->Plot->Marks();

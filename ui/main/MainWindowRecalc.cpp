@@ -45,7 +45,7 @@ std::int32_t TForm1::CheckedIF() const {
 
 TScanSeed TForm1::ScanSeed() const {
     const TWorkSettings& settings = Work.Settings();
-    return {CheckedIF(), settings.MaxOrderRX, settings.MaxOrderTX, Work.View()};
+    return {CheckedIF(), settings.MaxOrderRX, settings.MaxOrderTX, Document.View()};
 }
 
 void TForm1::UseIF(std::int32_t ifKHz) {
@@ -66,12 +66,13 @@ void TForm1::SendSettings() {
     take(Edit3, settings.Gap);
     settings.GapMode = ComboBox1->currentIndex();
     const std::optional<TSecondStage> stage = ChosenSecondStage();
+    // One edit, so the document tells its windows once.
     Send([&](TWorkingSet& work) {
         work.SetSettings(settings);
         work.SetSecondStage(stage);
-        work.SetView(ChosenView());
-        work.SetShowAll(AllSpurCheckBox->isChecked());
-        work.SetSort(ChosenSort());
+        Document.SetView(ChosenView());
+        Document.SetShowAll(AllSpurCheckBox->isChecked());
+        Document.SetSort(ChosenSort());
     });
 }
 
@@ -106,7 +107,7 @@ void TForm1::FillFilterColumn() {
         return;
     }
     if (!FiltersFollowChanges())
-        VerdictRunner->Run(Work.RequirementsJob());
+        VerdictRunner->Run(Work.RequirementsJob(Document.View()));
 }
 
 void TForm1::ShowFilterVerdicts(const TFilterRequirements* requirements) {
@@ -127,7 +128,7 @@ void TForm1::AutoRecalc() {
 }
 
 void TForm1::Button1Click() {
-    ShownCalculation = Work.Calculation();
+    ShownCalculation = Work.Calculation(Document.View());
     if (PageControl1->currentWidget() == TabSheet1)
         FillSpurReport();
     else if (PageControl1->currentWidget() == TabSheet2)
@@ -140,9 +141,10 @@ void TForm1::Button1Click() {
 
 void TForm1::FillSpurReport() {
     const bool hadLevel = ReportModel->HasLevel();
-    Send([](TWorkingSet& work) { work.SetDecimalSeparator(DecimalSeparator()); });
-    ReportModel->SetRows(Work.Report(), ShownCalculation->Mixer.has_value(),
-                         Work.DecimalSeparator());
+    const char separator = DecimalSeparator();
+    ReportModel->SetRows(
+        Work.Report(Document.View(), {Document.Sort(), Document.ShowAll(), separator}),
+        ShownCalculation->Mixer.has_value(), separator);
     if (ReportModel->HasLevel() != hadLevel)
         ApplyReportColumnWidths();
 }

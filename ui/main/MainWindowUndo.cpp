@@ -186,6 +186,9 @@ void TForm1::TargetsTyped(int box, const TTargets& targets) {
 void TForm1::DocumentChanged(const TDocumentNotice& notice) {
     if (notice.Touches(dcHistory))
         ShowUndoActions();
+    // The chart paints in the view of the moment, recalculated or not.
+    if (notice.Touches(dcChoices))
+        ListView3->viewport()->update();
     if (Sending > 0)
         return;
     RunGuarded(Dialogs, this, [&] {
