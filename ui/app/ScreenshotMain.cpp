@@ -4,7 +4,9 @@
 // range of the last row; with --landscape on its "IF Landscape" page after a sweep of the Scan IF
 // window's default range, with the tip of the pointer resting just right of the IF line; with
 // --filters on its "Filters" page for the 40 m band, with the mixer table of docs/examples and a
-// 3-pole model on the band that falls short of one entry.
+// 3-pole model on the band that falls short of one entry. --scan-if saves the Scan IF window
+// after a sweep of its default range; --band-dialog the band dialog editing that 40 m band with
+// its model; --mixer-dialog the mixer spur table dialog holding that table.
 // Run it under a display (e.g. xvfb-run).
 #include "DesktopIdentity.h"
 #include "MainWindow.h"
@@ -117,9 +119,14 @@ int main(int argc, char** argv) {
     const bool bandChart = option == "--band-chart";
     const bool landscape = option == "--landscape";
     const bool filters = option == "--filters";
-    const int fileArgument = bandChart || landscape || filters ? 2 : 1;
+    const bool scanIF = option == "--scan-if";
+    const bool bandDialog = option == "--band-dialog";
+    const bool mixerDialog = option == "--mixer-dialog";
+    const bool dialog = bandDialog || mixerDialog;
+    const int fileArgument = bandChart || landscape || filters || scanIF || dialog ? 2 : 1;
     if (argc <= fileArgument) {
-        std::fputs("usage: tarnwick-screenshot [--band-chart|--landscape|--filters] <file.png>\n",
+        std::fputs("usage: tarnwick-screenshot [--band-chart|--landscape|--filters|--scan-if|"
+                   "--band-dialog|--mixer-dialog] <file.png>\n",
                    stderr);
         return 2;
     }
@@ -139,8 +146,12 @@ int main(int argc, char** argv) {
         form1.Form3->Button1Click();
         form1.PageControl1->setCurrentIndex(2);
     }
-    if (filters)
+    if (filters || dialog)
         ShowFiltersOf40m(form1, document);
+    if (scanIF) {
+        form1.Button2->click();
+        form1.Form3->Button1Click();
+    }
     int result = 1;
     const auto save = [&](const QPixmap& shot) {
         try {
@@ -176,6 +187,18 @@ int main(int argc, char** argv) {
                 save(form1.grab());
             });
             poll.start(100);
+        } else if (scanIF) {
+            save(form1.Form3->grab());
+        } else if (dialog) {
+            // The dialog runs its own loop: it is saved and closed from within it.
+            QTimer::singleShot(500, [&] {
+                QWidget* shown = QApplication::activeModalWidget();
+                if (shown) {
+                    save(shown->grab());
+                    shown->close();
+                }
+            });
+            (bandDialog ? form1.Edit5 : form1.MixerTable1)->trigger();
         } else {
             save(form1.grab());
         }
