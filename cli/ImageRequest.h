@@ -25,7 +25,9 @@
 //  3. Draw it in images/: one more DrawImage(const std::string& fileName, const T<Kind>Image-
 //     Request&) overload, declared in images/ImageDrawing.h and defined in a file of its own; the
 //     entry point (images/ImageEntry.cpp) picks the overload by the request's type.
-//  4. The command builds the request and hands it to TImageLibrary (ImageLibrary.h).
+//  4. The command checks its options, opens TImageLibrary (ImageLibrary.h) before a long
+//     computation and hands it the request. The library's failures are the data's (exit
+//     status 1), so what is bad usage must be refused before.
 
 namespace tarnwick {
 
