@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <string>
+#include <type_traits>
 #include <variant>
 
 // The image library's entry point (ImageRequest.h).
@@ -10,9 +11,10 @@ extern "C" void tarnwick_draw_image(int revision, const tarnwick::TImageRequest&
                                     std::string& error) {
     error.clear();
     if (revision != tarnwick::ImageInterfaceRevision) {
-        error = "The image library is not of this tarnwick-cli's build (interface " +
-                std::to_string(tarnwick::ImageInterfaceRevision) + ", asked for " +
-                std::to_string(revision) + ")";
+        error =
+            "The image library and tarnwick-cli are of different builds (requests of revision " +
+            std::to_string(tarnwick::ImageInterfaceRevision) + " drawn, " +
+            std::to_string(revision) + " sent)";
         return;
     }
     try {
