@@ -66,6 +66,8 @@ std::int64_t SecondLO(const TSecondStage& stage, std::int64_t if1KHz);
 // table; without a first table the levels not set are TMixer's defaults.
 std::optional<TMixer> SecondMixerOf(const TSecondStage& stage, const TMixer* first);
 
+class TRequirementRule;
+
 // What the second stage is worked out for, besides the stage itself.
 struct TChainSettings {
     std::int32_t IF1KHz = 0;       // the plan's IF
@@ -73,6 +75,10 @@ struct TChainSettings {
     const TMixer* Mixer = nullptr; // the first mixer's table; null: none
     TTargets Targets;              // T, and Pw2 when the stage does not set it
 };
+
+// The targets the second mixer's requirements are worked out with: the plan's, with Pw2 as the
+// wanted level.
+TTargets SecondTargetsOf(const TSecondStage& stage, const TTargets& targets);
 
 // "second image", "half-IF2", "IF2", "LO2 harmonic", or "" for none: the kinds of the first
 // stage (ReceiveKind) named for the second.
@@ -163,5 +169,9 @@ double ChainTerm(const TOrderCounts& counts, bool byOrder);
 // needs, capped at 100, "in band" 100; 100 when the bandwidth is not below 2 IF1, 0 where
 // LO2 <= 0. Needs a table (SecondMixerOf): without one it is 0.
 double RoofingPolesTerm(const TSecondStage& stage, const TChainSettings& settings);
+// As above with the rule made for the second mixer (SecondMixerOf) and SecondTargetsOf, so that a
+// sweep works it out once for many pairs.
+double RoofingPolesTerm(const TSecondStage& stage, const TChainSettings& settings,
+                        const TRequirementRule& rule);
 
 } // namespace tarnwick

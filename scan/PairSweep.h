@@ -31,6 +31,10 @@ struct TPairGrid {
 // "The IF ranges hold <n> pairs; at most 10000000 can be computed" beyond MaxPairs.
 void CheckPairGrid(const TPairGrid& grid);
 
+// Pairs are weighted by order, count or poles: fails (TError "Pairs are weighted by order, count
+// or poles") for the others.
+void CheckPairWeighting(TWeighting weighting);
+
 // The score of one pair and whether the chain works there.
 struct TPairScore {
     double Quality = 0; // lower is cleaner

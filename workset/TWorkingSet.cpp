@@ -310,9 +310,7 @@ TPairsJob TWorkingSet::Pairs(TPairGrid grid, TWeighting weighting, TSpurView vie
 
 TPairsJob TWorkingSet::Pairs(TPairGrid grid, TWeighting weighting, const TScoreScope& scope) const {
     const TSecondStage& stage = StageInUse();
-    if (weighting == TWeighting::wtLevel || weighting == TWeighting::wtShortfall)
-        throw TError(std::string("Pairs are not weighted by '") +
-                     WordOf(WeightingWords, weighting) + "'");
+    CheckPairWeighting(weighting);
     return {PlanBands, ScoreSettings(weighting, scope), stage, std::move(grid)};
 }
 

@@ -159,9 +159,9 @@ class TWorkingSet {
     std::vector<TBirdie> Birdies() const;
     // A sweep of (IF1, IF2) pairs with the weighting (order, count or poles) and view given and
     // the orders of the moment, or the orders and view given; it holds what it needs, so it may run
-    // anywhere. Fails (TNeedsSecondStage) without a second stage, as ScoreSettings does, and
-    // (TError) for the level and shortfall weightings. The grid is checked when the job runs
-    // (CheckGrid).
+    // anywhere. Fails (TNeedsSecondStage) without a second stage, as ScoreSettings does, and as
+    // CheckPairWeighting does for the level and shortfall weightings. The grid is checked when the
+    // job runs (CheckGrid).
     TPairsJob Pairs(TPairGrid grid, TWeighting weighting, TSpurView view) const;
     TPairsJob Pairs(TPairGrid grid, TWeighting weighting, const TScoreScope& scope) const;
 
