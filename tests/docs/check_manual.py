@@ -9,7 +9,7 @@ usage: check_manual.py TARNWICK_CLI REPOSITORY
 - Each command's options in its --help are exactly the options the manual's OPTIONS section
   gives it (the subsection "Every command" and each subsection naming it; a description that
   starts with "(command, ...)" narrows an option to those), with the same choice words and the
-  same number range; docs/cli.md names each of them.
+  same number range; docs/cli.md names each of them, and no option that none has.
 - Each example of the manual's EXAMPLES runs there too.
 - Each band map section and key of docs/file-formats.md's tables, and each page and dialog of
   docs/window.md, is in the manual pages.
@@ -205,6 +205,11 @@ def main():
         for line in sections.get("EXAMPLES", []):
             if line.startswith(".B tarnwick-cli "):
                 check_example("", "Example: " + plain(line[3:]), examples)
+    known = set(PROGRAM_ONLY) | {"help"}
+    for command in commands:
+        known |= set(help_options(help_of(CLI, command)))
+    for name in sorted(set(re.findall(r"(?<![\w-])--([a-z][\w-]*)", cli_doc)) - known):
+        say(f"docs/cli.md: --{name} is no option of any command")
     for command in sorted(manual_commands - set(commands)):
         say(f"manual: COMMANDS has {command}, which tarnwick-cli does not know")
     check_files_and_pages(repository, plain(cli_manual) + plain(window_manual))
