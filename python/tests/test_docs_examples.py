@@ -1,4 +1,5 @@
-"""The documentation's Python examples (```python blocks of README.md and docs/python.md) run.
+"""The documentation's Python examples (```python blocks of README.md and docs/python.md) run, and
+docs/python.md names every public name of the package.
 
 Each block runs in a fresh copy of docs/examples. When matplotlib or pandas is not installed,
 the block's import of it is left out, with every line that uses it or a name made from it (the
@@ -68,3 +69,16 @@ def test_example_runs(lines, tmp_path):
     if shown:
         assert done.stdout.splitlines() == shown
 
+
+
+def test_python_md_names_every_public_name():
+    import tarnwick
+
+    page = (REPOSITORY / "docs" / "python.md").read_text(encoding="utf-8")
+    public = [(tarnwick, name) for name in dir(tarnwick) if not name.startswith("_")]
+    public += [(getattr(tarnwick, kind), name) for kind in dir(tarnwick)
+               if isinstance(getattr(tarnwick, kind), type) for name in dir(getattr(tarnwick, kind))
+               if not name.startswith("_")]
+    missing = [f"{owner.__name__}.{name}" for owner, name in public
+               if not re.search(rf"\b{re.escape(name)}\b", page)]
+    assert not missing, f"docs/python.md does not name {', '.join(missing)}"
