@@ -1,8 +1,9 @@
 // Loads arbitrary bytes as a band map into a working set and, when it loads, runs its calculation
 // (bands limited for the IF and gap, spur search, the mixer table's limit) into every writer: the
 // spur list with its levels, the report and its export, the landscape's CSV text around the IF in
-// every weighting, and the filter requirements with their masks. No output may hold a number that
-// is not finite.
+// every weighting, the filter requirements with their masks, and the second stage's entries,
+// birdies and a few pairs, each pair as scored on its own. No output may hold a number that is not
+// finite.
 #include "engine/Error.h"
 #include "engine/NumberFormat.h"
 #include "engine/SpurLevel.h"
@@ -115,6 +116,48 @@ void WriteRequirements(const TWorkingSet& work) {
     }
 }
 
+// Where LO2 <= 0 or the roofing filter does not fit, the chain refuses with a message.
+template <typename Query> void Refusing(Query query) {
+    try {
+        query();
+    } catch (const TError&) {
+    }
+}
+
+void WriteSecondStage(const TWorkingSet& work) {
+    Refusing([&] {
+        for (const TBirdie& b : work.Birdies())
+            CheckFinite(b.Tuned);
+    });
+    if (!work.SecondStage())
+        return;
+    Refusing([&] {
+        for (const TRoofingEntry& r : work.Roofing()) {
+            CheckFinite(r.AtIF1);
+            for (const std::optional<double>& value : {r.Level, r.Required})
+                if (value)
+                    CheckFinite(*value);
+        }
+    });
+    Refusing([&] {
+        for (const TChainEntry& c : work.Chain())
+            if (!std::isfinite(c.FreqLo) || !std::isfinite(c.FreqHi) || c.FreqLo > c.FreqHi)
+                std::abort();
+    });
+    const std::int32_t ifKHz = work.Settings().IFKHz;
+    const std::int32_t if2 = work.SecondStage()->IF2;
+    const TPairsJob job =
+        work.Pairs({std::max(1, ifKHz - 1), ifKHz + 1, {if2, if2 == MaxIF2 ? 1 : if2 + 1}},
+                   TWeighting::wtOrder, TSpurView::svBoth);
+    const TPairs pairs = *job.Run();
+    for (std::size_t i = 0; i < pairs.Quality.size(); ++i) {
+        const TPairScore one = job.Score(pairs.IF1At(i), pairs.IF2At(i));
+        if (one.Quality != pairs.Quality[i] || one.Feasible != (pairs.Feasible[i] == 1))
+            std::abort();
+        CheckFinite(one.Quality);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -133,9 +176,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     work.SetMaxOrderRX(std::min(work.Settings().MaxOrderRX, 15));
     work.SetMaxOrderTX(std::min(work.Settings().MaxOrderTX, 15));
+    if (work.SecondStage() && work.SecondStage()->MaxOrderRX.value_or(0) > 15) {
+        TSecondStage stage = *work.SecondStage();
+        stage.MaxOrderRX = 15;
+        work.SetSecondStage(stage);
+    }
     WriteSpurs(work.Calculation(TSpurView::svBoth)->Spurs, work.Mixer());
     WriteReports(work);
     WriteLandscapes(work);
     WriteRequirements(work);
+    WriteSecondStage(work);
     return 0;
 }

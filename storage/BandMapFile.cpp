@@ -5,6 +5,7 @@
 #include "storage/BandFilterKeys.h"
 #include "storage/FileError.h"
 #include "storage/MixerSection.h"
+#include "storage/Stage2Section.h"
 #include "storage/TargetsSection.h"
 #include "storage/TextFile.h"
 
@@ -64,6 +65,7 @@ TBandMap ReadBandsMap(const TIniFile& ini) {
     }
     map.Mixer = ReadMixerSection(ini);
     map.Targets = ReadTargetsSection(ini);
+    map.SecondStage = ReadStage2Section(ini);
     return map;
 }
 
@@ -95,6 +97,7 @@ void WriteBandsMap(TIniFile& ini, const TBandMap& map) {
     }
     WriteMixerSection(ini, map.Mixer);
     WriteTargetsSection(ini, map.Targets);
+    WriteStage2Section(ini, map.SecondStage);
 }
 
 TBandMap ReadExistingBandsMap(const std::string& fileName) {

@@ -35,7 +35,8 @@ inline constexpr std::int32_t MaxMapBands = 100000;
 // "Range check error" (a negative Count, or one too large to be a real plan), with "Band name in
 // section Band_<n> is longer than 255 characters" (MaxBandNameLength), with
 // "[Mixer] <key>: <problem>" for a bad value of the mixer table (MixerSection.h) or
-// "[Targets] <key>: <problem>" for a bad target (TargetsSection.h), and with
+// "[Targets] <key>: <problem>" for a bad target (TargetsSection.h), with "[Stage2] <key>: ..."
+// or "[Mixer2] <key>: ..." for a bad value of the second stage (Stage2Section.h), and with
 // "Cannot open file \"<name>\". <reason>" (TFileError) when the file exists but cannot be read,
 // is no regular file or is too large (ReadFileText).
 TBandMap ReadBandsMap(const std::string& fileName);
@@ -45,10 +46,11 @@ TBandMap ReadBandsMap(const std::string& fileName);
 // "Cannot open file \"<name>\". No such file or directory".
 TBandMap ReadExistingBandsMap(const std::string& fileName);
 
-// Writes the settings, bands, mixer table and targets (the "[Mixer]" section only with a table,
-// "[Targets]" only when one differs from its default; an old one is removed otherwise) into the
-// file, keeping everything else it holds. The new content replaces the old file in one step; on
-// failure (TFileError "Unable to write to <name>") the previous file is left as it was.
+// Writes the settings, bands, mixer table, targets and second stage (the "[Mixer]" section only
+// with a table, "[Targets]" only when one differs from its default, "[Stage2]" and "[Mixer2]" as
+// WriteStage2Section says; an old one is removed otherwise) into the file, keeping everything
+// else it holds. The new content replaces the old file in one step; on failure (TFileError
+// "Unable to write to <name>") the previous file is left as it was.
 void WriteBandsMap(const std::string& fileName, const TBandMap& map);
 
 // The same for a file already read: the settings and the first Count band sections; fails for a

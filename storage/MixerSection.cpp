@@ -5,44 +5,57 @@
 #include "storage/SectionError.h"
 
 #include <string>
+#include <type_traits>
 
 namespace tarnwick {
 
 namespace {
 
 constexpr const char* MixerSection = "Mixer";
+constexpr const char* SecondMixerSection = "Mixer2";
 
 std::string RowKey(std::int32_t m) {
     return "Row_" + std::to_string(m);
 }
 
-[[noreturn]] void Fail(const std::string& key, const std::string& problem) {
-    FailInSection(MixerSection, key, problem);
-}
-
-template <typename Convert> auto Checked(const std::string& key, Convert convert) {
-    return CheckedInSection(MixerSection, key, convert);
-}
-
-// Reads the keys of the section, naming the key and its text in every failure.
+// Reads the keys of a mixer's section, naming the section, the key and its text in every failure.
 class TMixerReader {
   public:
-    explicit TMixerReader(const TIniFile& ini) : Ini(ini) {}
+    TMixerReader(const TIniFile& ini, const char* section) : Ini(ini), Section(section) {}
+
+    bool Has(const std::string& key) const { return Ini.KeyExists(Section, key); }
 
     double Level(const std::string& key, const char* defaultText) const {
-        const std::string text = Ini.ReadString(MixerSection, key, defaultText);
+        const std::string text = Ini.ReadString(Section, key, defaultText);
         return Checked(key, [&] { return CheckedMixerLevel(StrToFloat(text, '.'), text); });
     }
 
     std::optional<double> OptionalLevel(const std::string& key) const {
-        const std::string text = Ini.ReadString(MixerSection, key, "");
+        const std::string text = Ini.ReadString(Section, key, "");
         if (text.empty())
             return std::nullopt;
         return Level(key, "");
     }
 
+    TMixerTable Table() const {
+        TMixerTable table(Size("Rows"), Size("Cols"));
+        for (std::int32_t m = 0; m < table.Rows(); ++m)
+            Row(m, table);
+        return table;
+    }
+
+  private:
+    [[noreturn]] void Fail(const std::string& key, const std::string& problem) const {
+        FailInSection(Section, key, problem);
+    }
+
+    template <typename Convert>
+    std::invoke_result_t<Convert> Checked(const std::string& key, Convert convert) const {
+        return CheckedInSection(Section, key, convert);
+    }
+
     std::int32_t Size(const std::string& key) const {
-        const std::string text = Ini.ReadString(MixerSection, key, "");
+        const std::string text = Ini.ReadString(Section, key, "");
         const std::int32_t size = Checked(key, [&] { return StrToInt(text); });
         if (size < 1 || size > MaxTableSize)
             Fail(key, QuotedText(text) + " is not in 1.." + std::to_string(MaxTableSize));
@@ -51,7 +64,7 @@ class TMixerReader {
 
     void Row(std::int32_t m, TMixerTable& table) const {
         const std::string key = RowKey(m);
-        const std::string text = Ini.ReadString(MixerSection, key, "");
+        const std::string text = Ini.ReadString(Section, key, "");
         std::size_t start = 0;
         for (std::int32_t n = 0; n < table.Cols(); ++n) {
             const std::size_t end = text.find(';', start);
@@ -70,12 +83,26 @@ class TMixerReader {
         }
     }
 
-  private:
     const TIniFile& Ini;
+    const char* Section;
 };
 
 std::string NumberText(const std::optional<double>& value) {
     return value ? RoundTrip(*value) : std::string();
+}
+
+void WriteTable(TIniFile& ini, const char* section, const TMixerTable& table) {
+    ini.WriteString(section, "Rows", std::to_string(table.Rows()));
+    ini.WriteString(section, "Cols", std::to_string(table.Cols()));
+    for (std::int32_t m = 0; m < table.Rows(); ++m) {
+        std::string row;
+        for (std::int32_t n = 0; n < table.Cols(); ++n) {
+            if (n > 0)
+                row += ';';
+            row += NumberText(table.Rejection(m, n));
+        }
+        ini.WriteString(section, RowKey(m), row);
+    }
 }
 
 } // namespace
@@ -83,16 +110,14 @@ std::string NumberText(const std::optional<double>& value) {
 std::optional<TMixer> ReadMixerSection(const TIniFile& ini) {
     if (!ini.SectionExists(MixerSection))
         return std::nullopt;
-    const TMixerReader reader(ini);
+    const TMixerReader reader(ini, MixerSection);
     TMixer mixer;
     mixer.RefLevel = reader.Level("RefLevel", "0");
     mixer.RxLevel = reader.OptionalLevel("RxLevel");
     mixer.TxLevel = reader.OptionalLevel("TxLevel");
     mixer.Floor = reader.Level("Floor", "-100");
     mixer.Limit = reader.OptionalLevel("Limit");
-    mixer.Table = TMixerTable(reader.Size("Rows"), reader.Size("Cols"));
-    for (std::int32_t m = 0; m < mixer.Table.Rows(); ++m)
-        reader.Row(m, mixer.Table);
+    mixer.Table = reader.Table();
     return mixer;
 }
 
@@ -105,18 +130,37 @@ void WriteMixerSection(TIniFile& ini, const std::optional<TMixer>& mixer) {
     ini.WriteString(MixerSection, "TxLevel", NumberText(mixer->TxLevel));
     ini.WriteString(MixerSection, "Floor", RoundTrip(mixer->Floor));
     ini.WriteString(MixerSection, "Limit", NumberText(mixer->Limit));
-    const TMixerTable& table = mixer->Table;
-    ini.WriteString(MixerSection, "Rows", std::to_string(table.Rows()));
-    ini.WriteString(MixerSection, "Cols", std::to_string(table.Cols()));
-    for (std::int32_t m = 0; m < table.Rows(); ++m) {
-        std::string row;
-        for (std::int32_t n = 0; n < table.Cols(); ++n) {
-            if (n > 0)
-                row += ';';
-            row += NumberText(table.Rejection(m, n));
-        }
-        ini.WriteString(MixerSection, RowKey(m), row);
-    }
+    WriteTable(ini, MixerSection, mixer->Table);
+}
+
+TSecondMixer ReadSecondMixerSection(const TIniFile& ini) {
+    TSecondMixer mixer;
+    if (!ini.SectionExists(SecondMixerSection))
+        return mixer;
+    const TMixerReader reader(ini, SecondMixerSection);
+    if (reader.Has("RefLevel"))
+        mixer.RefLevel = reader.Level("RefLevel", "");
+    if (reader.Has("Floor"))
+        mixer.Floor = reader.Level("Floor", "");
+    if (reader.Has("Limit"))
+        mixer.Limit.emplace(reader.OptionalLevel("Limit"));
+    if (reader.Has("Rows") || reader.Has("Cols"))
+        mixer.Table = reader.Table();
+    return mixer;
+}
+
+void WriteSecondMixerSection(TIniFile& ini, const TSecondMixer& mixer) {
+    ini.EraseSection(SecondMixerSection);
+    if (mixer.IsEmpty())
+        return;
+    if (mixer.RefLevel)
+        ini.WriteString(SecondMixerSection, "RefLevel", RoundTrip(*mixer.RefLevel));
+    if (mixer.Floor)
+        ini.WriteString(SecondMixerSection, "Floor", RoundTrip(*mixer.Floor));
+    if (mixer.Limit)
+        ini.WriteString(SecondMixerSection, "Limit", NumberText(*mixer.Limit));
+    if (mixer.Table)
+        WriteTable(ini, SecondMixerSection, *mixer.Table);
 }
 
 } // namespace tarnwick

@@ -2,6 +2,7 @@
 
 #include "engine/Error.h"
 #include "engine/MixerTable.h"
+#include "engine/SecondStage.h"
 #include "storage/IniFile.h"
 
 #include <optional>
@@ -20,5 +21,14 @@ std::optional<TMixer> ReadMixerSection(const TIniFile& ini);
 
 // Writes the section, replacing any old one, or removes it when there is no table.
 void WriteMixerSection(TIniFile& ini, const std::optional<TMixer>& mixer);
+
+// The "[Mixer2]" section of a second stage: the keys of "[Mixer]", each absent following the first
+// mixer's (Limit present but empty: off), the table only with Rows or Cols; RxLevel and TxLevel
+// are not read. Nothing set without the section. Fails as ReadMixerSection does, naming
+// "[Mixer2]".
+TSecondMixer ReadSecondMixerSection(const TIniFile& ini);
+
+// Writes what the second mixer sets, replacing any old section, or removes it when nothing is set.
+void WriteSecondMixerSection(TIniFile& ini, const TSecondMixer& mixer);
 
 } // namespace tarnwick
