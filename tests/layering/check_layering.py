@@ -33,7 +33,8 @@ def read_list(path):
         elif section == "[calls]":
             calls[name] = (set(CHECKED), "only workset/ calls", number)
         elif section == "[calls outside render]":
-            calls[name] = (set(CHECKED) - {"render"}, "the front ends reach through render/", number)
+            way = "the front ends reach through render/"
+            calls[name] = (set(CHECKED) - {"render"}, way, number)
         else:
             sys.exit(f"{path}:{number}: a line outside [headers] or [calls]")
     return headers, calls
@@ -60,7 +61,8 @@ def main():
     lower_names = {p.name for p in lower_headers}
     declared = set()
     for header in lower_headers:
-        declared |= set(re.findall(r"\b(\w+)\s*\(", without_comments_and_strings(header.read_text())))
+        code = without_comments_and_strings(header.read_text())
+        declared |= set(re.findall(r"\b(\w+)\s*\(", code))
     call_pattern = re.compile(
         r"(?:(?<![\w.>:])|(?<=tarnwick::))(" + "|".join(sorted(calls)) + r")\s*\("
     )
@@ -93,7 +95,8 @@ def main():
                                   "(docs/front-end-reach.txt)")
     for header, number in headers.items():
         if not (root / header).is_file():
-            faults.append(f"docs/front-end-reach.txt:{number}: lists {header}, which does not exist")
+            faults.append(f"docs/front-end-reach.txt:{number}: lists {header}, "
+                          "which does not exist")
     for name, (_, _, number) in calls.items():
         if name not in declared:
             faults.append(f"docs/front-end-reach.txt:{number}: forbids {name}, which no "
