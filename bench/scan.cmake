@@ -4,6 +4,7 @@ tarnwick_bench(scan_bench
         scan/FilterPolesBench.cpp
         scan/LandscapeBench.cpp
         scan/LevelScoreBench.cpp
+        scan/PairsBench.cpp
         scan/QualityScoreBench.cpp
         ${PROJECT_SOURCE_DIR}/tests/scan/LiteralEvaluateIF.cpp
     LIBS scan engine storage)
