@@ -1,4 +1,6 @@
 #include "MainWindowFixture.h"
+#include "PublishedTable.h"
+#include "TReportModel.h"
 #include "TSpinButton.h"
 #include "TUpDown.h"
 
@@ -6,6 +8,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -256,6 +259,86 @@ TEST_F(RecalcTest, ReportFollowsTheUsersDecimalSeparator) {
     EXPECT_EQ(ReportRows()[0][2], "1,970");
     EXPECT_EQ(ReportRows()[0][6], "10*1,970-10,837");
 }
+
+// One change, one pass from the change to the redraw: whether the window draws its own edit or
+// follows the document's notice of it, the report is filled once.
+struct TRedrawCase {
+    const char* Name;
+    void (*Prepare)(TForm1& form, TFakeDialogs& dialogs, const QString& folder);
+    void (*Act)(TForm1& form);
+};
+
+class RedrawOnce : public MainWindowTest, public ::testing::WithParamInterface<TRedrawCase> {};
+
+TEST_P(RedrawOnce, EachChangeFillsTheReportOnce) {
+    if (GetParam().Prepare)
+        GetParam().Prepare(*Form, Dialogs, Folder.path());
+    const QSignalSpy fills(Form->ReportModel, &QAbstractItemModel::modelReset);
+    GetParam().Act(*Form);
+    EXPECT_TRUE(Dialogs.Errors.isEmpty()) << Dialogs.Errors.join('\n').toStdString();
+    EXPECT_EQ(fills.count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, RedrawOnce,
+    ::testing::Values(
+        TRedrawCase{"IFKeystroke", nullptr,
+                    [](TForm1& form) {
+                        form.Edit1->setFocus();
+                        form.Edit1->setSelection(3, 1);
+                        QTest::keyClick(form.Edit1, Qt::Key_8);
+                    }},
+        TRedrawCase{"Tick", nullptr,
+                    [](TForm1& form) {
+                        QAbstractItemModel* rows = form.ListView1->model();
+                        rows->setData(rows->index(4, 0), Qt::Unchecked, Qt::CheckStateRole);
+                        form.ListView1Click();
+                    }},
+        TRedrawCase{"Scheme",
+                    [](TForm1& form, TFakeDialogs&, const QString&) {
+                        form.ListView1->selectRow(4);
+                        form.PopupMenu1Popup();
+                    },
+                    [](TForm1& form) { form.trVFO1->trigger(); }},
+        TRedrawCase{"Delete",
+                    [](TForm1& form, TFakeDialogs& dialogs, const QString&) {
+                        form.ListView1->selectRow(2);
+                        form.PopupMenu1Popup();
+                        dialogs.ConfirmAnswers = {true};
+                    },
+                    [](TForm1& form) { form.Delete1->trigger(); }},
+        TRedrawCase{"Undo",
+                    [](TForm1& form, TFakeDialogs& dialogs, const QString&) {
+                        form.ListView1->selectRow(2);
+                        form.PopupMenu1Popup();
+                        dialogs.ConfirmAnswers = {true};
+                        form.Delete1->trigger();
+                    },
+                    [](TForm1& form) { form.Undo1->trigger(); }},
+        TRedrawCase{"Add",
+                    [](TForm1&, TFakeDialogs& dialogs, const QString&) {
+                        dialogs.BandAnswers.push_back({"60", "5351", "5367"});
+                    },
+                    [](TForm1& form) { form.Add1->trigger(); }},
+        TRedrawCase{"Load",
+                    [](TForm1& form, TFakeDialogs& dialogs, const QString& folder) {
+                        dialogs.FileNames = {folder + "/plan.ifm", folder + "/plan.ifm"};
+                        form.Save1->trigger();
+                    },
+                    [](TForm1& form) { form.Load1->trigger(); }},
+        TRedrawCase{"UndoTyping",
+                    [](TForm1& form, TFakeDialogs&, const QString&) {
+                        form.Edit1->setFocus();
+                        form.Edit1->setSelection(3, 1);
+                        QTest::keyClick(form.Edit1, Qt::Key_8);
+                    },
+                    [](TForm1& form) { form.Undo1->trigger(); }},
+        TRedrawCase{"MixerTable", nullptr, [](TForm1& form) { form.SetMixer(PublishedMixer()); }},
+        TRedrawCase{"View", nullptr,
+                    [](TForm1& form) { QTest::mouseClick(form.RadioButton2, Qt::LeftButton); }},
+        TRedrawCase{"ShowAll", nullptr,
+                    [](TForm1& form) { QTest::mouseClick(form.AllSpurCheckBox, Qt::LeftButton); }}),
+    [](const ::testing::TestParamInfo<TRedrawCase>& info) { return std::string(info.param.Name); });
 
 } // namespace
 } // namespace tarnwick::testing

@@ -242,8 +242,8 @@ class TForm1 : public QWidget, public TScanHost {
     // The tip for the pointer (viewport coordinates) resting on a row of the chart.
     void ListView3InfoTip(int row, QString& infoTip, const QPoint& pointer);
 
-    // Sets or clears the table, with the choices that only a table offers; recalculates
-    // nothing.
+    // Sets or clears the table; the document's notice shows the choices that only a table
+    // offers and recalculates.
     void SetMixer(std::optional<TMixer> mixer);
 
     // What the Scan IF window reads and sets.
@@ -333,12 +333,17 @@ class TForm1 : public QWidget, public TScanHost {
     void ShowChoices();
     // Undo and Redo say what they would do, and are enabled when there is something.
     void ShowUndoActions();
-    // A change the document made known; the window's own edits it has shown already.
+    // A change the document made known: the window redraws what it shows of it, except what
+    // its own action under way draws itself. A change made elsewhere is first shown in the
+    // controls.
     void DocumentChanged(const TDocumentNotice& notice);
-    // Sends an edit of the window's own to the document.
-    void Send(const TDocument::TEditing& editing);
-    // Runs send as an edit of the window's own, whose notice the window skips.
-    void OwnEdit(const std::function<void()>& send);
+    // Redraws what shows the changes of the notice (own: of the window's own action).
+    void FollowChange(const TDocumentNotice& notice, bool own);
+    // Sends an edit of the window's own to the document; it draws the changes `drawn` itself
+    // and leaves the rest to the document's notice.
+    void Send(const TDocument::TEditing& editing, unsigned drawn = 0);
+    // Runs send as an action of the window's own that draws the changes `drawn` itself.
+    void OwnEdit(unsigned drawn, const std::function<void()>& send);
     // Runs action as one user action, recorded by the document as an undo step called text.
     void RecordStep(const QString& text, TStepNaming naming, const std::function<void()>& action);
     // A settings control changed: the settings pass, recorded as a step of typing in the box.
@@ -366,7 +371,8 @@ class TForm1 : public QWidget, public TScanHost {
     TDocument& Document;
     const TWorkingSet& Work; // the document's, read by every handler
     TDocument::TSubscription Listening;
-    int Sending = 0; // the window's own edits under way, whose notices it skips
+    int Acting = 0;     // the window's own actions under way, whose notices it follows
+    unsigned Drawn = 0; // what those actions draw themselves (TDocumentChange flags)
     // The calculation the result pages show: the latest unless AutoRecalc is off.
     std::shared_ptr<const TCalculation> ShownCalculation;
     // What the chart on screen was calculated from, for the header of a saved chart image.

@@ -46,7 +46,9 @@ void TForm1::SetSelectedTransform(std::int32_t transform) {
     const int row = ListView1->SelectedRow();
     if (row < 0)
         return;
-    Send([&](TWorkingSet& work) { work.SetTransform(static_cast<std::size_t>(row), transform); });
+    // The list keeps its rows and selection: only the settings pass runs.
+    Send([&](TWorkingSet& work) { work.SetTransform(static_cast<std::size_t>(row), transform); },
+         dcBands);
     Edit1Change();
 }
 
@@ -72,7 +74,6 @@ void TForm1::Add1Click() {
         work.AddBand(fields.Name.toStdString(), lower, upper);
         work.SetFilter(work.Bands().size() - 1, std::move(fields.Filter));
     });
-    RefreshBandListAfterEdit();
 }
 
 void TForm1::Edit5Click() {
@@ -91,7 +92,6 @@ void TForm1::Edit5Click() {
         work.EditBand(index, fields.Name.toStdString(), lower, upper);
         work.SetFilter(index, std::move(fields.Filter));
     });
-    RefreshBandListAfterEdit();
 }
 
 void TForm1::ListView1DblClick() {
@@ -106,7 +106,6 @@ void TForm1::Delete1Click() {
     if (!Dialogs.Confirm(this, question))
         return;
     Send([&](TWorkingSet& work) { work.DeleteBand(static_cast<std::size_t>(row)); });
-    RefreshBandListAfterEdit();
 }
 
 void TForm1::ListView1StartDrag() {
@@ -122,7 +121,6 @@ void TForm1::ListView1DragDrop(int targetRow) {
         return;
     const auto done = qScopeGuard([this] { DragItem = -1; });
     Send([&](TWorkingSet& work) { work.MoveBand(DragItem, targetRow); });
-    RefreshBandListAfterEdit();
 }
 
 } // namespace tarnwick

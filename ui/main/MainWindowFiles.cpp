@@ -23,7 +23,8 @@ void TForm1::LoadBandsMap(const QString& fileName) {
     const TMapSettings shown = map.Settings;
     std::exception_ptr fault;
     try {
-        Send([&](TWorkingSet& work) { work.Load(std::move(map), fileName.toStdString()); });
+        // The load shows the map's own texts first, then rebuilds the list itself.
+        Send([&](TWorkingSet& work) { work.Load(std::move(map), fileName.toStdString()); }, dcPlan);
     } catch (const TError&) {
         fault = std::current_exception();
     }
@@ -75,7 +76,7 @@ void TForm1::LoadDefaultAtStart() {
 }
 
 void TForm1::UseBuiltInPlan() {
-    Send([](TWorkingSet& work) { work.UseBuiltInPlan(); });
+    Send([](TWorkingSet& work) { work.UseBuiltInPlan(); }, dcPlan);
     {
         Updating = true;
         const auto done = qScopeGuard([this] { Updating = false; });

@@ -63,7 +63,7 @@ void TForm1::CreateLandscapePage() {
     // The range is the document's: the page shows it and sends what the user makes of it.
     Landscape->OnRangeChange = [this] {
         RunGuarded(Dialogs, this, [&] {
-            OwnEdit([&] { Document.SetLandscapeRange(Landscape->Range()); });
+            OwnEdit(dcChoices, [&] { Document.SetLandscapeRange(Landscape->Range()); });
             FillLandscape();
         });
     };
@@ -107,7 +107,7 @@ void TForm1::FillLandscape() {
     if (!chosen) {
         const TIFRange around = Work.DefaultRange();
         Landscape->SetRange(around.FirstIF, around.LastIF);
-        OwnEdit([&] { Document.SetLandscapeRange(Landscape->Range()); });
+        OwnEdit(dcChoices, [&] { Document.SetLandscapeRange(Landscape->Range()); });
     } else if (const auto shown = Landscape->Range(); shown && shown != chosen) {
         Landscape->SetRange(chosen->first, chosen->second);
     }

@@ -39,7 +39,6 @@ void TForm1::CreateLevelLegend() {
 
 void TForm1::SetMixer(std::optional<TMixer> mixer) {
     Send([&](TWorkingSet& work) { work.SetMixer(std::move(mixer)); });
-    ShowMixerChoices();
 }
 
 void TForm1::ShowMixerChoices() {
@@ -74,7 +73,6 @@ void TForm1::MixerTable1Click() {
     if (!Dialogs.MixerTableDialog(this, mixer))
         return;
     SetMixer(std::move(mixer));
-    Edit1Change();
 }
 
 } // namespace tarnwick

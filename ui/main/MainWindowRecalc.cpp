@@ -66,14 +66,17 @@ void TForm1::SendSettings() {
     take(Edit3, settings.Gap);
     settings.GapMode = ComboBox1->currentIndex();
     const std::optional<TSecondStage> stage = ChosenSecondStage();
-    // One edit, so the document tells its windows once.
-    Send([&](TWorkingSet& work) {
-        work.SetSettings(settings);
-        work.SetSecondStage(stage);
-        Document.SetView(ChosenView());
-        Document.SetShowAll(AllSpurCheckBox->isChecked());
-        Document.SetSort(ChosenSort());
-    });
+    // One edit, so the document tells its windows once. The settings pass draws what it changes:
+    // the settings, the choices and the bands' limits (their columns).
+    Send(
+        [&](TWorkingSet& work) {
+            work.SetSettings(settings);
+            work.SetSecondStage(stage);
+            Document.SetView(ChosenView());
+            Document.SetShowAll(AllSpurCheckBox->isChecked());
+            Document.SetSort(ChosenSort());
+        },
+        dcSettings | dcSecondStage | dcChoices | dcBands);
 }
 
 void TForm1::Edit1Change() {
@@ -198,8 +201,10 @@ void TForm1::ListView1Click() {
 }
 
 void TForm1::TickRow(int row, bool ticked) {
+    // The click that follows redraws (ListView1Click): the list keeps its rows and selection.
     RecordStep(QStringLiteral("Tick"), TStepNaming::ActionAndBand, [&] {
-        Send([&](TWorkingSet& work) { work.SetSelected(static_cast<std::size_t>(row), ticked); });
+        Send([&](TWorkingSet& work) { work.SetSelected(static_cast<std::size_t>(row), ticked); },
+             dcBands);
     });
 }
 

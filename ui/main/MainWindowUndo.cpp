@@ -138,21 +138,22 @@ void TForm1::ShowChoices() {
         SortComboBox->setCurrentIndex(sortIndex);
 }
 
-void TForm1::Send(const TDocument::TEditing& editing) {
-    OwnEdit([&] { Document.Edit(editing); });
+void TForm1::Send(const TDocument::TEditing& editing, unsigned drawn) {
+    OwnEdit(drawn, [&] { Document.Edit(editing); });
 }
 
-void TForm1::OwnEdit(const std::function<void()>& send) {
-    ++Sending;
-    const auto done = qScopeGuard([this] { --Sending; });
+void TForm1::OwnEdit(unsigned drawn, const std::function<void()>& send) {
+    if (Acting++ == 0)
+        Drawn = 0;
+    Drawn |= drawn;
+    const auto done = qScopeGuard([this] { --Acting; });
     send();
 }
 
 void TForm1::RecordStep(const QString& text, TStepNaming naming,
                         const std::function<void()>& action) {
-    ++Sending;
-    const auto done = qScopeGuard([this] { --Sending; });
-    Document.Change(text.toStdString(), naming, [&](TWorkingSet&) { action(); });
+    OwnEdit(0,
+            [&] { Document.Change(text.toStdString(), naming, [&](TWorkingSet&) { action(); }); });
 }
 
 // The settings pass of a settings control, and what it changed as a step of typing in it.
@@ -161,63 +162,67 @@ void TForm1::SettingsTyped(int typingBox) {
         return;
     // A choice from a list is a step of its own.
     const bool unit = typingBox == tbGapMode || typingBox == tbScheme2;
-    ++Sending;
-    const auto done = qScopeGuard([this] { --Sending; });
-    Document.Type(unit ? -1 : typingBox, TypingRun, StepText(typingBox),
-                  [&](TWorkingSet&) { Edit1Change(); });
+    OwnEdit(0, [&] {
+        Document.Type(unit ? -1 : typingBox, TypingRun, StepText(typingBox),
+                      [&](TWorkingSet&) { Edit1Change(); });
+    });
 }
 
 void TForm1::TargetsTyped(int box, const TTargets& targets) {
     const TPlanState before = Work.PlanState();
-    {
-        ++Sending;
-        const auto done = qScopeGuard([this] { --Sending; });
+    OwnEdit(dcTargets, [&] {
         Document.Type(tbRejection + box, TypingRun, StepText(tbRejection + box),
                       [&](TWorkingSet& work) { work.SetTargets(targets); });
-    }
+    });
     if (Work.PlanState() == before)
         return;
     FillFilterColumn(); // the requirements, so the verdicts, follow the targets
     AutoRecalc();
 }
 
-// What undo, redo, another window or a script changed: shown as the window shows its own
-// edits. A step that could not be put back has been reported by whoever asked for it.
 void TForm1::DocumentChanged(const TDocumentNotice& notice) {
     if (notice.Touches(dcHistory))
         ShowUndoActions();
     // The chart paints in the view of the moment, recalculated or not.
     if (notice.Touches(dcChoices))
         ListView3->viewport()->update();
-    if (Sending > 0)
-        return;
+    const bool own = Acting > 0;
+    TDocumentNotice rest = notice;
+    if (own)
+        rest.Changes &= ~Drawn;
+    // A step that could not be put back has been reported by whoever asked for it.
     RunGuarded(Dialogs, this, [&] {
-        if (notice.Touches(dcPlan)) {
-            {
-                Updating = true;
-                const auto done = qScopeGuard([this] { Updating = false; });
-                ShowSettings();
-            }
-            ShowMixerChoices();
-            if (!notice.Touches(dcBands | dcFilters)) {
-                Edit1Change();
-            } else {
-                RefreshBandList();
-                // The band that came back is shown selected.
-                if (notice.BroughtBack)
-                    ListView1->selectRow(static_cast<int>(*notice.BroughtBack));
-            }
+        if (!own && rest.Touches(dcPlan)) {
+            Updating = true;
+            const auto done = qScopeGuard([this] { Updating = false; });
+            ShowSettings();
         }
-        if (notice.Touches(dcChoices)) {
-            {
-                Updating = true;
-                const auto done = qScopeGuard([this] { Updating = false; });
-                ShowChoices();
-            }
-            DropStaleRanking();
-            Edit1Change();
+        if (!own && rest.Touches(dcChoices)) {
+            Updating = true;
+            const auto done = qScopeGuard([this] { Updating = false; });
+            ShowChoices();
         }
+        FollowChange(rest, own);
     });
+}
+
+void TForm1::FollowChange(const TDocumentNotice& notice, bool own) {
+    if (notice.Touches(dcPlan))
+        ShowMixerChoices();
+    if (notice.Touches(dcChoices))
+        DropStaleRanking();
+    if (notice.Touches(dcBands | dcFilters)) {
+        if (own)
+            RefreshBandListAfterEdit();
+        else
+            RefreshBandList();
+        // The band that came back is shown selected.
+        if (notice.BroughtBack)
+            ListView1->selectRow(static_cast<int>(*notice.BroughtBack));
+    } else if (notice.Touches((dcPlan | dcChoices) & ~dcFile)) {
+        // The file's name alone changes no result.
+        Edit1Change();
+    }
 }
 
 } // namespace tarnwick
