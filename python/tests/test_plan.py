@@ -79,6 +79,22 @@ def test_copy_is_independent():
     other.if_khz = 10700
     other.bands[0].selected = False
     assert plan.if_khz == 8867 and plan.bands[0].selected
+    other.view = "rx"
+    assert plan.view == "both" and plan.copy().view == "both" and other.copy().view == "rx"
+
+
+def test_a_query_with_options_changes_nothing():
+    # Each query is asked with its own options; none stays with the plan for the next.
+    plan = tarnwick.Plan.builtin()
+    folded = plan.report()
+    assert len(plan.report(show_all=True)) == 13 and len(folded) == 9
+    assert plan.report(sort="order")[0]["SpurFreq"] == "17.734"
+    assert plan.report().tolist() == folded.tolist()
+    plan.score(weight="count")
+    assert plan.score() == tarnwick.Plan.builtin().score()
+    plan.view = "rx"
+    assert len(plan.spurs()) < len(tarnwick.Plan.builtin().spurs())
+    assert plan.score() == plan.copy().score() != tarnwick.Plan.builtin().score()
 
 
 def test_default_ranges_keep_off_zero():
