@@ -15,6 +15,8 @@ TPlotFrame FrameOf(const TFilterImage& image) {
 // An unshown plot at its size in the image; the header names all the window's title does.
 void ShowPicture(TFilterPlot& plot, const TFilterImage& image) {
     plot.resize(PlotSizeIn(image.Size, image.Title));
+    plot.SetWords(image.Words);
+    plot.SetLinearAxis(image.LinearAxis);
     plot.SetPicture(image.Picture);
 }
 

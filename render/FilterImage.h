@@ -3,6 +3,7 @@
 #include "engine/Error.h"
 #include "render/FilterPicture.h"
 #include "render/PlotImage.h"
+#include "render/TFilterPlot.h"
 
 #include <QSize>
 #include <QString>
@@ -24,6 +25,9 @@ struct TFilterImage {
     TFilterPicture Picture;
     std::optional<TFilterImageTitle> Title;
     QSize Size = DefaultFilterImageSize;
+    // The legend's words and the frequency axis, as the graph on screen has them.
+    TFilterPlot::TWords Words{};
+    bool LinearAxis = false;
 };
 
 // The graph drawn as the window's page draws it with numbers with a point, below the header

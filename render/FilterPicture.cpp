@@ -129,4 +129,9 @@ std::optional<std::pair<double, double>> PictureSpan(const TFilterPicture& pictu
     return std::pair{std::max(lo / SpanMargin, LowestGraphMHz), hi * SpanMargin};
 }
 
+bool SpansUnderAnOctave(const TFilterPicture& picture) {
+    const auto span = PictureSpan(picture);
+    return span && span->second < 2 * span->first;
+}
+
 } // namespace tarnwick

@@ -71,4 +71,8 @@ TCurvePoints RejectionCurve(const TPictureFilter& filter, double lo, double hi, 
 // logarithmic scale; none for an empty picture.
 std::optional<std::pair<double, double>> PictureSpan(const TFilterPicture& picture);
 
+// Whether the picture's span (PictureSpan) is narrow enough for a linear frequency axis: its
+// upper end below twice its lower end. A wider one reads better on a logarithmic axis.
+bool SpansUnderAnOctave(const TFilterPicture& picture);
+
 } // namespace tarnwick

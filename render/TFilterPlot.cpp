@@ -155,12 +155,11 @@ void TFilterPlot::SetPicture(TFilterPicture picture) {
     Guard->setVisible(Shown.GuardRange.has_value());
     ShowSteps(RxMask, Shown.RxMask);
     ShowSteps(TxMask, Shown.TxMask);
-    const auto poles = [](const std::optional<std::int64_t>& count, const char* side) {
-        return count ? QStringLiteral("%1 filter, %2 poles").arg(QLatin1String(side)).arg(*count)
-                     : QString();
+    const auto poles = [](const std::optional<std::int64_t>& count, const QString& side) {
+        return count ? QStringLiteral("%1 filter, %2 poles").arg(side).arg(*count) : QString();
     };
-    RxFilter->setName(poles(Shown.RxPoles, "RX"));
-    TxFilter->setName(poles(Shown.TxPoles, "TX"));
+    RxFilter->setName(poles(Shown.RxPoles, Words.RxSide));
+    TxFilter->setName(poles(Shown.TxPoles, QStringLiteral("TX")));
     BandFilter->setName(Shown.BandFilter ? BandFilterName(Shown.BandFilter->Filter, locale())
                                          : QString());
     yAxis->setLabel(Shown.BandFilter ? QStringLiteral("Rejection, dB")
@@ -172,6 +171,27 @@ void TFilterPlot::SetPicture(TFilterPicture picture) {
     else
         ResampleFilters();
     FitValueAxis();
+}
+
+void TFilterPlot::SetWords(TWords words) {
+    Words = std::move(words);
+    GuardKey->setName(Words.Shade);
+    RxMask->setName(Words.RxMask);
+}
+
+void TFilterPlot::SetLinearAxis(bool linear) {
+    if (linear == LinearAxis())
+        return;
+    xAxis->setScaleType(linear ? QCPAxis::stLinear : QCPAxis::stLogarithmic);
+    if (linear)
+        xAxis->setTicker(QSharedPointer<QCPAxisTicker>::create());
+    else
+        xAxis->setTicker(QSharedPointer<TLogTicker>::create());
+    xAxis->grid()->setSubGridVisible(!linear);
+}
+
+bool TFilterPlot::LinearAxis() const {
+    return xAxis->scaleType() == QCPAxis::stLinear;
 }
 
 void TFilterPlot::SetTitle(const QString& title) {

@@ -20,7 +20,20 @@ QString BandFilterName(const TBandFilter& filter, const QLocale& numbers);
 // The window shows it as a widget; the images render an unshown one.
 class TFilterPlot : public QCustomPlot {
   public:
+    // What the legend calls the shaded range, the receive mask and the receive filter ("<Side>
+    // filter, N poles"): another graph of the same kind names its own.
+    struct TWords {
+        QString Shade = QStringLiteral("Guard range");
+        QString RxMask = QStringLiteral("RX mask");
+        QString RxSide = QStringLiteral("RX");
+    };
+
     explicit TFilterPlot(QWidget* parent = nullptr);
+
+    void SetWords(TWords words);
+    // A linear frequency axis instead of the logarithmic one.
+    void SetLinearAxis(bool linear);
+    bool LinearAxis() const;
 
     // Shows a picture over the frequencies it spans.
     void SetPicture(TFilterPicture picture);
@@ -45,6 +58,7 @@ class TFilterPlot : public QCustomPlot {
     void ShowLegend();
 
     TFilterPicture Shown;
+    TWords Words;
     bool Drawn = false;
     bool Placing = false; // the program sets the frequency range
     QCPTextElement* TitleLine = nullptr;

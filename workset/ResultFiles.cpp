@@ -19,6 +19,11 @@ void SaveResponseTableFile(const std::string& fileName, std::span<const TRespons
     SaveResponseTable(fileName, entries, bands, comment);
 }
 
+void SaveChainTableFile(const std::string& fileName, std::span<const TChainTableRow> rows,
+                        const TBands& bands, std::string_view comment) {
+    SaveChainTable(fileName, rows, bands, comment);
+}
+
 std::error_code SaveImageBytes(const std::string& fileName, std::string_view bytes) {
     return WriteFileAtomically(fileName, bytes);
 }

@@ -4,6 +4,7 @@
 #include "engine/Error.h"
 #include "engine/FilterRequirements.h"
 #include "scan/Landscape.h"
+#include "storage/ChainTableFile.h"
 #include "storage/SpurListFile.h"
 
 #include <span>
@@ -27,6 +28,11 @@ void SaveLandscapeDataFile(const std::string& fileName, const TLandscape& landsc
 // The response entries with the bands they belong to, under the comment line.
 void SaveResponseTableFile(const std::string& fileName, std::span<const TResponse* const> entries,
                            const TBands& bands, std::string_view comment = {});
+
+// The second stage's chain entries and birdies with the bands they belong to, under the comment
+// line (ChainTableText).
+void SaveChainTableFile(const std::string& fileName, std::span<const TChainTableRow> rows,
+                        const TBands& bands, std::string_view comment = {});
 
 // An encoded image (PNG or SVG) under a file name in the system's encoding. Returns the system's
 // reason when it could not be written, the old file kept; no error when it was.

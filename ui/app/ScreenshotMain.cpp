@@ -6,7 +6,8 @@
 // --filters on its "Filters" page for the 40 m band, with the mixer table of docs/examples and a
 // 3-pole model on the band that falls short of one entry. --scan-if saves the Scan IF window
 // after a sweep of its default range; --band-dialog the band dialog editing that 40 m band with
-// its model; --mixer-dialog the mixer spur table dialog holding that table.
+// its model; --mixer-dialog the mixer spur table dialog holding that table; --second-if the
+// "Second IF" page of the built-in plan with a second IF of 455 kHz and that table.
 // Run it under a display (e.g. xvfb-run).
 #include "DesktopIdentity.h"
 #include "MainWindow.h"
@@ -21,6 +22,7 @@
 #include "render/ChartScene.h"
 #include "render/ImageFile.h"
 #include "render/TLandscapePlot.h"
+#include <QCheckBox>
 
 #include <QApplication>
 #include <QHelpEvent>
@@ -122,11 +124,13 @@ int main(int argc, char** argv) {
     const bool scanIF = option == "--scan-if";
     const bool bandDialog = option == "--band-dialog";
     const bool mixerDialog = option == "--mixer-dialog";
+    const bool secondIF = option == "--second-if";
     const bool dialog = bandDialog || mixerDialog;
-    const int fileArgument = bandChart || landscape || filters || scanIF || dialog ? 2 : 1;
+    const int fileArgument =
+        bandChart || landscape || filters || scanIF || dialog || secondIF ? 2 : 1;
     if (argc <= fileArgument) {
         std::fputs("usage: tarnwick-screenshot [--band-chart|--landscape|--filters|--scan-if|"
-                   "--band-dialog|--mixer-dialog] <file.png>\n",
+                   "--band-dialog|--mixer-dialog|--second-if] <file.png>\n",
                    stderr);
         return 2;
     }
@@ -145,6 +149,12 @@ int main(int argc, char** argv) {
         form1.Form3->Edit2->setText(QStringLiteral("9367"));
         form1.Form3->Button1Click();
         form1.PageControl1->setCurrentIndex(2);
+    }
+    if (secondIF) {
+        form1.SetMixer(ExampleMixer());
+        form1.SecondIFCheckBox->click();
+        form1.IF2Edit->setText(QStringLiteral("455"));
+        form1.PageControl1->setCurrentWidget(form1.TabSheet5);
     }
     if (filters || dialog)
         ShowFiltersOf40m(form1, document);

@@ -111,6 +111,7 @@ TForm1::TForm1(TDialogs& dialogs, TDocument& document, const TDefaultMapPlace& m
     CreateBandChartView();
     CreateLandscapePage();
     CreateFiltersPage();
+    CreateSecondIFPage();
     RunGuarded(Dialogs, this, [this] { FormCreate(); });
     Form3 = new TForm3(Dialogs, *this, *this, Document);
 }

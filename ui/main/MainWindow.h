@@ -14,6 +14,7 @@
 #include "engine/SpurSearch.h"
 #include "render/ChartHeader.h"
 #include "render/LandscapePicture.h"
+#include "render/PlotImage.h"
 #include "workset/TDocument.h"
 
 #include <QWidget>
@@ -47,11 +48,13 @@ class TForm3;
 class TLandscapePage;
 class TReportModel;
 class TRequirementsRunner;
+class TSecondIFPage;
 class TSpinButton;
 class TUpDown;
 class TVeil;
 class TVirtualListView;
 struct TMapSettings;
+struct TPairRanges;
 struct TRankEntry;
 
 // The main window: the settings, the band list with its editing, and the result pages. It shows
@@ -127,6 +130,8 @@ class TForm1 : public QWidget, public TScanHost {
     TLandscapePage* Landscape = nullptr;
     QWidget* TabSheet4 = nullptr; // "Filters", the page itself
     TFiltersPage* Filters = nullptr;
+    QWidget* TabSheet5 = nullptr; // "Second IF", the page itself
+    TSecondIFPage* SecondIF = nullptr;
 
     QMenu* PopupMenu1 = nullptr; // band list
     QAction* Undo1 = nullptr;    // also on the window: Ctrl+Z
@@ -159,15 +164,23 @@ class TForm1 : public QWidget, public TScanHost {
     QMenu* PopupMenu5 = nullptr; // filters
     QAction* Savefiltergraph1 = nullptr;
     QAction* Savefiltertable1 = nullptr;
+    QMenu* PopupMenu6 = nullptr; // roofing graph and chain list
+    QAction* Saveroofinggraph1 = nullptr;
+    QAction* Savechainlist1 = nullptr;
+    QMenu* PopupMenu7 = nullptr; // pair map
+    QAction* Savepairmapimage1 = nullptr;
 
     TFileDialog OpenDialog1;
     TFileDialog SaveDialog1;
     TFileDialog SaveDialog2;
-    TFileDialog SaveDialog3; // chart image
-    TFileDialog SaveDialog4; // landscape image
-    TFileDialog SaveDialog5; // landscape data
-    TFileDialog SaveDialog6; // filter graph image
-    TFileDialog SaveDialog7; // filter table
+    TFileDialog SaveDialog3;  // chart image
+    TFileDialog SaveDialog4;  // landscape image
+    TFileDialog SaveDialog5;  // landscape data
+    TFileDialog SaveDialog6;  // filter graph image
+    TFileDialog SaveDialog7;  // filter table
+    TFileDialog SaveDialog8;  // roofing graph image
+    TFileDialog SaveDialog9;  // chain list
+    TFileDialog SaveDialog10; // pair map image
 
     TBandListModel* BandListModel = nullptr; // the rows of ListView1
     // Works out the band list's filter verdicts away from the typing.
@@ -227,6 +240,9 @@ class TForm1 : public QWidget, public TScanHost {
     void IF2SpinButton1DownClick();
     void IF2SpinButton2UpClick();
     void IF2SpinButton2DownClick();
+    void Saveroofinggraph1Click();
+    void Savechainlist1Click();
+    void Savepairmapimage1Click();
 
   public:
     void LoadBandsMap(const QString& fileName);
@@ -237,6 +253,10 @@ class TForm1 : public QWidget, public TScanHost {
     void FillLandscape();
     // Works out the filter requirements of the moment in the background for the Filters page.
     void FillFilters();
+    // Shows the second stage of the moment on the "Second IF" page; its map follows in the
+    // background.
+    void FillSecondIF();
+    void FillPairMap();
     // Draws a chart row over the list's own painting of its "Spurs" cell.
     void ListView3AdvancedCustomDrawSubItem(QPainter& painter, int row);
     // The tip for the pointer (viewport coordinates) resting on a row of the chart.
@@ -271,6 +291,18 @@ class TForm1 : public QWidget, public TScanHost {
     // The second order box shows the stage's order, or the first's while it follows that.
     void ShowSecondOrderInUse();
     void StepIF2(std::int64_t delta);
+    // The "Second IF" page (MainWindowSecondIFPage.cpp).
+    void CreateSecondIFPage();
+    // A click on the map: the pair into the IF and IF2 boxes, one settings pass.
+    void UsePair(std::int32_t if1, std::int32_t if2);
+    // The wanted level at the second mixer typed on a page: a step of typing in its box.
+    void SecondWantedLevelTyped(double level);
+    // The wanted level at the second mixer in use (dBm): the stage's, else the first's.
+    double SecondWantedLevel() const;
+    TPlotTitle PairMapTitle(const TPairRanges& ranges, TWeighting weighting) const;
+    TPlotTitle SecondIFTitle() const;
+    void ShowPopupMenu6(const QPoint& global);
+    void ShowPopupMenu7(const QPoint& global);
     void CreateBandList();
     void CreateResultPages();
     void CreatePopupMenu1();

@@ -138,8 +138,10 @@ void TForm1::Button1Click() {
         FillBandChart();
     else if (PageControl1->currentWidget() == TabSheet3)
         FillLandscape();
-    else
+    else if (PageControl1->currentWidget() == TabSheet4)
         FillFilters();
+    else
+        FillSecondIF();
 }
 
 void TForm1::FillSpurReport() {

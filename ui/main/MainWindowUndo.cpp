@@ -2,6 +2,7 @@
 
 #include "TEdit.h"
 #include "TFiltersPage.h"
+#include "TSecondIFPage.h"
 #include "TUpDown.h"
 #include "TVirtualListView.h"
 
@@ -111,6 +112,8 @@ void TForm1::ShowSettings() {
     Edit3->setText(QString::number(settings.Gap));
     ShowSecondStage();
     Filters->ShowTargets(Work.Targets());
+    SecondIF->ShowStage(Work.SecondStage().has_value());
+    SecondIF->ShowLevels(Work.Targets().Rejection, SecondWantedLevel());
 }
 
 void TForm1::ShowUndoActions() {
@@ -177,6 +180,19 @@ void TForm1::TargetsTyped(int box, const TTargets& targets) {
     if (Work.PlanState() == before)
         return;
     FillFilterColumn(); // the requirements, so the verdicts, follow the targets
+    AutoRecalc();
+}
+
+void TForm1::SecondWantedLevelTyped(double level) {
+    if (!Work.SecondStage())
+        return;
+    TSecondStage stage = *Work.SecondStage();
+    stage.WantedLevel = level;
+    OwnEdit(dcSecondStage, [&] {
+        Document.Type(tbWantedLevel2, TypingRun, StepText(tbWantedLevel2),
+                      [&](TWorkingSet& work) { work.SetSecondStage(stage); });
+    });
+    KeptStage = stage;
     AutoRecalc();
 }
 

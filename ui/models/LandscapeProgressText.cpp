@@ -11,11 +11,12 @@ constexpr std::int64_t EstimateAfterMs = 1000;
 
 } // namespace
 
-QString LandscapeProgressText(std::int64_t done, std::int64_t total, std::int64_t elapsedMs) {
+QString LandscapeProgressText(std::int64_t done, std::int64_t total, std::int64_t elapsedMs,
+                              const QString& unit) {
     QString text = QStringLiteral("Computing ...");
     if (total <= 0)
         return text;
-    text += QStringLiteral(" %1 of %2 IFs").arg(done).arg(total);
+    text += QStringLiteral(" %1 of %2 %3").arg(done).arg(total).arg(unit);
     if (done > 0 && done < total && elapsedMs >= EstimateAfterMs) {
         const double left = static_cast<double>(elapsedMs) * static_cast<double>(total - done) /
                             static_cast<double>(done);
