@@ -54,9 +54,13 @@ double MHzOf(std::int64_t scaledKHz, std::int64_t divisor) {
     return static_cast<double>(scaledKHz) / static_cast<double>(divisor * 1000);
 }
 
-// a / p < b / q for p, q > 0, exactly.
-bool FractionBelow(std::int64_t a, std::int64_t p, std::int64_t b, std::int64_t q) {
-    return a * q < b * p;
+// Whether a / p lies below b / q (p, q > 0), exactly, and on a tie whether the keys come first.
+template <typename TKeys>
+bool ExactlyBelow(std::int64_t a, std::int64_t p, const TKeys& aKeys, std::int64_t b,
+                  std::int64_t q, const TKeys& bKeys) {
+    if (a * q != b * p)
+        return a * q < b * p;
+    return aKeys < bKeys;
 }
 
 std::int32_t SecondOrder(const TSecondStage& stage, const TChainSettings& settings) {
@@ -184,12 +188,10 @@ std::vector<TExactRoofing> ExactRoofingEntries(const TSecondStage& stage,
                                entries.push_back({r, g});
                            });
     std::sort(entries.begin(), entries.end(), [](const TExactRoofing& a, const TExactRoofing& b) {
-        const std::int32_t pa = a.Entry.HarmSig;
-        const std::int32_t pb = b.Entry.HarmSig;
-        if (a.G * pb != b.G * pa)
-            return FractionBelow(a.G, pa, b.G, pb);
-        return std::tuple(pa, a.Entry.HarmLO, a.Entry.Sign) <
-               std::tuple(pb, b.Entry.HarmLO, b.Entry.Sign);
+        const TRoofingEntry& x = a.Entry;
+        const TRoofingEntry& y = b.Entry;
+        return ExactlyBelow(a.G, x.HarmSig, std::tuple(x.HarmSig, x.HarmLO, x.Sign), b.G, y.HarmSig,
+                            std::tuple(y.HarmSig, y.HarmLO, y.Sign));
     });
     return entries;
 }
@@ -344,12 +346,10 @@ std::vector<TChainEntry> FindChainEntries(const TBands& bands, const TSecondStag
                               range->Lo});
         }
         std::sort(ofBand.begin(), ofBand.end(), [](const auto& a, const auto& b) {
-            const std::int64_t pa = a.first.Roofing.HarmSig;
-            const std::int64_t pb = b.first.Roofing.HarmSig;
-            if (a.second * pb != b.second * pa)
-                return a.second * pb < b.second * pa;
-            return std::tuple(pa, a.first.Roofing.HarmLO, a.first.Roofing.Sign) <
-                   std::tuple(pb, b.first.Roofing.HarmLO, b.first.Roofing.Sign);
+            const TRoofingEntry& x = a.first.Roofing;
+            const TRoofingEntry& y = b.first.Roofing;
+            return ExactlyBelow(a.second, x.HarmSig, std::tuple(x.HarmSig, x.HarmLO, x.Sign),
+                                b.second, y.HarmSig, std::tuple(y.HarmSig, y.HarmLO, y.Sign));
         });
         for (auto& entry : ofBand)
             chain.push_back(entry.first);
@@ -373,13 +373,11 @@ std::vector<TBirdie> FindBirdies(const TBands& bands, const std::optional<TSecon
                 ofBand.push_back(
                     {{static_cast<std::int32_t>(i), MHzOf(t, a), a, b, k, a + std::abs(b)}, t});
             });
-        std::sort(ofBand.begin(), ofBand.end(), [](const auto& x, const auto& y) {
-            const std::int64_t ax = x.first.HarmLO1;
-            const std::int64_t ay = y.first.HarmLO1;
-            if (x.second * ay != y.second * ax)
-                return x.second * ay < y.second * ax;
-            return std::tuple(ax, x.first.HarmLO2, x.first.Sign) <
-                   std::tuple(ay, y.first.HarmLO2, y.first.Sign);
+        std::sort(ofBand.begin(), ofBand.end(), [](const auto& a, const auto& b) {
+            const TBirdie& x = a.first;
+            const TBirdie& y = b.first;
+            return ExactlyBelow(a.second, x.HarmLO1, std::tuple(x.HarmLO1, x.HarmLO2, x.Sign),
+                                b.second, y.HarmLO1, std::tuple(y.HarmLO1, y.HarmLO2, y.Sign));
         });
         for (auto& birdie : ofBand)
             birdies.push_back(birdie.first);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace tarnwick {
 namespace {
@@ -171,6 +172,22 @@ TEST_F(UpConverter, AResponseInsideTheRoofingFilterCountsInFull) {
     EXPECT_EQ(RoofingPolesTerm(Stage, Settings), 100);
     Stage.Bandwidth = 454;
     EXPECT_FALSE(FindRoofingEntries(Stage, Settings)[0].PolesInBand);
+}
+
+TEST(RoofingOrder, EqualInputsGoByPThenQThenJ) {
+    // LO2 = IF2 = 455 kHz: (j - q) IF2 / p lands on IF2 for many (p, q, j).
+    TSecondStage stage;
+    stage.IF2 = 455;
+    stage.Transform = trRFminusLO;
+    TChainSettings settings;
+    settings.IF1KHz = 910;
+    settings.MaxOrderRX = 5;
+    std::vector<std::tuple<std::int32_t, std::int32_t, std::int32_t>> atIF2;
+    for (const TRoofingEntry& r : FindRoofingEntries(stage, settings))
+        if (r.AtIF1 == 0.455)
+            atIF2.emplace_back(r.HarmSig, r.HarmLO, r.Sign);
+    EXPECT_EQ(atIF2, (std::vector<std::tuple<std::int32_t, std::int32_t, std::int32_t>>{
+                         {1, -2, -1}, {1, 0, 1}, {2, -3, -1}, {2, -1, 1}, {3, -2, 1}}));
 }
 
 // Where the second image lies for each scheme of the second stage.
