@@ -113,15 +113,32 @@ QString IFText(const TChartHeader& header) {
     return QStringLiteral("%1 ... %2").arg(header.IFRange->first).arg(header.IFRange->second);
 }
 
-// The header's parts in their order: map, band (a filter graph's), IF, orders, view, weighting
-// (a landscape's), targets (a filter graph's), gap.
+// "400 ... 500 kHz", or for IF2s that are not every kHz between "455 ... 10700 kHz (2 values)".
+QString SecondIFText(const TSecondIFSpan& span) {
+    QString text = QStringLiteral("%1 ... %2 kHz").arg(span.First).arg(span.Last);
+    if (span.Count != std::int64_t{span.Last} - span.First + 1)
+        text += QStringLiteral(" (%1 values)").arg(span.Count);
+    return text;
+}
+
+QString OrdersText(const TChartHeader& header) {
+    QString text =
+        QStringLiteral("Orders: RX %1, TX %2").arg(header.MaxOrderRX).arg(header.MaxOrderTX);
+    if (header.SecondIFs)
+        text += QStringLiteral(", RX2 %1").arg(header.SecondIFs->MaxOrderRX2);
+    return text;
+}
+
+// The header's parts in their order: map, band (a filter graph's), IF, IF2 (a pairs map's),
+// orders, view, weighting (a landscape's and a pairs map's), targets (a filter graph's), gap.
 QStringList HeaderParts(const QString& mapText, const TChartHeader& header, TSpurView view) {
     QStringList parts{QStringLiteral("Map: ") + mapText};
     if (header.Band)
         parts << QStringLiteral("Band: ") + *header.Band;
-    parts << QStringLiteral("IF: ") + IFText(header) + QStringLiteral(" kHz")
-          << QStringLiteral("Orders: RX %1, TX %2").arg(header.MaxOrderRX).arg(header.MaxOrderTX)
-          << QStringLiteral("View: ") + ViewText(view);
+    parts << QStringLiteral("IF: ") + IFText(header) + QStringLiteral(" kHz");
+    if (header.SecondIFs)
+        parts << QStringLiteral("IF2: ") + SecondIFText(*header.SecondIFs);
+    parts << OrdersText(header) << QStringLiteral("View: ") + ViewText(view);
     if (header.Weighting)
         parts << QStringLiteral("Weight by: ") + WeightingText(*header.Weighting);
     if (header.Targets)

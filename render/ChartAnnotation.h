@@ -19,7 +19,8 @@ QString TargetsText(const TTargets& targets, char separator);
 // RX+TX   Gap: 3 %" (three blanks between the parts; "(built-in plan)" without a map name). A
 // landscape's reads "IF: 8367 ... 9367 kHz" and has "Weight by: Order" (or Count, Level, Filter
 // poles, Shortfall) after the view; a filter graph's has "Band: 40m" after the map and
-// "Targets: " TargetsText after the view.
+// "Targets: " TargetsText after the view; a pairs map's reads "IF: 44500 ... 45500 kHz   IF2: 400
+// ... 500 kHz   Orders: RX 15, TX 7, RX2 15" and has its weighting.
 QString ChartHeaderText(const TChartHeader& header, TSpurView view);
 
 // The header as it fits the width in the metrics' font. The map and the gap say which plan the

@@ -249,6 +249,22 @@ TEST(ChartAnnotation, LandscapeHeaderNamesTheRangeAndTheWeightingWhichGivesWayFi
               "3 %");
 }
 
+// A pairs map's header names the IF2s after the IF1 range, and the second mixer's order; a list
+// of IF2s that is not every kHz between its ends says how many it holds.
+TEST(ChartAnnotation, PairsHeaderNamesTheSecondIFsAndTheSecondOrder) {
+    TChartHeader header = FieldDay;
+    header.IFRange = std::pair{44500, 45500};
+    header.Weighting = TWeighting::wtOrder;
+    header.SecondIFs = TSecondIFSpan{400, 500, 101, 15};
+    EXPECT_EQ(
+        ChartHeaderText(header, TSpurView::svBoth),
+        "Map: field-day.ifm   IF: 44500 ... 45500 kHz   IF2: 400 ... 500 kHz   Orders: RX 15, "
+        "TX 7, RX2 15   View: RX+TX   Weight by: Order   Gap: 3 %");
+    header.SecondIFs = TSecondIFSpan{455, 10700, 2, 9};
+    EXPECT_TRUE(ChartHeaderText(header, TSpurView::svRX)
+                    .contains("IF2: 455 ... 10700 kHz (2 values)   Orders: RX 15, TX 7, RX2 9"));
+}
+
 TEST(ChartAnnotation, LegendWrapsToANarrowImage) {
     const TChartPicture picture = Annotated(TSpurView::svBoth);
     EXPECT_GT(ChartFooterHeight(picture, 300), ChartFooterHeight(picture, 657));
