@@ -99,7 +99,7 @@ std::map<std::string, T> WordMap(const std::array<TOptionWord<T>, Count>& words)
 
 } // namespace
 
-void AddCommonOptions(CLI::App& command, TCommonOptions& options) {
+void AddCommonOptions(CLI::App& command, TCommonOptions& options, TSecondIFOption secondIF) {
     command
         .add_option("MAP", options.MapFile, "band map file (.ifm); without it the built-in plan")
         ->type_name("");
@@ -117,6 +117,49 @@ void AddCommonOptions(CLI::App& command, TCommonOptions& options) {
         [&options](TSpurView view) { options.View = view; },
         "receive spurs and transmit products, receive only or transmit only (default both)");
     AddMixerOptions(command, options);
+    AddSecondStageOptions(command, options.Stage2, secondIF);
+}
+
+void AddSecondStageOptions(CLI::App& command, TSecondStageOptions& options,
+                           TSecondIFOption secondIF) {
+    if (secondIF == TSecondIFOption::Single)
+        AddInteger(command, "--if2", "KHZ", options.IF2KHz,
+                   "second IF in whole kHz, above 0; alone: scheme 1, roofing 15 kHz and the "
+                   "first mixer's receive order");
+    AddInteger(command, "--scheme2", "1|2|3", options.Scheme,
+               "the second conversion's scheme on the first IF: 1 IF = LO - RF (LO2 = IF + IF2), "
+               "2 IF = RF - LO (LO2 = IF - IF2), 3 IF = RF + LO (LO2 = IF2 - IF)");
+    AddInteger(command, "--roofing", "KHZ", options.BandwidthKHz,
+               "the roofing filter's 3 dB bandwidth B on the first IF, 1 <= B < 2 IF (a "
+               "Butterworth band-pass from IF - B/2 to IF + B/2; default 15)");
+    AddInteger(command, "--rx-order2", "N", options.MaxOrderRX,
+               "highest order of the second mixer's responses (default --rx-order)");
+    command
+        .add_option("--mixer2", options.MixerFile,
+                    "the second mixer's spur table, as --mixer reads it; replaces the map's "
+                    "[Mixer2] (default the first mixer's table)")
+        ->type_name("FILE");
+    command.add_flag("--mixer2-transpose", options.MixerTranspose,
+                     "the --mixer2 file lists the LO harmonics down its rows");
+    AddLevel(command, "--ref-level2", "DBM", options.RefLevel,
+             "signal level the second table was measured at (default the first table's)");
+    AddLevel(command, "--floor2", "DBC", options.Floor,
+             "level of a second-mixer product the table does not give (default the first "
+             "table's)");
+    command
+        .add_option_function<std::string>(
+            "--limit2",
+            [&options](const std::string& text) {
+                options.Limit = text == "off" ? std::optional<double>()
+                                              : std::optional<double>(StrToFloat(text, '.'));
+            },
+            "leave out second-mixer responses below this level, or off (default the first "
+            "table's)")
+        ->type_name("DBC")
+        ->check(MixerLevel() | CLI::IsMember({"off"}));
+    AddLevel(command, "--wanted-level2", "DBM", options.WantedLevel,
+             "the wanted signal's level at the second mixer: the wanted level plus the gain "
+             "ahead of it (default --wanted-level)");
 }
 
 void AddMixerOptions(CLI::App& command, TCommonOptions& options) {
@@ -156,13 +199,17 @@ void AddBandOption(CLI::App& command, std::int32_t& band) {
 }
 
 void AddTargetOptions(CLI::App& command, TCommonOptions& options) {
+    AddTargetLevelOptions(command, options);
+    AddFilterOption(command, options);
+}
+
+void AddTargetLevelOptions(CLI::App& command, TCommonOptions& options) {
     AddLevel(command, "--target", "DB", options.Rejection,
              "spurious response rejection the receiver must reach (default 70)");
     AddLevel(command, "--emission-limit", "DBC", options.EmissionLimit,
              "level no emission of the transmitter may exceed (default -60)");
     AddLevel(command, "--wanted-level", "DBM", options.WantedLevel,
              "wanted signal's level at the mixer at which the rejection applies (default -90)");
-    AddFilterOption(command, options);
 }
 
 void AddFilterOption(CLI::App& command, TCommonOptions& options) {

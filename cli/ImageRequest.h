@@ -4,6 +4,7 @@
 #include "engine/MixerTable.h"
 #include "engine/SpurSearch.h"
 #include "scan/Landscape.h"
+#include "scan/PairSweep.h"
 #include "scan/Ranking.h"
 #include "scan/ScanSettings.h"
 #include "workset/WorkSettings.h"
@@ -59,7 +60,19 @@ struct TLandscapeImageRequest {
     TScanSettings Scored; // the range, orders, view and weighting swept
 };
 
-using TImagePicture = std::variant<TChartImageRequest, TLandscapeImageRequest>;
+// The heat map of a pairs sweep: IF1 across, IF2 up (the IF2s every kHz of a run), each pair's
+// score as a colour, the pairs at which the chain does not work hatched and the plan's own pair
+// (its IF and IF2) marked, under the header line of the plan, the IF1 range, the IF2s and the
+// settings scored with.
+struct TPairsImageRequest {
+    std::shared_ptr<const TPairs> Values;
+    TImageSource Source;
+    TScanSettings Scored;         // the orders, view and weighting scored with
+    std::int32_t IF2KHz = 0;      // the second stage's own
+    std::int32_t MaxOrderRX2 = 0; // the second mixer's highest order in use
+};
+
+using TImagePicture = std::variant<TChartImageRequest, TLandscapeImageRequest, TPairsImageRequest>;
 
 // One image to write: PNG or SVG as the file name's ending says; the file is replaced in one step.
 struct TImageRequest {
@@ -69,7 +82,7 @@ struct TImageRequest {
 
 // Raised whenever the request types change, so that a library built from other sources refuses
 // a request it would misread.
-inline constexpr int ImageInterfaceRevision = 1;
+inline constexpr int ImageInterfaceRevision = 2;
 
 // The library's one entry point, called with the caller's ImageInterfaceRevision: draws and writes
 // the image; on failure leaves the reason (the message of a TError) in `error`, else empties it.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <ostream>
 
 namespace tarnwick {
@@ -12,6 +13,11 @@ namespace tarnwick {
 // read back as the same double. Text that is not UTF-8 (a band name from a map written in
 // another encoding) gets U+FFFD for its bad bytes instead of failing the command.
 void WriteJson(std::ostream& out, const nlohmann::ordered_json& value);
+
+// The value, or null for none.
+template <typename T> nlohmann::ordered_json OrNull(const std::optional<T>& value) {
+    return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
+}
 
 // Writes a JSON array exactly as WriteJson writes it, one element at a time as they come, so that
 // a long array is never held whole. End writes the closing bracket.

@@ -30,10 +30,6 @@ std::string ResponseLine(const TResponse& r) {
            OptionalNumberText(r.Margin) + '\t' + (r.Rejection ? (r.BeyondData ? "1" : "0") : "");
 }
 
-template <typename T> nlohmann::ordered_json OrNull(const std::optional<T>& value) {
-    return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
-}
-
 nlohmann::ordered_json ResponseJson(const TResponse& r) {
     return {{"Band", r.Band},
             {"Side", r.IsRX ? "RX" : "TX"},

@@ -4,6 +4,7 @@
 #include "engine/TextConvert.h"
 #include "workset/PlanFiles.h"
 
+#include <functional>
 #include <string>
 
 namespace tarnwick {
@@ -45,6 +46,90 @@ std::optional<TMixer> PrepareMixer(const TCommonOptions& options, TWorkingSet& w
     return mixer;
 }
 
+// The first second-stage option given besides --if2, or none.
+const char* SecondStageOptionGiven(const TSecondStageOptions& options) {
+    const std::pair<bool, const char*> given[] = {
+        {options.Scheme.has_value(), "--scheme2"},
+        {options.BandwidthKHz.has_value(), "--roofing"},
+        {options.MaxOrderRX.has_value(), "--rx-order2"},
+        {!options.MixerFile.empty(), "--mixer2"},
+        {options.RefLevel.has_value(), "--ref-level2"},
+        {options.Floor.has_value(), "--floor2"},
+        {options.Limit.has_value(), "--limit2"},
+        {options.WantedLevel.has_value(), "--wanted-level2"}};
+    for (const auto& [isGiven, name] : given)
+        if (isGiven)
+            return name;
+    return nullptr;
+}
+
+bool SecondLevelOptionGiven(const TSecondStageOptions& options) {
+    return options.RefLevel || options.Floor || options.Limit;
+}
+
+// Sets one value of the stage as an option asks, refused as the working set refuses it, in the
+// option's name: "--scheme2: '4' is not in 1..3".
+template <typename T>
+void SetChecked(TSecondStage& stage, const char* option, const std::optional<T>& value,
+                const std::function<void(TSecondStage&, const T&)>& set) {
+    if (!value)
+        return;
+    TSecondStage changed = stage;
+    set(changed, *value);
+    try {
+        CheckSecondStage(changed);
+    } catch (const TError& e) {
+        const std::string message = e.what();
+        const std::size_t key = message.find(": ");
+        throw TUsageError(std::string(option) + ": " +
+                          (key == std::string::npos ? message : message.substr(key + 2)));
+    }
+    stage = std::move(changed);
+}
+
+// The second stage of the working set after the options: the map's with the options over it,
+// or with --if2 where the map has none a new one with the defaults.
+std::optional<TSecondStage> PrepareSecondStage(const TSecondStageOptions& options,
+                                               const TWorkingSet& work) {
+    if (options.MixerTranspose && options.MixerFile.empty())
+        throw TUsageError("--mixer2-transpose needs a second mixer spur table file: --mixer2 FILE");
+    std::optional<TSecondStage> stage = work.SecondStage();
+    if (!stage && !options.IF2KHz && !options.SweptIF2KHz) {
+        if (const char* option = SecondStageOptionGiven(options))
+            throw TUsageError(NeedsSecondIFText(option));
+        return stage;
+    }
+    if (!stage) {
+        stage.emplace();
+        if (options.SweptIF2KHz)
+            stage->IF2 = *options.SweptIF2KHz;
+    }
+    SetChecked<std::int32_t>(*stage, "--if2", options.IF2KHz,
+                             [](TSecondStage& s, const std::int32_t& v) { s.IF2 = v; });
+    SetChecked<std::int32_t>(*stage, "--scheme2", options.Scheme,
+                             [](TSecondStage& s, const std::int32_t& v) { s.Transform = v; });
+    SetChecked<std::int32_t>(*stage, "--roofing", options.BandwidthKHz,
+                             [](TSecondStage& s, const std::int32_t& v) { s.Bandwidth = v; });
+    SetChecked<std::int32_t>(*stage, "--rx-order2", options.MaxOrderRX,
+                             [](TSecondStage& s, const std::int32_t& v) { s.MaxOrderRX = v; });
+    SetChecked<double>(*stage, "--wanted-level2", options.WantedLevel,
+                       [](TSecondStage& s, const double& v) { s.WantedLevel = v; });
+    if (!options.MixerFile.empty())
+        stage->Mixer.Table = OpenMixerTableFile(
+            options.MixerFile, options.MixerTranspose ? TTableRows::trLO : TTableRows::trSignal);
+    if (SecondLevelOptionGiven(options) && !stage->Mixer.Table && !work.Mixer())
+        throw TUsageError("the second mixer's level options need a mixer spur table: --mixer2 "
+                          "FILE, --mixer FILE or a map with a [Mixer2] or [Mixer] section");
+    SetChecked<double>(*stage, "--ref-level2", options.RefLevel,
+                       [](TSecondStage& s, const double& v) { s.Mixer.RefLevel = v; });
+    SetChecked<double>(*stage, "--floor2", options.Floor,
+                       [](TSecondStage& s, const double& v) { s.Mixer.Floor = v; });
+    SetChecked<std::optional<double>>(
+        *stage, "--limit2", options.Limit,
+        [](TSecondStage& s, const std::optional<double>& v) { s.Mixer.Limit = v; });
+    return stage;
+}
+
 TTargets TargetsOf(const TCommonOptions& options, TTargets targets) {
     targets.Rejection = options.Rejection.value_or(targets.Rejection);
     targets.EmissionLimit = options.EmissionLimit.value_or(targets.EmissionLimit);
@@ -53,6 +138,21 @@ TTargets TargetsOf(const TCommonOptions& options, TTargets targets) {
 }
 
 } // namespace
+
+std::string NeedsSecondIFText(const std::string& who) {
+    return who + " needs a second IF: --if2 or a map with [Stage2]";
+}
+
+void CheckSecondIFOption(const char* option, std::int32_t if2KHz) {
+    TSecondStage stage;
+    SetChecked<std::int32_t>(stage, option, if2KHz,
+                             [](TSecondStage& s, const std::int32_t& v) { s.IF2 = v; });
+}
+
+void RequireSecondStage(const TWorkingSet& work, const std::string& command) {
+    if (!work.SecondStage())
+        throw TUsageError(NeedsSecondIFText(command));
+}
 
 TWorkingSet WorkingSetOf(const TCommonOptions& options) {
     if (options.MixerTranspose && options.MixerFile.empty())
@@ -74,6 +174,7 @@ TWorkingSet WorkingSetOf(const TCommonOptions& options) {
     work.Load(std::move(map), options.MapFile);
     work.SetMixer(PrepareMixer(options, work));
     work.SetTargets(TargetsOf(options, work.Targets()));
+    work.SetSecondStage(PrepareSecondStage(options.Stage2, work));
     for (const std::string& filter : options.Filters)
         ApplyFilterOption(work, filter);
     return work;

@@ -2,6 +2,7 @@
 
 #include "storage/AtomicFile.h"
 #include "storage/LandscapeDataFile.h"
+#include "storage/PairsDataFile.h"
 #include "storage/ResponseTableFile.h"
 
 namespace tarnwick {
@@ -12,6 +13,11 @@ void SaveSpurListFile(const std::string& fileName, const std::vector<TSpurListRo
 
 void SaveLandscapeDataFile(const std::string& fileName, const TLandscape& landscape) {
     SaveLandscapeData(fileName, landscape.FirstIF, landscape.Quality, landscape.Feasible);
+}
+
+void SavePairsDataFile(const std::string& fileName, const TPairs& pairs,
+                       std::optional<std::span<const std::size_t>> indices) {
+    SavePairsData(fileName, {pairs.FirstIF1, pairs.IF2s, pairs.Quality, pairs.Feasible}, indices);
 }
 
 void SaveResponseTableFile(const std::string& fileName, std::span<const TResponse* const> entries,

@@ -4,9 +4,11 @@
 #include "engine/Error.h"
 #include "engine/FilterRequirements.h"
 #include "scan/Landscape.h"
+#include "scan/PairSweep.h"
 #include "storage/ChainTableFile.h"
 #include "storage/SpurListFile.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,6 +26,11 @@ void SaveSpurListFile(const std::string& fileName, const std::vector<TSpurListRo
 
 // The landscape's values, one IF a line (IF_kHz,Quality,Feasible).
 void SaveLandscapeDataFile(const std::string& fileName, const TLandscape& landscape);
+
+// The pairs' scores, one pair a line (IF1_kHz,IF2_kHz,Quality,Feasible): those of `indices` in
+// that order, or without them every pair, IF1 then IF2 ascending.
+void SavePairsDataFile(const std::string& fileName, const TPairs& pairs,
+                       std::optional<std::span<const std::size_t>> indices = std::nullopt);
 
 // The response entries with the bands they belong to, under the comment line.
 void SaveResponseTableFile(const std::string& fileName, std::span<const TResponse* const> entries,

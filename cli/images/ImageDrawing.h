@@ -14,4 +14,6 @@ void DrawImage(const std::string& fileName, const TChartImageRequest& request);
 
 void DrawImage(const std::string& fileName, const TLandscapeImageRequest& request);
 
+void DrawImage(const std::string& fileName, const TPairsImageRequest& request);
+
 } // namespace tarnwick

@@ -1,7 +1,7 @@
-# tarnwick-cli chart and landscape: the image files they write are checked by running the executable.
+# tarnwick-cli chart, landscape and pairs: the image files they write are checked by running the executable.
 find_package(Qt6 REQUIRED COMPONENTS Core Gui)
 tarnwick_test(cli_chart_tests
-    SOURCES CliChartTest.cpp CliLandscapeImageTest.cpp
+    SOURCES CliChartTest.cpp CliLandscapeImageTest.cpp CliPairsOutputTest.cpp
     LIBS cli_lib Qt6::Core Qt6::Gui)
 target_compile_definitions(cli_chart_tests PRIVATE
     TARNWICK_CLI_MAPS="${CMAKE_CURRENT_SOURCE_DIR}/maps"

@@ -1,0 +1,121 @@
+#include "CliRunner.h"
+#include "render/LandscapeStyle.h"
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tarnwick {
+namespace {
+
+using testing::MapPath;
+
+// Runs `pairs` on upconverter.ifm with its second stage in "IF = RF + LO" over IF2s that put LO2
+// below 0 up to IF1 (IF1 44990..45010, IF2 44980..45020), as a user would, writing into a fresh
+// folder.
+class CliPairsOutput : public ::testing::Test {
+  protected:
+    QStringList Args() const {
+        return {QStringLiteral("pairs"),      QString::fromStdString(MapPath("upconverter.ifm")),
+                QStringLiteral("--scheme2"),  QStringLiteral("3"),
+                QStringLiteral("--from"),     QStringLiteral("44990"),
+                QStringLiteral("--to"),       QStringLiteral("45010"),
+                QStringLiteral("--if2-from"), QStringLiteral("44980"),
+                QStringLiteral("--if2-to"),   QStringLiteral("45020")};
+    }
+
+    QByteArray Run(const QStringList& args, int& status) {
+        QProcess process;
+        process.start(QStringLiteral(TARNWICK_CLI_EXE), args);
+        EXPECT_TRUE(process.waitForFinished(30000));
+        EXPECT_EQ(process.readAllStandardError(), QByteArray());
+        status = process.exitCode();
+        return process.readAllStandardOutput();
+    }
+
+    QByteArray Write(const QString& name, int& status) {
+        const QByteArray out =
+            Run(Args() << QStringLiteral("--output") << dir.filePath(name), status);
+        EXPECT_EQ(out, QByteArray());
+        return out;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(CliPairsOutput, CsvHoldsTheTextOutputUnderItsHeader) {
+    int status = -1;
+    const QByteArray text = Run(Args(), status);
+    ASSERT_EQ(status, 0);
+    Write(QStringLiteral("pairs.CSV"), status);
+    ASSERT_EQ(status, 0);
+    QFile file(dir.filePath(QStringLiteral("pairs.CSV")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray expected = "IF1_kHz,IF2_kHz,Quality,Feasible\n" + text;
+    expected.replace('\t', ',');
+    EXPECT_EQ(file.readAll(), expected);
+    EXPECT_EQ(text.count('\n'), 21 * 41);
+    EXPECT_TRUE(text.contains("\t0\n")); // LO2 at or below 0
+    EXPECT_TRUE(text.contains("\t1\n"));
+}
+
+TEST_F(CliPairsOutput, CsvOfTheBestPairsIsInTheirOrder) {
+    int status = -1;
+    const QByteArray text = Run(Args() << QStringLiteral("--best") << QStringLiteral("7"), status);
+    ASSERT_EQ(status, 0);
+    EXPECT_EQ(text.count('\n'), 7);
+    EXPECT_FALSE(text.contains("\t0\n")); // the pairs where the chain works first
+    Run(Args() << QStringLiteral("--best") << QStringLiteral("7") << QStringLiteral("--output")
+               << dir.filePath(QStringLiteral("best.csv")),
+        status);
+    ASSERT_EQ(status, 0);
+    QFile file(dir.filePath(QStringLiteral("best.csv")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray expected = "IF1_kHz,IF2_kHz,Quality,Feasible\n" + text;
+    expected.replace('\t', ',');
+    EXPECT_EQ(file.readAll(), expected);
+}
+
+bool Holds(const QImage& image, const QColor& color) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).rgb() == color.rgb())
+                return true;
+    return false;
+}
+
+TEST_F(CliPairsOutput, PngHatchesThePairsWithoutSecondLOUnderTheHeader) {
+    int status = -1;
+    Write(QStringLiteral("pairs.png"), status);
+    ASSERT_EQ(status, 0);
+    const QImage image(dir.filePath(QStringLiteral("pairs.png")));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(1000, 500));
+    EXPECT_TRUE(Holds(image, LandscapeHatchColor));
+    int dark = 0; // the header's text on the top line
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    EXPECT_GT(dark, 100);
+}
+
+TEST_F(CliPairsOutput, SvgNamesTheMapAndBothRanges) {
+    int status = -1;
+    Write(QStringLiteral("pairs.svg"), status);
+    ASSERT_EQ(status, 0);
+    QFile file(dir.filePath(QStringLiteral("pairs.svg")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray svg = file.readAll();
+    EXPECT_TRUE(svg.contains("<svg"));
+    EXPECT_TRUE(svg.contains("upconverter.ifm"));
+    EXPECT_TRUE(svg.contains("44990 ... 45010 kHz"));
+    EXPECT_TRUE(svg.contains("IF2: 44980 ... 45020 kHz"));
+}
+
+} // namespace
+} // namespace tarnwick
