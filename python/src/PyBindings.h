@@ -11,5 +11,6 @@ void BindPlan(py::module_& module);
 void BindBands(py::module_& module);
 void BindMixer(py::module_& module);
 void BindLandscape(py::module_& module);
+void BindStage2(py::module_& module);
 
 } // namespace tarnwick::python

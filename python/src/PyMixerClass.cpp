@@ -1,4 +1,5 @@
 #include "PyBindings.h"
+#include "PyMixerTable.h"
 #include "PyParts.h"
 #include "PyValues.h"
 #include "engine/Error.h"
@@ -35,6 +36,25 @@ std::optional<double> OptionalLevel(const std::optional<double>& level) {
     return level ? std::optional<double>(FiniteNumber(*level)) : std::nullopt;
 }
 
+// A level property: read from the plan's mixer, set through a changed copy.
+template <typename T>
+void LevelProperty(py::class_<TPyMixer>& type, const char* name, T TMixer::*member,
+                   const char* doc) {
+    type.def_property(
+        name, [member](const TPyMixer& self) { return MixerOf(self).*member; },
+        [member](const TPyMixer& self, const T& value) {
+            T checked;
+            if constexpr (std::is_same_v<T, double>)
+                checked = FiniteNumber(value);
+            else
+                checked = OptionalLevel(value);
+            Change(self, [&](TMixer& mixer) { mixer.*member = checked; });
+        },
+        doc);
+}
+
+} // namespace
+
 py::array_t<double> TableArray(const TMixerTable& table) {
     py::array_t<double> cells({table.Rows(), table.Cols()});
     auto cell = cells.mutable_unchecked<2>();
@@ -68,25 +88,6 @@ TMixerTable TableOf(const py::array_t<double, py::array::c_style | py::array::fo
         }
     return table;
 }
-
-// A level property: read from the plan's mixer, set through a changed copy.
-template <typename T>
-void LevelProperty(py::class_<TPyMixer>& type, const char* name, T TMixer::*member,
-                   const char* doc) {
-    type.def_property(
-        name, [member](const TPyMixer& self) { return MixerOf(self).*member; },
-        [member](const TPyMixer& self, const T& value) {
-            T checked;
-            if constexpr (std::is_same_v<T, double>)
-                checked = FiniteNumber(value);
-            else
-                checked = OptionalLevel(value);
-            Change(self, [&](TMixer& mixer) { mixer.*member = checked; });
-        },
-        doc);
-}
-
-} // namespace
 
 void BindMixer(py::module_& module) {
     py::class_<TPyMixer> type(

@@ -1,4 +1,5 @@
 #include "PyBindings.h"
+#include "PyChain.h"
 #include "PyErrors.h"
 #include "PyRequirements.h"
 #include "PyResults.h"
@@ -9,8 +10,10 @@ PYBIND11_MODULE(_tarnwick, module) {
     RegisterErrors();
     RegisterResultTypes();
     RegisterRequirementTypes();
+    RegisterChainTypes();
     BindLandscape(module);
     BindBands(module);
     BindMixer(module);
+    BindStage2(module);
     BindPlan(module);
 }

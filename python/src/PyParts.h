@@ -23,4 +23,17 @@ struct TPyMixer {
     TPlanHandle Plan;
 };
 
+// The second stage of a plan: reading or setting a field reads or changes the plan. One made on
+// its own (Stage2(...)) holds a plan of its own that only carries the stage, to be copied into a
+// plan by `plan.stage2 = stage`.
+struct TPyStage2 {
+    TPlanHandle Plan;
+};
+
+// The second mixer of a plan's second stage: its own table and levels, each following the first
+// mixer's where it is not set.
+struct TPySecondMixer {
+    TPlanHandle Plan;
+};
+
 } // namespace tarnwick::python

@@ -1,4 +1,5 @@
 #include "PyBindings.h"
+#include "PyChain.h"
 #include "PyParts.h"
 #include "PyRequirements.h"
 #include "PyResults.h"
@@ -100,6 +101,18 @@ constexpr const char* SweepArguments =
     "responses()); the last three need a mixer spur table; jobs: threads "
     "1..256, the result is the same for any number.";
 
+// The IF2s of a sequence of whole numbers (Python ints or NumPy integers, not floats).
+std::vector<std::int32_t> SecondIFs(const py::iterable& values) {
+    std::vector<std::int32_t> if2s;
+    for (const py::handle value : values) {
+        PyObject* index = PyNumber_Index(value.ptr());
+        if (!index)
+            throw py::error_already_set();
+        if2s.push_back(WholeNumber(py::reinterpret_steal<py::int_>(index)));
+    }
+    return if2s;
+}
+
 } // namespace
 
 void BindPlan(py::module_& module) {
@@ -185,6 +198,60 @@ void BindPlan(py::module_& module) {
             "without one, with the default drive (0 dBm, floor -100 dBc, no limit). rows: "
             "'signal', or 'lo' for a table with the LO harmonics down the rows (as "
             "--mixer-transpose).")
+        .def_property(
+            "stage2",
+            [](const TPlanHandle& self) -> py::object {
+                if (!self->Work.SecondStage())
+                    return py::none();
+                return py::cast(TPyStage2{self});
+            },
+            [](TPyPlan& self, const std::optional<TPyStage2>& stage) {
+                self.Work.SetSecondStage(stage ? stage->Plan->Work.SecondStage() : std::nullopt);
+            },
+            "The second conversion (a Stage2 standing for the plan's), or None when the plan "
+            "converts once. Set a Stage2(...) or another plan's stage2 to copy it, None to remove "
+            "it.")
+        .def(
+            "roofing", [](const TPyPlan& self) { return RoofingArray(self.Work); },
+            "The second mixer's responses at the first-IF port, which the roofing filter must "
+            "reject, as tarnwick-cli roofing gives them: a structured array with the fields "
+            "AtIF1 (MHz, the input g where p*g + q*LO2 = j*IF2), HarmSig (p), HarmLO (q), Sign "
+            "(j), Order, Kind ('second image', 'half-IF2', 'IF2', 'LO2 harmonic' or ''), and with "
+            "a mixer spur table Level (dBc), Required (dB) and Poles (the roofing filter's "
+            "Butterworth poles); NaN and -1 without a figure, PolesInBand True inside the "
+            "roofing filter's passband. Needs a second stage (ValueError), and LO2 above 0.")
+        .def(
+            "chain", [](const TPyPlan& self) { return ChainArray(self.Work); },
+            "Each roofing entry as the antenna sees it through each band's first conversion, as "
+            "tarnwick-cli chain gives them: Band, AtIF1, FreqLo, FreqHi (MHz), HarmSig, HarmLO, "
+            "Sign, Order, Kind, InBand (the range meets the guard range, where the roofing "
+            "filter must give all of Required), Level, Required, Poles, PolesInBand. Needs a "
+            "second stage.")
+        .def(
+            "birdies", [](const TPyPlan& self) { return BirdiesArray(self.Work); },
+            "The tuned frequencies at which the LOs alone make a tone at the output IF, as "
+            "tarnwick-cli birdies gives them: Band, Tuned (MHz), HarmLO1 (a), HarmLO2 (b), Sign "
+            "(k) of a*LO1 + b*LO2 = k*IF2, Order (a + |b|); without a second stage the first "
+            "LO's harmonics on the IF (b = 0).")
+        .def(
+            "pairs",
+            [](const TPyPlan& self, const py::int_& from, const py::int_& to,
+               const py::iterable& if2s, const std::string& weight, const py::int_& jobs) {
+                return PairsArrays(self.Work, WholeNumber(from), WholeNumber(to), SecondIFs(if2s),
+                                   Weighting(weight), self.View, Jobs(jobs));
+            },
+            py::arg("if1_from"), py::arg("if1_to"), py::arg("if2s"), py::arg("weight") = "order",
+            py::arg("jobs") = 1,
+            "The score of every (IF1, IF2) pair as tarnwick-cli pairs gives it: (quality, "
+            "feasible), two 2-D arrays with a row for each whole-kHz IF1 from if1_from to if1_to "
+            "and a column for each IF2 of if2s (kHz) in its order. The score is the plan's at "
+            "IF1 plus, for the views 'both' and 'rx', the sum of 1/order over the chain entries "
+            "in band and the birdies (weight 'poles': the plan's poles plus the roofing "
+            "filter's; needs a mixer spur table); lower is cleaner. feasible: every selected "
+            "band has a positive LO at IF1 and LO2 is above 0. At most 10000000 pairs; the IF1 "
+            "range is refused as a sweep's is (ValueError); Ctrl+C stops it "
+            "(KeyboardInterrupt); jobs: threads 1..256, the result is the same for any number. "
+            "Needs a second stage, whose IF2 each listed one replaces.")
         .def(
             "spurs", [](const TPyPlan& self) { return SpursArray(self.Work, self.View); },
             "The spur list in frequency order: a structured array with the fields Band, FreqLo, "

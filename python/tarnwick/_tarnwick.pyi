@@ -1,5 +1,5 @@
 import os
-from typing import Iterator, Literal, Optional, Union
+from typing import Iterable, Iterator, Literal, Optional, Tuple, Union
 
 import numpy as np
 import numpy.typing as npt
@@ -70,6 +70,49 @@ class Mixer:
     table: npt.NDArray[np.float64]
     """Rejection in dB, signal harmonics down, LO harmonics across; NaN where not given."""
 
+class SecondMixer:
+    """The second mixer of a plan's second stage, standing for the plan's: its table and levels,
+    each None where it follows the first mixer's (Plan.mixer). Levels lie in -300..300."""
+    ref_level: Optional[float]
+    """Signal level the second table was measured at, dBm; None: the first table's."""
+    floor: Optional[float]
+    """Level of a second-mixer product the table does not give, dBc; None: the first table's."""
+    limit: Union[float, Literal["off"], None]
+    """Second-mixer responses below this level are left out, dBc; 'off': none; None: the first
+    table's limit."""
+    table: Optional[npt.NDArray[np.float64]]
+    """Rejection in dB as Mixer.table gives it; None: the first mixer's table. Set it whole."""
+    def read_table(self, path: _Path, rows: Literal["signal", "lo"] = "signal") -> None:
+        """Reads the second table from a CSV or TSV file as --mixer2 does."""
+
+class Stage2:
+    """The second conversion of a plan: IF1 (the plan's IF) to IF2 by a fixed LO2, behind a
+    roofing filter on IF1. Standing for the plan's when read from Plan.stage2."""
+    def __init__(
+        self,
+        if2_khz: int,
+        scheme: int = 1,
+        bandwidth_khz: int = 15,
+        rx_order: Optional[int] = None,
+        wanted_level: Optional[float] = None,
+    ) -> None:
+        """A stage on its own, to give a plan with plan.stage2 = Stage2(...)."""
+    if2_khz: int
+    """IF2 in whole kHz, above 0."""
+    scheme: int
+    """1 IF = LO - RF (LO2 = IF1 + IF2), 2 IF = RF - LO (LO2 = IF1 - IF2), 3 IF = RF + LO
+    (LO2 = IF2 - IF1)."""
+    bandwidth_khz: int
+    """The roofing filter's 3 dB bandwidth B, kHz: a Butterworth band-pass IF1 -+ B/2."""
+    rx_order: Optional[int]
+    """Highest order of the second mixer's responses, 2..50; None: the plan's rx_order."""
+    wanted_level: Optional[float]
+    """The wanted signal's level at the second mixer, dBm; None: the plan's wanted_level."""
+    @property
+    def mixer(self) -> SecondMixer: ...
+    @mixer.setter
+    def mixer(self, mixer: Optional[SecondMixer]) -> None: ...
+
 class Plan:
     """A band plan with its settings and mixer spur table, and everything computed from it."""
     def __init__(self) -> None:
@@ -109,6 +152,29 @@ class Plan:
     def read_mixer_table(self, path: _Path, rows: Literal["signal", "lo"] = "signal") -> None:
         """Reads a mixer spur table (CSV or TSV) in place of the plan's; rows: the harmonics
         its rows list ("lo": the table is transposed on reading)."""
+    stage2: Optional[Stage2]
+    """The second conversion, or None when the plan converts once."""
+    def roofing(self) -> np.ndarray:
+        """The second mixer's responses at the first IF: AtIF1 (MHz), HarmSig, HarmLO, Sign,
+        Order, Kind, Level (dBc), Required (dB), Poles (-1: none), PolesInBand."""
+    def chain(self) -> np.ndarray:
+        """The roofing entries through each band's first conversion: Band, AtIF1, FreqLo,
+        FreqHi (MHz), HarmSig, HarmLO, Sign, Order, Kind, InBand, Level, Required, Poles,
+        PolesInBand."""
+    def birdies(self) -> np.ndarray:
+        """Tuned frequencies where the LOs alone make a tone at the output IF: Band, Tuned (MHz),
+        HarmLO1, HarmLO2, Sign, Order."""
+    def pairs(
+        self,
+        if1_from: int,
+        if1_to: int,
+        if2s: Iterable[int],
+        weight: Literal["order", "count", "poles"] = "order",
+        jobs: int = 1,
+    ) -> Tuple[npt.NDArray[np.float64], npt.NDArray[np.bool_]]:
+        """The score of every (IF1, IF2) pair and whether the chain works there: two arrays of a
+        row per IF1 (kHz, if1_from..if1_to) and a column per IF2 of if2s in its order. At most
+        10000000 pairs; Ctrl+C stops it."""
     def spurs(self) -> np.ndarray:
         """The spur list: Band, FreqLo, FreqHi (MHz), HarmSig, HarmLO, Order, Transform, IsRX,
         IsTX, and Level (dBc) with a mixer spur table."""
