@@ -19,6 +19,9 @@ class TNoDialogs : public TDialogs {
     bool NewBandDialog(QWidget*, TBandFields&) override { return false; }
     bool EditBandDialog(QWidget*, TBandFields&) override { return false; }
     bool MixerTableDialog(QWidget*, std::optional<TMixer>&) override { return false; }
+    bool SecondMixerTableDialog(QWidget*, TSecondMixer&, const std::optional<TMixer>&) override {
+        return false;
+    }
 };
 
 // A widget application on the offscreen platform unless another is chosen, made once.

@@ -33,4 +33,16 @@ bool TFakeDialogs::MixerTableDialog(QWidget* parent, std::optional<TMixer>& mixe
     return tarnwick::MixerTableDialog(*this, parent, mixer);
 }
 
+bool TFakeDialogs::SecondMixerTableDialog(QWidget* parent, TSecondMixer& mixer,
+                                          const std::optional<TMixer>& first) {
+    ++MixerDialogCount;
+    if (!DriveMixerDialog)
+        return false;
+    QTimer::singleShot(0, [this] {
+        if (auto* form = qobject_cast<TMixerDialog*>(QApplication::activeModalWidget()))
+            DriveMixerDialog(*form);
+    });
+    return tarnwick::SecondMixerTableDialog(*this, parent, mixer, first);
+}
+
 } // namespace tarnwick::testing

@@ -66,6 +66,8 @@ class TFakeDialogs : public TDialogs {
     }
 
     bool MixerTableDialog(QWidget* parent, std::optional<TMixer>& mixer) override;
+    bool SecondMixerTableDialog(QWidget* parent, TSecondMixer& mixer,
+                                const std::optional<TMixer>& first) override;
 
   private:
     using TRealDialog = bool (*)(TDialogs&, QWidget*, TBandFields&);

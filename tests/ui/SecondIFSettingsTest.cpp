@@ -1,4 +1,7 @@
 #include "MainWindowFixture.h"
+#include "PublishedTable.h"
+#include "TFiltersPage.h"
+#include "TMixerDialog.h"
 #include "TSpinButton.h"
 #include "TUpDown.h"
 #include "TVeil.h"
@@ -7,6 +10,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QToolButton>
 
 namespace tarnwick::testing {
@@ -153,6 +159,47 @@ TEST_F(SecondIFSettingsTest, TheSecondOrderFollowsTheFirstUntilSetItself) {
     Form->ListView1->setFocus();
     EXPECT_EQ(Form->RX2OrderEdit->text(), "9");
     EXPECT_EQ(Form->RX2OrderUpDown->Position(), 9);
+}
+
+TEST_F(SecondIFSettingsTest, TheFiltersPageShowsTheSecondWantedLevelWithASecondStageOnly) {
+    Form->PageControl1->setCurrentWidget(Form->TabSheet4);
+    EXPECT_FALSE(Form->Filters->WantedLevel2Edit->isVisible());
+    Tick();
+    EXPECT_TRUE(Form->Filters->WantedLevel2Edit->isVisible());
+    EXPECT_EQ(Form->Filters->WantedLevel2Edit->text(), "-90");
+    TypeInto(Form->Filters->WantedLevel2Edit, "-70");
+    EXPECT_EQ(Stage()->WantedLevel, -70);
+    EXPECT_EQ(Form->Undo1->text(), "Undo Second wanted level");
+    Tick();
+    EXPECT_FALSE(Form->Filters->WantedLevel2Edit->isVisible());
+}
+
+TEST_F(SecondIFSettingsTest, TheSecondMixerIsTheFirstUntilItsDialogSetsItsOwn) {
+    Form->SetMixer(PublishedMixer());
+    Tick();
+    Dialogs.DriveMixerDialog = [](TMixerDialog& dialog) {
+        EXPECT_EQ(dialog.windowTitle(), "Second mixer spur table");
+        EXPECT_TRUE(dialog.SameAsFirstCheckBox->isVisible());
+        EXPECT_TRUE(dialog.SameAsFirstCheckBox->isChecked());
+        EXPECT_FALSE(dialog.RxLevelEdit->isVisible());
+        EXPECT_FALSE(dialog.Grid->isEnabled());
+        // The first mixer's table is shown, to start from.
+        EXPECT_EQ(dialog.Grid->rowCount(), PublishedMixer().Table.Rows());
+        QTest::mouseClick(dialog.SameAsFirstCheckBox, Qt::LeftButton, {},
+                          QPoint(6, dialog.SameAsFirstCheckBox->height() / 2));
+        EXPECT_TRUE(dialog.Grid->isEnabled());
+        dialog.RefLevelEdit->selectAll();
+        QTest::keyClicks(dialog.RefLevelEdit, "-5");
+        QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+    };
+    Form->MixerTable2->trigger();
+    ASSERT_TRUE(Stage());
+    EXPECT_EQ(Stage()->Mixer.RefLevel, -5);
+    EXPECT_EQ(Stage()->Mixer.Table, PublishedMixer().Table);
+    EXPECT_EQ(Form->Undo1->text(), "Undo Second mixer table");
+    Form->Undo1->trigger();
+    EXPECT_TRUE(Stage()->Mixer.IsEmpty());
+    EXPECT_TRUE(Dialogs.Errors.isEmpty());
 }
 
 } // namespace

@@ -51,4 +51,9 @@ bool TDesktopDialogs::MixerTableDialog(QWidget* parent, std::optional<TMixer>& m
     return tarnwick::MixerTableDialog(*this, parent, mixer);
 }
 
+bool TDesktopDialogs::SecondMixerTableDialog(QWidget* parent, TSecondMixer& mixer,
+                                             const std::optional<TMixer>& first) {
+    return tarnwick::SecondMixerTableDialog(*this, parent, mixer, first);
+}
+
 } // namespace tarnwick

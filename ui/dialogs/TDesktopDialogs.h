@@ -13,6 +13,8 @@ class TDesktopDialogs : public TDialogs {
     bool NewBandDialog(QWidget* parent, TBandFields& fields) override;
     bool EditBandDialog(QWidget* parent, TBandFields& fields) override;
     bool MixerTableDialog(QWidget* parent, std::optional<TMixer>& mixer) override;
+    bool SecondMixerTableDialog(QWidget* parent, TSecondMixer& mixer,
+                                const std::optional<TMixer>& first) override;
 };
 
 } // namespace tarnwick

@@ -3,6 +3,7 @@
 #include "BandFields.h"
 #include "TFileDialog.h"
 #include "engine/MixerTable.h"
+#include "engine/SecondStage.h"
 
 #include <QString>
 
@@ -32,6 +33,10 @@ class TDialogs {
 
     // The mixer spur table dialog: on OK the table (none: no table) comes back through mixer.
     virtual bool MixerTableDialog(QWidget* parent, std::optional<TMixer>& mixer) = 0;
+    // The same dialog for the second mixer, which follows the first mixer (first) in what it
+    // does not set itself: on OK its settings come back through mixer.
+    virtual bool SecondMixerTableDialog(QWidget* parent, TSecondMixer& mixer,
+                                        const std::optional<TMixer>& first) = 0;
 };
 
 } // namespace tarnwick

@@ -99,6 +99,10 @@ TMixerDialog::TMixerDialog(TDialogs& dialogs, QWidget* parent) : QDialog(parent)
     setFont(FormFont(11));
 
     auto* layout = new QVBoxLayout(this);
+    SameAsFirstCheckBox = new QCheckBox(QStringLiteral("Same as the first mixer"), this);
+    SameAsFirstCheckBox->hide();
+    layout->addWidget(SameAsFirstCheckBox);
+    connect(SameAsFirstCheckBox, &QCheckBox::toggled, this, &TMixerDialog::EnableOwnMixer);
     CreateGridControls();
     CreateLevelControls();
     CreateButtons();
@@ -111,13 +115,13 @@ TMixerDialog::TMixerDialog(TDialogs& dialogs, QWidget* parent) : QDialog(parent)
     gridButtons->addStretch();
     layout->addLayout(gridButtons);
 
-    auto* levels = new QFormLayout;
-    levels->addRow(QStringLiteral("Reference level Pref, dBm"), RefLevelEdit);
-    levels->addRow(QStringLiteral("RX signal level Prx, dBm"), RxLevelEdit);
-    levels->addRow(QStringLiteral("TX IF level Ptx, dBm"), TxLevelEdit);
-    levels->addRow(QStringLiteral("Floor, dBc"), FloorEdit);
-    levels->addRow(LimitCheckBox, LimitEdit);
-    layout->addLayout(levels);
+    Levels = new QFormLayout;
+    Levels->addRow(QStringLiteral("Reference level Pref, dBm"), RefLevelEdit);
+    Levels->addRow(QStringLiteral("RX signal level Prx, dBm"), RxLevelEdit);
+    Levels->addRow(QStringLiteral("TX IF level Ptx, dBm"), TxLevelEdit);
+    Levels->addRow(QStringLiteral("Floor, dBc"), FloorEdit);
+    Levels->addRow(LimitCheckBox, LimitEdit);
+    layout->addLayout(Levels);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(ImportButton);
@@ -379,8 +383,62 @@ void TMixerDialog::ClearClick() {
 }
 
 void TMixerDialog::OKClick() {
-    ReadMixer();
+    if (SameAsFirstCheckBox->isHidden())
+        ReadMixer();
+    else
+        ReadSecondMixer();
     accept();
+}
+
+void TMixerDialog::ShowSecondMixer(const TSecondMixer& mixer, const std::optional<TMixer>& first) {
+    setWindowTitle(QStringLiteral("Second mixer spur table"));
+    SameAsFirstCheckBox->show();
+    Levels->setRowVisible(RxLevelEdit, false);
+    Levels->setRowVisible(TxLevelEdit, false);
+    // What the second mixer works with: its own settings, the first's for the rest.
+    std::optional<TMixer> shown = first;
+    if (mixer.Table) {
+        TMixer own = first.value_or(TMixer{});
+        own.Table = *mixer.Table;
+        shown = own;
+    }
+    ShowMixer(shown);
+    const TMixer levels = first.value_or(TMixer{});
+    RefLevelEdit->setText(LocaleNumberText(mixer.RefLevel.value_or(levels.RefLevel)));
+    FloorEdit->setText(LocaleNumberText(mixer.Floor.value_or(levels.Floor)));
+    const std::optional<double> limit = mixer.Limit.value_or(levels.Limit);
+    LimitCheckBox->setChecked(limit.has_value());
+    LimitEdit->setEnabled(limit.has_value());
+    LimitEdit->setText(LocaleNumberText(limit.value_or(mixer.Floor.value_or(levels.Floor))));
+    SameAsFirstCheckBox->setChecked(mixer.IsEmpty());
+    EnableOwnMixer();
+}
+
+TSecondMixer TMixerDialog::ReadSecondMixer() {
+    if (SameAsFirstCheckBox->isChecked())
+        return {};
+    TSecondMixer mixer;
+    if (Grid->rowCount() > 0 && Grid->columnCount() > 0)
+        mixer.Table = ReadTable();
+    mixer.RefLevel = ReadLevel(RefLevelEdit, QStringLiteral("Pref"));
+    mixer.Floor = ReadLevel(FloorEdit, QStringLiteral("Floor"));
+    mixer.Limit = LimitCheckBox->isChecked()
+                      ? std::optional<double>(ReadLevel(LimitEdit, QStringLiteral("Limit")))
+                      : std::optional<double>();
+    return mixer;
+}
+
+// While the second mixer is the first, what the first has is shown but cannot be changed here.
+void TMixerDialog::EnableOwnMixer() {
+    const bool own = SameAsFirstCheckBox->isHidden() || !SameAsFirstCheckBox->isChecked();
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             Grid, AddRowButton, RemoveRowButton, AddColumnButton, RemoveColumnButton,
+             TransposeButton, RefLevelEdit, FloorEdit, LimitCheckBox, ImportButton, RowsComboBox,
+             ClearButton})
+        control->setEnabled(own);
+    LimitEdit->setEnabled(own && LimitCheckBox->isChecked());
+    if (own)
+        UpdateGridState();
 }
 
 bool MixerTableDialog(TDialogs& dialogs, QWidget* parent, std::optional<TMixer>& mixer) {
@@ -389,6 +447,16 @@ bool MixerTableDialog(TDialogs& dialogs, QWidget* parent, std::optional<TMixer>&
     if (form.exec() != QDialog::Accepted)
         return false;
     mixer = form.ReadMixer();
+    return true;
+}
+
+bool SecondMixerTableDialog(TDialogs& dialogs, QWidget* parent, TSecondMixer& mixer,
+                            const std::optional<TMixer>& first) {
+    TMixerDialog form(dialogs, parent);
+    form.ShowSecondMixer(mixer, first);
+    if (form.exec() != QDialog::Accepted)
+        return false;
+    mixer = form.ReadSecondMixer();
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "TFileDialog.h"
 #include "engine/Error.h"
 #include "engine/MixerTable.h"
+#include "engine/SecondStage.h"
 
 #include <QDialog>
 
@@ -10,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -37,6 +39,17 @@ class TMixerDialog : public QDialog {
     // What the dialog holds: none for an empty grid. Fails (TError) naming the first bad value,
     // whose box or cell then has the focus.
     std::optional<TMixer> ReadMixer();
+
+    // Fills the dialog with the second mixer: "Same as the first mixer" ticked when it sets
+    // nothing of its own, the grid and levels then the first mixer's, greyed; the drive levels
+    // only the first mixer has are hidden.
+    void ShowSecondMixer(const TSecondMixer& mixer, const std::optional<TMixer>& first);
+    // The second mixer the dialog holds: nothing of its own while "Same as the first mixer" is
+    // ticked; else the grid (none when empty: the first mixer's table), the reference level, the
+    // floor and the limit. Fails as ReadMixer does.
+    TSecondMixer ReadSecondMixer();
+
+    QCheckBox* SameAsFirstCheckBox = nullptr; // "Same as the first mixer", second mixer only
 
     QLabel* GridLabel = nullptr;
     QTableWidget* Grid = nullptr; // row m, column n: R(m, n) in dB
@@ -86,11 +99,17 @@ class TMixerDialog : public QDialog {
     void ResizeGrid(int rows, int columns);
     void UpdateGridState();
     void MarkCell(QTableWidgetItem* item);
+    void EnableOwnMixer();
 
     TDialogs& Dialogs;
+    QFormLayout* Levels = nullptr;
 };
 
 // Shows the dialog filled with mixer; on OK passes its contents back (none: no table).
 bool MixerTableDialog(TDialogs& dialogs, QWidget* parent, std::optional<TMixer>& mixer);
+
+// Shows the dialog filled with the second mixer (ShowSecondMixer); on OK passes its contents back.
+bool SecondMixerTableDialog(TDialogs& dialogs, QWidget* parent, TSecondMixer& mixer,
+                            const std::optional<TMixer>& first);
 
 } // namespace tarnwick

@@ -115,6 +115,13 @@ TFiltersPage::TFiltersPage(QWidget* parent) : QWidget(parent) {
         targetRow->addWidget(Caption(units[i]));
         targetRow->addSpacing(8);
     }
+    WantedLevel2Label = Caption("Wanted level at the second mixer");
+    WantedLevel2Edit = new TEdit;
+    WantedLevel2Edit->setFixedWidth(50);
+    WantedLevel2Unit = Caption("dBm");
+    targetRow->addWidget(WantedLevel2Label);
+    targetRow->addWidget(WantedLevel2Edit);
+    targetRow->addWidget(WantedLevel2Unit);
     targetRow->addStretch();
     Split = new QSplitter(Qt::Vertical);
     Split->addWidget(Plot);
@@ -132,12 +139,13 @@ TFiltersPage::TFiltersPage(QWidget* parent) : QWidget(parent) {
     layout->addWidget(Split, 1);
     OutOfDateVeil = new TVeil(Split);
     ShowTargets(TTargets{});
-    ShowNote();
+    ShowSecondWantedLevel(std::nullopt);
 
     for (std::size_t i = 0; i < TargetEdits.size(); ++i) {
         connect(TargetEdits[i], &TEdit::Change, this,
                 [this, i] { TargetTyped(static_cast<TTargetBox>(i)); });
     }
+    connect(WantedLevel2Edit, &TEdit::Change, this, [this] { WantedLevel2Typed(); });
     connect(Split, &QSplitter::splitterMoved, this, [this] { SplitDragged = true; });
     connect(BandBox, &QComboBox::activated, this, [this](int index) {
         Wanted = BandBox->itemData(index).toInt();
@@ -164,6 +172,32 @@ void TFiltersPage::ShowTargets(const TTargets& targets) {
     }
     Placing = false;
     ShowNote();
+}
+
+void TFiltersPage::ShowSecondWantedLevel(std::optional<double> level) {
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{WantedLevel2Label, WantedLevel2Edit, WantedLevel2Unit})
+        control->setVisible(level.has_value());
+    Placing = true;
+    WantedLevel2Edit->setText(level ? LocaleNumberText(*level) : QString());
+    WantedLevel2Edit->SetFault({});
+    Placing = false;
+    ShowNote();
+}
+
+void TFiltersPage::WantedLevel2Typed() {
+    if (Placing)
+        return;
+    try {
+        const double level = ReadTarget(WantedLevel2Edit);
+        WantedLevel2Edit->SetFault({});
+        ShowNote();
+        if (OnWantedLevel2Typed)
+            OnWantedLevel2Typed(level);
+    } catch (const TError& error) {
+        WantedLevel2Edit->SetFault(QString::fromUtf8(error.what()));
+        ShowNote();
+    }
 }
 
 // Every box is checked, so that the first wrong one is named even while another is typed in.
@@ -290,6 +324,8 @@ void TFiltersPage::ShowNote() {
         if (text.isEmpty())
             text = box->Fault();
     }
+    if (text.isEmpty() && WantedLevel2Edit)
+        text = WantedLevel2Edit->Fault();
     const bool fault = !text.isEmpty();
     if (!fault)
         text = Failure;

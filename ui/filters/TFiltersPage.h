@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -42,6 +43,10 @@ class TFiltersPage : public QWidget {
     QComboBox* BandBox = nullptr;
     QLabel* Summary = nullptr; // the poles of the band's filters and its own filter's verdict
     std::array<TEdit*, 3> TargetEdits{};
+    // The wanted level at the second mixer (dBm), shown with a second stage only.
+    QLabel* WantedLevel2Label = nullptr;
+    TEdit* WantedLevel2Edit = nullptr;
+    QLabel* WantedLevel2Unit = nullptr;
     QLabel* Note = nullptr; // why levels are missing, a computation failed or a box is wrong
     TFilterPlot* Plot = nullptr;
     TVirtualListView* List = nullptr;
@@ -53,6 +58,9 @@ class TFiltersPage : public QWidget {
 
     // Puts the targets into the boxes, without an OnTargetsTyped.
     void ShowTargets(const TTargets& targets);
+    // Shows the wanted level at the second mixer in its box, or hides the box (none: the plan
+    // converts once), without an OnWantedLevel2Typed.
+    void ShowSecondWantedLevel(std::optional<double> level);
     // Starts working out the requirements in the background; the one in progress is cancelled
     // and its result will never be drawn.
     void Compute(TRequirementsJob job);
@@ -74,6 +82,8 @@ class TFiltersPage : public QWidget {
 
     // Told that a target box holds a new valid number, with all three targets.
     std::function<void(TTargetBox box, const TTargets& targets)> OnTargetsTyped;
+    // Told that the second wanted level's box holds a new valid number (dBm).
+    std::function<void(double level)> OnWantedLevel2Typed;
     // Told each result drawn: the requirements, or none when the computation failed.
     std::function<void(const TFilterRequirements* requirements)> OnRequirements;
     // Told where the user asked for the context menu (global position).
@@ -84,6 +94,7 @@ class TFiltersPage : public QWidget {
 
   private:
     void TargetTyped(TTargetBox box);
+    void WantedLevel2Typed();
     void Finished(std::shared_ptr<const TFilterRequirements> requirements, const QString& failure);
     void FillBandBox();
     void ShowBand();

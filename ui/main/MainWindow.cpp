@@ -294,6 +294,8 @@ void TForm1::Connect() {
             Recorded(&TForm1::LoadDefault1Click, "Load Default", TStepNaming::Action));
     connect(MixerTable1, &QAction::triggered, this,
             Recorded(&TForm1::MixerTable1Click, "Mixer table", TStepNaming::Action));
+    connect(MixerTable2, &QAction::triggered, this,
+            Recorded(&TForm1::MixerTable2Click, "Second mixer table", TStepNaming::Action));
 
     ConnectSecondIF();
 

@@ -231,6 +231,8 @@ class TForm1 : public QWidget, public TScanHost {
     void Savechartimage1Click();
     // Edits the mixer spur table in its dialog; OK applies it and recalculates.
     void MixerTable1Click();
+    // Edits the second mixer's table and levels in the same dialog.
+    void MixerTable2Click();
     void Savelandscapeimage1Click();
     void Savelandscapedata1Click();
     void Savefiltergraph1Click();
@@ -288,6 +290,7 @@ class TForm1 : public QWidget, public TScanHost {
     // The second conversion as the boxes give it; none while it is unticked.
     std::optional<TSecondStage> ChosenSecondStage() const;
     void ShowSecondStage();
+    void ShowSecondLevels();
     // The second order box shows the stage's order, or the first's while it follows that.
     void ShowSecondOrderInUse();
     void StepIF2(std::int64_t delta);

@@ -25,13 +25,17 @@ void TForm1::CreateFiltersPage() {
     Filters->OnTargetsTyped = [this](TFiltersPage::TTargetBox box, const TTargets& targets) {
         RunGuarded(Dialogs, this, [&] { TargetsTyped(box, targets); });
     };
+    Filters->OnWantedLevel2Typed = [this](double level) {
+        RunGuarded(Dialogs, this, [&] { SecondWantedLevelTyped(level); });
+    };
     Filters->OnRequirements = [this](const TFilterRequirements* requirements) {
         ShowFilterVerdicts(requirements);
     };
     Filters->OnContextMenu = [this](const QPoint& global) {
         RunGuarded(Dialogs, this, [&] { ShowPopupMenu5(global); });
     };
-    for (TEdit* box : Filters->TargetEdits) {
+    for (TEdit* box : {Filters->TargetEdits[0], Filters->TargetEdits[1], Filters->TargetEdits[2],
+                       Filters->WantedLevel2Edit}) {
         // Ctrl+Z in a box takes back its whole run of typing, as a step of the window.
         box->LeaveUndoKeysToWindow();
         // Leaving the box or pressing Enter ends its run of typing.

@@ -75,4 +75,15 @@ void TForm1::MixerTable1Click() {
     SetMixer(std::move(mixer));
 }
 
+// The second mixer's table and levels; the notice of the change recalculates.
+void TForm1::MixerTable2Click() {
+    if (!Work.SecondStage())
+        return;
+    TSecondStage stage = *Work.SecondStage();
+    if (!Dialogs.SecondMixerTableDialog(this, stage.Mixer, Work.Mixer()))
+        return;
+    KeptStage = stage;
+    Send([&](TWorkingSet& work) { work.SetSecondStage(stage); });
+}
+
 } // namespace tarnwick

@@ -2,6 +2,8 @@
 
 #include "ControlFactory.h"
 #include "TEdit.h"
+#include "TFiltersPage.h"
+#include "TSecondIFPage.h"
 #include "TSpinButton.h"
 #include "TUpDown.h"
 #include "engine/TextConvert.h"
@@ -136,6 +138,15 @@ void TForm1::ShowSecondOrderInUse() {
 void TForm1::SecondIFCheckBoxClick() {
     EnableSecondIFControls();
     Edit1Change();
+    ShowSecondLevels();
+}
+
+// The pages' boxes for the target and the wanted level at the second mixer.
+void TForm1::ShowSecondLevels() {
+    const bool staged = Work.SecondStage().has_value();
+    SecondIF->ShowStage(staged);
+    SecondIF->ShowLevels(Work.Targets().Rejection, SecondWantedLevel());
+    Filters->ShowSecondWantedLevel(staged ? std::optional(SecondWantedLevel()) : std::nullopt);
 }
 
 void TForm1::StepIF2(std::int64_t delta) {

@@ -112,8 +112,7 @@ void TForm1::ShowSettings() {
     Edit3->setText(QString::number(settings.Gap));
     ShowSecondStage();
     Filters->ShowTargets(Work.Targets());
-    SecondIF->ShowStage(Work.SecondStage().has_value());
-    SecondIF->ShowLevels(Work.Targets().Rejection, SecondWantedLevel());
+    ShowSecondLevels();
 }
 
 void TForm1::ShowUndoActions() {
