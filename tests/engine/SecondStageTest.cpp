@@ -227,6 +227,48 @@ INSTANTIATE_TEST_SUITE_P(
                       TImageCase{"UpConversion", trRFplusLO, 10700, 45000, -1, 1, 79.3}),
     [](const auto& info) { return info.param.Name; });
 
+// The other named responses, by the first stage's rules under the second stage's scheme.
+struct TKindCase {
+    const char* Name;
+    std::int32_t Transform;
+    std::int32_t IF2;
+    std::int32_t P;
+    std::int32_t Q;
+    std::int32_t J;
+    const char* Kind;
+    double AtIF1; // MHz, with IF1 10.7 MHz
+};
+
+class SecondKind : public ::testing::TestWithParam<TKindCase> {};
+
+TEST_P(SecondKind, NamesTheResponse) {
+    const TKindCase& c = GetParam();
+    TSecondStage stage;
+    stage.Transform = c.Transform;
+    stage.IF2 = c.IF2;
+    TChainSettings settings;
+    settings.IF1KHz = 10700;
+    const std::vector<TRoofingEntry> entries = FindRoofingEntries(stage, settings);
+    const auto it = std::find_if(entries.begin(), entries.end(), [&](const TRoofingEntry& r) {
+        return r.HarmSig == c.P && r.HarmLO == c.Q && r.Sign == c.J;
+    });
+    ASSERT_NE(it, entries.end());
+    EXPECT_STREQ(SecondKindText(it->Kind), c.Kind);
+    EXPECT_EQ(it->AtIF1, c.AtIF1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Schemes, SecondKind,
+    ::testing::Values(
+        TKindCase{"HalfIF2BetweenIF1AndLO2Above", trLOminusRF, 455, 2, -2, -1, "half-IF2", 10.9275},
+        TKindCase{"HalfIF2BetweenLO2BelowAndIF1", trRFminusLO, 455, 2, -2, 1, "half-IF2", 10.4725},
+        TKindCase{"HalfIF2OfAnUpConversion", trRFplusLO, 45000, 2, 0, 1, "half-IF2", 22.5},
+        TKindCase{"IF2FeedthroughLO2Above", trLOminusRF, 455, 1, 0, 1, "IF2", 0.455},
+        TKindCase{"IF2FeedthroughUp", trRFplusLO, 45000, 1, 0, 1, "IF2", 45.0},
+        TKindCase{"LO2Harmonic", trLOminusRF, 455, 1, -2, 1, "LO2 harmonic", 22.765},
+        TKindCase{"Unnamed", trLOminusRF, 455, 2, -1, 1, "", 5.805}),
+    [](const auto& info) { return info.param.Name; });
+
 // The chain's guard range and the birdies' band edges hold their ends.
 class ChainEdges : public ::testing::Test {
   protected:
