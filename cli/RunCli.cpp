@@ -33,11 +33,13 @@ int RunCli(int argc, const char* const* argv, std::ostream& out, std::ostream& e
     // all is reported after parsing.
     app.require_subcommand(0, 1);
     app.footer("Exit status: 0 done; 2 an option or argument that does not parse or lies outside\n"
-               "its documented range (a filter description included), an unknown command or\n"
-               "word, a level option without a mixer table; 1 a file that cannot be read or\n"
-               "used, a band number not in the plan, a plan or range the computation refuses\n"
-               "(an IF range with an end of 0 or From > To, more than 10000000 IFs, an IF at\n"
-               "or below 0 for the filter commands), output that cannot be written.");
+               "its documented range (a filter description and a second-stage value included),\n"
+               "an unknown command or word, a level option without a mixer table, roofing,\n"
+               "chain and pairs without a second IF; 1 a file that cannot be read or used, a\n"
+               "band number not in the plan, a plan or range the computation refuses (an IF\n"
+               "range with an end of 0 or From > To, more than 10000000 IFs or pairs, an IF at\n"
+               "or below 0 for the filter commands, a second LO at or below 0), output that\n"
+               "cannot be written.");
     app.get_formatter()->label("SUBCOMMAND", "COMMAND");
     app.set_version_flag("--version", "tarnwick-cli " TARNWICK_VERSION);
     TCommandAction action;

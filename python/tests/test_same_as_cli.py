@@ -36,6 +36,7 @@ CASES = [
     Case("band filters, shortfall", map="filters.ifm", weight="shortfall"),
     Case("two bands", map="two-bands.ifm"),
     Case("microwave", map="microwave.ifm"),
+    Case("map with a second stage", map="upconverter.ifm"),
 ]
 
 
