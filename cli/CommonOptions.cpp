@@ -54,6 +54,28 @@ CLI::Validator MixerLevel() {
         "", "level");
 }
 
+CLI::Validator SecondStageValue(void (*set)(TSecondStage& stage, std::int32_t value)) {
+    return CLI::Validator(
+        [set](const std::string& text) {
+            TSecondStage stage;
+            set(stage, StrToInt(text));
+            try {
+                CheckSecondStage(stage);
+                return std::string();
+            } catch (const TError& e) {
+                // The stage's rule names the map's key; the option names itself.
+                const std::string message = e.what();
+                const std::size_t key = message.find(": ");
+                return key == std::string::npos ? message : message.substr(key + 2);
+            }
+        },
+        "", "second-stage value");
+}
+
+void SetSecondIF(TSecondStage& stage, std::int32_t kHz) {
+    stage.IF2 = kHz;
+}
+
 namespace {
 
 CLI::Option* AddInteger(CLI::App& command, const std::string& name, const std::string& typeName,
@@ -125,15 +147,19 @@ void AddSecondStageOptions(CLI::App& command, TSecondStageOptions& options,
     if (secondIF == TSecondIFOption::Single)
         AddInteger(command, "--if2", "KHZ", options.IF2KHz,
                    "second IF in whole kHz, above 0; alone: scheme 1, roofing 15 kHz and the "
-                   "first mixer's receive order");
+                   "first mixer's receive order")
+            ->check(SecondStageValue(&SetSecondIF));
     AddInteger(command, "--scheme2", "1|2|3", options.Scheme,
                "the second conversion's scheme on the first IF: 1 IF = LO - RF (LO2 = IF + IF2), "
-               "2 IF = RF - LO (LO2 = IF - IF2), 3 IF = RF + LO (LO2 = IF2 - IF)");
+               "2 IF = RF - LO (LO2 = IF - IF2), 3 IF = RF + LO (LO2 = IF2 - IF)")
+        ->check(SecondStageValue([](TSecondStage& s, std::int32_t v) { s.Transform = v; }));
     AddInteger(command, "--roofing", "KHZ", options.BandwidthKHz,
                "the roofing filter's 3 dB bandwidth B on the first IF, 1 <= B < 2 IF (a "
-               "Butterworth band-pass from IF - B/2 to IF + B/2; default 15)");
+               "Butterworth band-pass from IF - B/2 to IF + B/2; default 15)")
+        ->check(SecondStageValue([](TSecondStage& s, std::int32_t v) { s.Bandwidth = v; }));
     AddInteger(command, "--rx-order2", "N", options.MaxOrderRX,
-               "highest order of the second mixer's responses (default --rx-order)");
+               "highest order of the second mixer's responses (default --rx-order)")
+        ->check(SecondStageValue([](TSecondStage& s, std::int32_t v) { s.MaxOrderRX = v; }));
     command
         .add_option("--mixer2", options.MixerFile,
                     "the second mixer's spur table, as --mixer reads it; replaces the map's "

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/BandPlan.h"
+#include "engine/SecondStage.h"
 #include "workset/WorkSettings.h"
 
 #include <CLI/CLI.hpp>
@@ -69,6 +70,13 @@ CLI::Validator DecimalNumber();
 
 // A drive level, floor or limit: a decimal number with a point in MinMixerLevel..MaxMixerLevel.
 CLI::Validator MixerLevel();
+
+// A whole number that the second stage takes as the value `set` puts in place, as the working
+// set checks it (CheckSecondStage), without the map's key: "'4' is not in 1..3".
+CLI::Validator SecondStageValue(void (*set)(TSecondStage& stage, std::int32_t value));
+
+// Sets the stage's IF2 (kHz), for SecondStageValue.
+void SetSecondIF(TSecondStage& stage, std::int32_t kHz);
 
 // Whether a command takes the second IF as one number (--if2 KHZ) or sweeps a list of them itself.
 enum class TSecondIFOption { Single, OwnList };

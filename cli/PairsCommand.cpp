@@ -136,12 +136,6 @@ void WritePairsImage(const TImageLibrary& images, const TPairsOptions& options,
 void WritePairs(TPairsOptions options, std::ostream& out, std::ostream& err) {
     if (options.Best && IsImageName(options.Output))
         throw TUsageError("--best lists pairs; a heat map shows every pair");
-    for (const std::int32_t if2 : options.IF2List)
-        CheckSecondIFOption("--if2", if2);
-    if (options.IF2From) {
-        CheckSecondIFOption("--if2-from", *options.IF2From);
-        CheckSecondIFOption("--if2-to", *options.IF2To);
-    }
     // The IF2s given make a second stage where the map has none, with its defaults.
     if (!options.IF2List.empty())
         options.Common.Stage2.SweptIF2KHz = options.IF2List.front();
@@ -218,7 +212,8 @@ void AddPairsCommand(CLI::App& app, TCommandAction& action) {
                          "the IF2s to pair with each IF1, comma-separated kHz (455,10700)")
             ->type_name("LIST")
             ->delimiter(',')
-            ->transform(DecimalInteger());
+            ->transform(DecimalInteger())
+            ->check(SecondStageValue(&SetSecondIF));
     CLI::Option* if2From =
         command
             ->add_option_function<std::int32_t>(
@@ -226,6 +221,7 @@ void AddPairsCommand(CLI::App& app, TCommandAction& action) {
                 "first IF2 of a range in kHz, 1 kHz steps")
             ->type_name("KHZ")
             ->transform(DecimalInteger())
+            ->check(SecondStageValue(&SetSecondIF))
             ->excludes(list);
     CLI::Option* if2To =
         command
@@ -234,6 +230,7 @@ void AddPairsCommand(CLI::App& app, TCommandAction& action) {
                 "last IF2 of the range in kHz, not below --if2-from")
             ->type_name("KHZ")
             ->transform(DecimalInteger())
+            ->check(SecondStageValue(&SetSecondIF))
             ->excludes(list);
     if2From->needs(if2To);
     if2To->needs(if2From);

@@ -4,7 +4,6 @@
 #include "engine/TextConvert.h"
 #include "workset/PlanFiles.h"
 
-#include <functional>
 #include <string>
 
 namespace tarnwick {
@@ -67,26 +66,6 @@ bool SecondLevelOptionGiven(const TSecondStageOptions& options) {
     return options.RefLevel || options.Floor || options.Limit;
 }
 
-// Sets one value of the stage as an option asks, refused as the working set refuses it, in the
-// option's name: "--scheme2: '4' is not in 1..3".
-template <typename T>
-void SetChecked(TSecondStage& stage, const char* option, const std::optional<T>& value,
-                const std::function<void(TSecondStage&, const T&)>& set) {
-    if (!value)
-        return;
-    TSecondStage changed = stage;
-    set(changed, *value);
-    try {
-        CheckSecondStage(changed);
-    } catch (const TError& e) {
-        const std::string message = e.what();
-        const std::size_t key = message.find(": ");
-        throw TUsageError(std::string(option) + ": " +
-                          (key == std::string::npos ? message : message.substr(key + 2)));
-    }
-    stage = std::move(changed);
-}
-
 // The second stage of the working set after the options: the map's with the options over it,
 // or with --if2 where the map has none a new one with the defaults.
 std::optional<TSecondStage> PrepareSecondStage(const TSecondStageOptions& options,
@@ -104,29 +83,25 @@ std::optional<TSecondStage> PrepareSecondStage(const TSecondStageOptions& option
         if (options.SweptIF2KHz)
             stage->IF2 = *options.SweptIF2KHz;
     }
-    SetChecked<std::int32_t>(*stage, "--if2", options.IF2KHz,
-                             [](TSecondStage& s, const std::int32_t& v) { s.IF2 = v; });
-    SetChecked<std::int32_t>(*stage, "--scheme2", options.Scheme,
-                             [](TSecondStage& s, const std::int32_t& v) { s.Transform = v; });
-    SetChecked<std::int32_t>(*stage, "--roofing", options.BandwidthKHz,
-                             [](TSecondStage& s, const std::int32_t& v) { s.Bandwidth = v; });
-    SetChecked<std::int32_t>(*stage, "--rx-order2", options.MaxOrderRX,
-                             [](TSecondStage& s, const std::int32_t& v) { s.MaxOrderRX = v; });
-    SetChecked<double>(*stage, "--wanted-level2", options.WantedLevel,
-                       [](TSecondStage& s, const double& v) { s.WantedLevel = v; });
+    stage->IF2 = options.IF2KHz.value_or(stage->IF2);
+    stage->Transform = options.Scheme.value_or(stage->Transform);
+    stage->Bandwidth = options.BandwidthKHz.value_or(stage->Bandwidth);
+    if (options.MaxOrderRX)
+        stage->MaxOrderRX = options.MaxOrderRX;
+    if (options.WantedLevel)
+        stage->WantedLevel = options.WantedLevel;
     if (!options.MixerFile.empty())
         stage->Mixer.Table = OpenMixerTableFile(
             options.MixerFile, options.MixerTranspose ? TTableRows::trLO : TTableRows::trSignal);
     if (SecondLevelOptionGiven(options) && !stage->Mixer.Table && !work.Mixer())
         throw TUsageError("the second mixer's level options need a mixer spur table: --mixer2 "
                           "FILE, --mixer FILE or a map with a [Mixer2] or [Mixer] section");
-    SetChecked<double>(*stage, "--ref-level2", options.RefLevel,
-                       [](TSecondStage& s, const double& v) { s.Mixer.RefLevel = v; });
-    SetChecked<double>(*stage, "--floor2", options.Floor,
-                       [](TSecondStage& s, const double& v) { s.Mixer.Floor = v; });
-    SetChecked<std::optional<double>>(
-        *stage, "--limit2", options.Limit,
-        [](TSecondStage& s, const std::optional<double>& v) { s.Mixer.Limit = v; });
+    if (options.RefLevel)
+        stage->Mixer.RefLevel = options.RefLevel;
+    if (options.Floor)
+        stage->Mixer.Floor = options.Floor;
+    if (options.Limit)
+        stage->Mixer.Limit = options.Limit;
     return stage;
 }
 
@@ -141,12 +116,6 @@ TTargets TargetsOf(const TCommonOptions& options, TTargets targets) {
 
 std::string NeedsSecondIFText(const std::string& who) {
     return who + " needs a second IF: --if2 or a map with [Stage2]";
-}
-
-void CheckSecondIFOption(const char* option, std::int32_t if2KHz) {
-    TSecondStage stage;
-    SetChecked<std::int32_t>(stage, option, if2KHz,
-                             [](TSecondStage& s, const std::int32_t& v) { s.IF2 = v; });
 }
 
 void RequireSecondStage(const TWorkingSet& work, const std::string& command) {

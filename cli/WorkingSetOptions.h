@@ -17,9 +17,6 @@ class TUsageError : public TError {
 // needs a second IF: --if2 or a map with [Stage2]".
 std::string NeedsSecondIFText(const std::string& who);
 
-// Fails (TUsageError) for a second IF that the working set refuses, in the option's name.
-void CheckSecondIFOption(const char* option, std::int32_t if2KHz);
-
 // Fails (TUsageError NeedsSecondIFText) when the working set has no second stage.
 void RequireSecondStage(const TWorkingSet& work, const std::string& command);
 
@@ -27,9 +24,9 @@ void RequireSecondStage(const TWorkingSet& work, const std::string& command);
 // the options applied over its settings and table. Throws TError for a map that does not load,
 // for an IF or gap that is not a whole number, with the system's messages, and for a mixer table
 // file that does not load. A level option without any table and --mixer-transpose without
-// --mixer are bad usage (TUsageError); so are a second-stage value the working set refuses (in
-// the option's name), a second-stage option without --if2 or a [Stage2] section, a second
-// mixer's level option without any table and --mixer2-transpose without --mixer2.
+// --mixer are bad usage (TUsageError); so are a second-stage option without --if2 or a [Stage2]
+// section, a second mixer's level option without any table and --mixer2-transpose without
+// --mixer2.
 TWorkingSet WorkingSetOf(const TCommonOptions& options);
 
 } // namespace tarnwick
