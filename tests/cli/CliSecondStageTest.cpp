@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
@@ -145,6 +147,34 @@ TEST_P(EntriesOfRandomPlans, TextAndJsonAgree) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, EntriesOfRandomPlans, ::testing::Range(1u, 7u));
+
+std::string Text(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A second stage changes none of the single-stage outputs: the up-converter map without its
+// [Stage2] says the same.
+TEST(SecondStage, LeavesTheSingleStageOutputsAsTheyWere) {
+    const std::string map = Text(testing::MapPath("upconverter.ifm"));
+    const std::size_t stage = map.find("[Stage2]");
+    ASSERT_NE(stage, std::string::npos);
+    const TTempMap once(map.substr(0, stage));
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"spurs"},
+          {"report"},
+          {"score"},
+          {"scan", "--weight", "poles"},
+          {"responses"},
+          {"filters"},
+          {"zones", "--from", "44000", "--to", "46000"}}) {
+        std::vector<std::string> twice = command;
+        twice.push_back(testing::MapPath("upconverter.ifm"));
+        std::vector<std::string> single = command;
+        single.push_back(once.Path());
+        EXPECT_EQ(Out(twice), Out(single)) << command.front();
+    }
+}
 
 } // namespace
 } // namespace tarnwick
