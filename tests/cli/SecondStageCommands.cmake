@@ -46,6 +46,10 @@ cli_run(stage2_pairs_no_second_lo
 # A plan that converts once: birdies of the first LO alone (none here), the other outputs as
 # they were.
 cli_run(stage2_birdies_one_stage ARGS birdies EXIT 0 GOLDEN empty.txt)
+# maps/low-lo.ifm, IF 10000 kHz with "IF = RF + LO" (LO1 = IF - t): 2 LO1 = IF at t = 5000 kHz on
+# 60 m, 3 LO1 = IF at t = 6666.667 kHz on 40 m.
+cli_run(stage2_birdies_of_the_first_lo ARGS birdies MAP:low-lo.ifm
+        EXIT 0 GOLDEN birdies-one-stage.txt)
 cli_run(stage2_options_leave_spurs ARGS spurs --if2 455 --scheme2 2 EXIT 0 GOLDEN spurs.txt)
 cli_run(stage2_options_leave_score ARGS score --if2 455 EXIT 0 GOLDEN score.txt)
 
