@@ -183,9 +183,12 @@ int main(int argc, char** argv) {
                 if (form1.Landscape->Busy() || !form1.Landscape->Plot->Values())
                     return;
                 poll.stop();
-                form1.Landscape->Plot->replot();
-                RestPointerOnLandscape(form1);
-                QTimer::singleShot(500, [&] { save(GrabWithTip(form1)); });
+                // Other pages follow the same change for a moment and would take the tip away.
+                QTimer::singleShot(1000, [&] {
+                    form1.Landscape->Plot->replot();
+                    RestPointerOnLandscape(form1);
+                    QTimer::singleShot(150, [&] { save(GrabWithTip(form1)); });
+                });
             });
             poll.start(100);
         } else if (filters) {
