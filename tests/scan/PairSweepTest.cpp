@@ -112,6 +112,22 @@ TEST_P(RandomPlans, SweptByPolesAsScoredOneByOne) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlans, ::testing::Values(11u, 23u, 58u, 97u, 131u, 2027u));
 
+TEST(PairsAcrossZero, AreScoredOneByOne) {
+    // Bands near 0 kHz of every scheme, some touching 0 or with their edges swapped; IF1 from
+    // below 0 to above it, where LO2 changes sign for two of the schemes.
+    TBands bands;
+    bands.push_back(Band(trLOminusRF, 10, 140));
+    bands.push_back(Band(trRFplusLO, 0, 70, -5, 75));
+    bands.push_back(Band(trRFminusLO, 250, 310, 240, 320));
+    bands.push_back(Band(trLOminusRF, 400, 390));
+    for (const std::int32_t transform : {trLOminusRF, trRFminusLO, trRFplusLO}) {
+        TScanSettings settings = Weighted(TWeighting::wtOrder);
+        settings.MaxOrderRX = 8;
+        ExpectPairsScoredOneByOne(bands, settings, Stage(7, transform),
+                                  {-40, 40, {1, 3, 7, 20, 39, 41, 200}});
+    }
+}
+
 // The built-in plan with a 455 kHz second IF below IF1 around 9 MHz.
 class BuiltInPairs : public ::testing::Test {
   protected:
