@@ -6,4 +6,5 @@ tarnwick_bench(ui_bench
         ui/HugePlanBench.cpp
         ui/KeystrokeBench.cpp
         ui/LandscapePanBench.cpp
+        ui/SecondIFBench.cpp
     LIBS ui storage Qt6::Test)

@@ -98,6 +98,8 @@ TSecondIFPage::TSecondIFPage(QWidget* parent) : QWidget(parent) {
     Note->setWordWrap(true);
     Plot = new TFilterPlot;
     Plot->SetWords(RoofingWords());
+    // The plot paints all of itself from its buffer: nothing beneath it needs repainting.
+    Plot->setAttribute(Qt::WA_OpaquePaintEvent);
     QLocale numbers;
     numbers.setNumberOptions(QLocale::OmitGroupSeparator);
     Plot->setLocale(numbers);
