@@ -210,6 +210,24 @@ TChartShapes ChartRowShapes(const TChartRect& row, std::int32_t column0Width, st
     return shapes;
 }
 
+TChartShapes ChartBirdieShapes(const TChartRect& row, std::int32_t column0Width, std::int32_t index,
+                               const TBands& bands, std::span<const TBirdie> birdies,
+                               std::int32_t chartSpan, std::int32_t chartLeadIn) {
+    TChartShapes shapes;
+    if (!IndexInPlan(index, bands))
+        return shapes;
+    const TRowScale scale(row, column0Width, bands[static_cast<std::size_t>(index)], chartSpan,
+                          chartLeadIn);
+    if (!scale.HasScale())
+        return shapes;
+    for (const TBirdie& birdie : birdies) {
+        if (birdie.Band == index)
+            shapes.push_back(
+                ChartLine(scale.X(SpurKHz(birdie.Tuned)), row.Top, row.Bottom, BirdieColor, 1));
+    }
+    return shapes;
+}
+
 std::string ChartTipText(const TChartPoint& pointer, const TChartRect& row,
                          std::int32_t column0Width, std::int32_t index, const TBands& bands,
                          const TSpurs& spurs, std::int32_t chartSpan, std::int32_t chartLeadIn,

@@ -2,9 +2,11 @@
 
 #include "engine/BandPlan.h"
 #include "engine/MixerTable.h"
+#include "engine/SecondStage.h"
 #include "engine/SpurSearch.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,9 @@ std::int32_t LevelColor(double levelDBc);
 // The lower edges (dBc) of the level steps, strongest first; below the last is the fourth step.
 inline constexpr double LevelStepEdges[] = {-40, -60, -80};
 
+// Chart colour of a birdie of the second stage: the fifth step, apart from every level and order.
+inline constexpr std::int32_t BirdieColor = 200 + 65536 * 200; // magenta
+
 // Colours of the two bars behind the spurs.
 inline constexpr std::int32_t GuardColor = 15132390;
 inline constexpr std::int32_t BandColor = 16761715;
@@ -93,6 +98,12 @@ TChartShapes ChartRowShapes(const TChartRect& row, std::int32_t column0Width, st
                             const TBands& bands, const TSpurs& spurs, std::int32_t chartSpan,
                             std::int32_t chartLeadIn, TSpurView view,
                             const TMixer* mixer = nullptr);
+
+// The birdies of band `index` among `birdies` as thin marks across its row at their tuned
+// frequencies, on the row's scale as ChartRowShapes places the spurs; none where that gives none.
+TChartShapes ChartBirdieShapes(const TChartRect& row, std::int32_t column0Width, std::int32_t index,
+                               const TBands& bands, std::span<const TBirdie> birdies,
+                               std::int32_t chartSpan, std::int32_t chartLeadIn);
 
 // The info tip for a pointer position (pixels, the same coordinates as row): a receive mark
 // within 3 pixels names that spur alone; otherwise the frequency under the pointer (MHz,

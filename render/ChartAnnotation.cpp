@@ -37,7 +37,7 @@ struct TPlacedEntry {
 std::vector<TLegendEntry> LegendOf(const TChartPicture& picture) {
     const TChartHeader& header = picture.Header.value();
     return ChartLegend(picture.View, picture.Mixer.has_value(), header.MaxOrderRX,
-                       header.MaxOrderTX);
+                       header.MaxOrderTX, !picture.Birdies.empty());
 }
 
 // Legend entries flow left to right and wrap at the width.

@@ -113,6 +113,9 @@ void PaintChart(QPainter& painter, const TChartPicture& picture, const TBands& b
                       ChartRowShapes(row, ChartColumn0Width, index, bands, spurs,
                                      picture.Values.ChartSpan, picture.Values.ChartLeadIn,
                                      picture.View, picture.Mixer ? &*picture.Mixer : nullptr));
+        PaintChartRow(painter,
+                      ChartBirdieShapes(row, ChartColumn0Width, index, bands, picture.Birdies,
+                                        picture.Values.ChartSpan, picture.Values.ChartLeadIn));
     }
     // The list draws its grid over the cells: a line under each row and one closing the "Band"
     // column.

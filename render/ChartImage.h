@@ -2,6 +2,7 @@
 
 #include "engine/BandChart.h"
 #include "engine/Error.h"
+#include "engine/SecondStage.h"
 #include "render/ChartHeader.h"
 #include "render/ChartStyle.h"
 #include "render/ChartWidths.h"
@@ -28,6 +29,9 @@ struct TChartPicture {
     // When set, the image names the map and settings above the rows and has a kHz scale and a
     // colour legend below them; the rows themselves are the same.
     std::optional<TChartHeader> Header;
+    // The second stage's birdies, marked over the spurs and named in the legend; empty without
+    // a second stage.
+    std::vector<TBirdie> Birdies = {};
 };
 
 // The picture a calculation on the chart page leaves: one row per selected, feasible band.

@@ -29,19 +29,25 @@ std::vector<TLegendEntry> LevelLegend() {
             {LevelColor(LevelStepEdges[2] - 1), QStringLiteral("below -80 dBc")}};
 }
 
+TLegendEntry BirdieLegend() {
+    return {BirdieColor, QStringLiteral("birdie")};
+}
+
 std::vector<TLegendEntry> ChartLegend(TSpurView view, bool byLevel, std::int32_t maxOrderRX,
-                                      std::int32_t maxOrderTX) {
+                                      std::int32_t maxOrderTX, bool birdies) {
     std::vector<TLegendEntry> legend{{GuardColor, QStringLiteral("guard range")},
                                      {BandColor, QStringLiteral("band")}};
     if (byLevel) {
         const std::vector<TLegendEntry> levels = LevelLegend();
         legend.insert(legend.end(), levels.begin(), levels.end());
-        return legend;
+    } else {
+        if (ViewShowsRX(view))
+            AddOrders(legend, QStringLiteral("RX"), maxOrderRX, &RxOrderColor);
+        if (ViewShowsTX(view))
+            AddOrders(legend, QStringLiteral("TX"), maxOrderTX, &TxOrderColor);
     }
-    if (ViewShowsRX(view))
-        AddOrders(legend, QStringLiteral("RX"), maxOrderRX, &RxOrderColor);
-    if (ViewShowsTX(view))
-        AddOrders(legend, QStringLiteral("TX"), maxOrderTX, &TxOrderColor);
+    if (birdies)
+        legend.push_back(BirdieLegend());
     return legend;
 }
 

@@ -8,9 +8,14 @@ std::vector<std::int32_t> ChartRowsOf(const TBands& bands) {
 
 TChartShapes RowShapesIn(const TChartScene& scene, const TChartRect& row, std::int32_t column0Width,
                          std::int32_t index) {
-    return ChartRowShapes(row, column0Width, index, scene.Bands, scene.Spurs,
-                          scene.Values.ChartSpan, scene.Values.ChartLeadIn, scene.View,
-                          scene.Mixer);
+    TChartShapes shapes =
+        ChartRowShapes(row, column0Width, index, scene.Bands, scene.Spurs, scene.Values.ChartSpan,
+                       scene.Values.ChartLeadIn, scene.View, scene.Mixer);
+    const TChartShapes birdies =
+        ChartBirdieShapes(row, column0Width, index, scene.Bands, scene.Birdies,
+                          scene.Values.ChartSpan, scene.Values.ChartLeadIn);
+    shapes.insert(shapes.end(), birdies.begin(), birdies.end());
+    return shapes;
 }
 
 std::string RowTipIn(const TChartScene& scene, const TChartPoint& pointer, const TChartRect& row,

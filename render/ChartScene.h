@@ -6,6 +6,7 @@
 #include "engine/SpurSearch.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,15 @@ struct TChartScene {
     TChartValues Values;
     TSpurView View = TSpurView::svBoth;
     const TMixer* Mixer = nullptr;
+    // The second stage's birdies, marked over the spurs; empty without a second stage.
+    std::span<const TBirdie> Birdies = {};
 };
 
 // The bands that get a row, in plan order: those that take part (ChartRows).
 std::vector<std::int32_t> ChartRowsOf(const TBands& bands);
 
-// The shapes of the row showing band `index` in paint order (ChartRowShapes); row spans all
+// The shapes of the row showing band `index` in paint order (ChartRowShapes), its birdies last
+// (ChartBirdieShapes); row spans all
 // columns and column0Width is the "Band" column's width, in pixels.
 TChartShapes RowShapesIn(const TChartScene& scene, const TChartRect& row, std::int32_t column0Width,
                          std::int32_t index);

@@ -181,3 +181,24 @@ TEST(OrderColors, FollowTheRule) {
 
 } // namespace
 } // namespace tarnwick
+
+namespace tarnwick {
+namespace {
+
+// A birdie on a band's lower edge sits where the band bar starts; other bands' birdies are not
+// drawn on its row.
+TEST(ChartBirdieShapes, ABirdieSitsOnItsTunedFrequencyInItsOwnRowOnly) {
+    const TBands plan = testing::WorkedExamplePlan();
+    TBirdie onEdge;
+    onEdge.Band = testing::Band40;
+    onEdge.Tuned = plan[static_cast<std::size_t>(testing::Band40)].FMin / 1000.0;
+    TBirdie elsewhere = onEdge;
+    elsewhere.Band = testing::Band10;
+    const std::vector<TBirdie> birdies{onEdge, elsewhere};
+    EXPECT_EQ(ChartBirdieShapes(testing::WorkedRow, testing::WorkedColumn0, testing::Band40, plan,
+                                birdies, 3431, 840),
+              (TChartShapes{ChartLine(204, 40, 64, BirdieColor, 1)}));
+}
+
+} // namespace
+} // namespace tarnwick

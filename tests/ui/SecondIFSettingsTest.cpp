@@ -5,6 +5,8 @@
 #include "TSpinButton.h"
 #include "TUpDown.h"
 #include "TVeil.h"
+#include "engine/BandChart.h"
+#include "render/ChartStyle.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -159,6 +161,29 @@ TEST_F(SecondIFSettingsTest, TheSecondOrderFollowsTheFirstUntilSetItself) {
     Form->ListView1->setFocus();
     EXPECT_EQ(Form->RX2OrderEdit->text(), "9");
     EXPECT_EQ(Form->RX2OrderUpDown->Position(), 9);
+}
+
+// The band chart marks the second stage's birdies in their own colour, and names it in its menu,
+// only while there is a second stage.
+TEST_F(SecondIFSettingsTest, TheBandChartMarksBirdiesWithASecondStageOnly) {
+    ShowChartPage();
+    const auto birdieMarks = [&] {
+        const QImage chart = Chart();
+        const QColor magenta = ChartColor(BirdieColor);
+        int count = 0;
+        for (int y = 0; y < chart.height(); ++y)
+            for (int x = 0; x < chart.width(); ++x)
+                count += QColor(chart.pixel(x, y)) == magenta;
+        return count;
+    };
+    EXPECT_EQ(birdieMarks(), 0);
+    EXPECT_FALSE(Form->BirdieLegend1->isVisible());
+    Tick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return birdieMarks() > 0; }, 5000));
+    EXPECT_TRUE(Form->BirdieLegend1->isVisible());
+    EXPECT_EQ(Form->BirdieLegend1->text(), "birdie");
+    Tick();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return birdieMarks() == 0; }, 5000));
 }
 
 TEST_F(SecondIFSettingsTest, TheFiltersPageShowsTheSecondWantedLevelWithASecondStageOnly) {

@@ -158,7 +158,8 @@ class TForm1 : public QWidget, public TScanHost {
     QAction* Savechartimage1 = nullptr;
     // The colours of the level steps, shown while a table is set: a caption and four items.
     std::array<QAction*, 5> LevelLegend{};
-    QMenu* PopupMenu4 = nullptr; // IF landscape
+    QAction* BirdieLegend1 = nullptr; // "birdie", shown with a second stage
+    QMenu* PopupMenu4 = nullptr;      // IF landscape
     QAction* Savelandscapeimage1 = nullptr;
     QAction* Savelandscapedata1 = nullptr;
     QMenu* PopupMenu5 = nullptr; // filters
@@ -412,6 +413,7 @@ class TForm1 : public QWidget, public TScanHost {
     std::shared_ptr<const TCalculation> ShownCalculation;
     // What the chart on screen was calculated from, for the header of a saved chart image.
     TChartHeader ChartHeader;
+    std::vector<TBirdie> ChartBirdies;          // the second stage's, of the chart on screen
     QString DefaultMap;                         // the file start-up and "Load Default" read
     TDeferredErrors PaintErrors{Dialogs, this}; // of the chart rows, shown after the paint
     bool FittedWithFrame = false;

@@ -4,6 +4,7 @@
 #include "TChartDelegate.h"
 #include "TVirtualListView.h"
 #include "render/ChartImage.h"
+#include "render/ChartLegend.h"
 #include "render/ChartScene.h"
 #include "render/ChartStyle.h"
 #include "render/PaintChartRow.h"
@@ -11,6 +12,7 @@
 #include <QAction>
 #include <QHeaderView>
 #include <QMenu>
+#include <QPixmap>
 
 namespace tarnwick {
 
@@ -50,13 +52,19 @@ void TForm1::CreateBandChartView() {
     connect(ListView3, &QWidget::customContextMenuRequested, this, Guard(&TForm1::ShowPopupMenu3));
     connect(Savechartimage1, &QAction::triggered, this, Guard(&TForm1::Savechartimage1Click));
     CreateLevelLegend();
+    // The birdies' colour, shown with a second stage.
+    const TLegendEntry birdie = BirdieLegend();
+    QPixmap swatch(12, 12);
+    swatch.fill(ChartColor(birdie.Color));
+    BirdieLegend1 = PopupMenu3->addAction(QIcon(swatch), birdie.Text);
+    BirdieLegend1->setVisible(false);
 }
 
 void TForm1::ListView3AdvancedCustomDrawSubItem(QPainter& painter, int row) {
     if (!ShownCalculation)
         return;
-    const TChartScene scene{Work.Bands(), ShownCalculation->Spurs, ShownCalculation->Chart,
-                            Document.View(), Work.MixerInUse()};
+    const TChartScene scene{Work.Bands(),    ShownCalculation->Spurs, ShownCalculation->Chart,
+                            Document.View(), Work.MixerInUse(),       ChartBirdies};
     PaintChartRow(painter, RowShapesIn(scene, RowBounds(*ListView3, row), ListView3->columnWidth(0),
                                        ListView3->Data(row)));
 }
@@ -64,8 +72,8 @@ void TForm1::ListView3AdvancedCustomDrawSubItem(QPainter& painter, int row) {
 void TForm1::ListView3InfoTip(int row, QString& infoTip, const QPoint& pointer) {
     if (row < 0 || !ShownCalculation)
         return;
-    const TChartScene scene{Work.Bands(), ShownCalculation->Spurs, ShownCalculation->Chart,
-                            Document.View(), Work.MixerInUse()};
+    const TChartScene scene{Work.Bands(),    ShownCalculation->Spurs, ShownCalculation->Chart,
+                            Document.View(), Work.MixerInUse(),       ChartBirdies};
     infoTip = QString::fromStdString(RowTipIn(
         scene, {pointer.x(), pointer.y()}, RowBounds(*ListView3, row), ListView3->columnWidth(0),
         ListView3->Data(row), infoTip.toStdString(), DecimalSeparator()));
@@ -81,7 +89,8 @@ void TForm1::ShowPopupMenu3(const QPoint& pos) {
 void TForm1::Savechartimage1Click() {
     if (!ShownCalculation || !Dialogs.Execute(this, SaveDialog3))
         return;
-    TChartPicture picture{{}, ShownCalculation->Chart, Document.View(), Work.Mixer(), ChartHeader};
+    TChartPicture picture{
+        {}, ShownCalculation->Chart, Document.View(), Work.Mixer(), ChartHeader, ChartBirdies};
     for (int row = 0; row < ListView3->rowCount(); ++row)
         picture.Rows.push_back(ListView3->Data(row));
     SaveChartImage(SaveDialog3.FileName, picture, Work.Bands(), ShownCalculation->Spurs,
