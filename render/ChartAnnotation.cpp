@@ -113,8 +113,11 @@ QString IFText(const TChartHeader& header) {
     return QStringLiteral("%1 ... %2").arg(header.IFRange->first).arg(header.IFRange->second);
 }
 
-// "400 ... 500 kHz", or for IF2s that are not every kHz between "455 ... 10700 kHz (2 values)".
+// "400 ... 500 kHz", "455 kHz" for one, or for IF2s that are not every kHz between "455 ... 10700
+// kHz (2 values)".
 QString SecondIFText(const TSecondIFSpan& span) {
+    if (span.Count == 1 && span.First == span.Last)
+        return QStringLiteral("%1 kHz").arg(span.First);
     QString text = QStringLiteral("%1 ... %2 kHz").arg(span.First).arg(span.Last);
     if (span.Count != std::int64_t{span.Last} - span.First + 1)
         text += QStringLiteral(" (%1 values)").arg(span.Count);

@@ -166,14 +166,24 @@ TEST_F(SecondIFPageTest, TheGraphTheListAndTheMapAreSaved) {
     QFile chain(PathOf("chain.csv"));
     ASSERT_TRUE(chain.open(QIODevice::ReadOnly));
     const QByteArray comment = chain.readLine();
-    EXPECT_TRUE(comment.startsWith("# Map: default.ifm   Band: 160")) << comment.toStdString();
+    EXPECT_TRUE(comment.startsWith("# Map: default.ifm   Band: 160   IF: 8867 kHz   IF2: 455 kHz   "
+                                   "Orders: RX 15, TX 7, RX2 15"))
+        << comment.toStdString();
     EXPECT_EQ(chain.readLine(), "Band,Kind,AtIF1_MHz,FreqLo_MHz,FreqHi_MHz,Product,Order,InBand,"
                                 "Level_dBc,Required_dB,Poles\n");
 
     ShowMap();
-    Dialogs.FileNames = {PathOf("pairs.png")};
+    Dialogs.FileNames = {PathOf("pairs.png"), PathOf("pairs.csv")};
     Form->Savepairmapimage1->trigger();
+    Form->Savepairmapdata1->trigger();
     EXPECT_EQ(QImage(PathOf("pairs.png")).size(), QSize(1000, 500));
+    QFile pairs(PathOf("pairs.csv"));
+    ASSERT_TRUE(pairs.open(QIODevice::ReadOnly));
+    EXPECT_EQ(pairs.readLine(), "IF1_kHz,IF2_kHz,Quality,Feasible\n");
+    int lines = 0;
+    while (!pairs.readLine().isEmpty())
+        ++lines;
+    EXPECT_EQ(lines, 1001 * 101);
     EXPECT_TRUE(Dialogs.Errors.isEmpty()) << Dialogs.Errors.join('\n').toStdString();
 }
 

@@ -170,6 +170,7 @@ class TForm1 : public QWidget, public TScanHost {
     QAction* Savechainlist1 = nullptr;
     QMenu* PopupMenu7 = nullptr; // pair map
     QAction* Savepairmapimage1 = nullptr;
+    QAction* Savepairmapdata1 = nullptr;
 
     TFileDialog OpenDialog1;
     TFileDialog SaveDialog1;
@@ -182,6 +183,7 @@ class TForm1 : public QWidget, public TScanHost {
     TFileDialog SaveDialog8;  // roofing graph image
     TFileDialog SaveDialog9;  // chain list
     TFileDialog SaveDialog10; // pair map image
+    TFileDialog SaveDialog11; // pair map data
 
     TBandListModel* BandListModel = nullptr; // the rows of ListView1
     // Works out the band list's filter verdicts away from the typing.
@@ -246,6 +248,7 @@ class TForm1 : public QWidget, public TScanHost {
     void Saveroofinggraph1Click();
     void Savechainlist1Click();
     void Savepairmapimage1Click();
+    void Savepairmapdata1Click();
 
   public:
     void LoadBandsMap(const QString& fileName);

@@ -130,6 +130,7 @@ void TForm1::CreateSecondIFPage() {
     Savechainlist1 = PopupMenu6->addAction(QStringLiteral("Save chain list ..."));
     PopupMenu7 = new QMenu(this);
     Savepairmapimage1 = PopupMenu7->addAction(QStringLiteral("Save pair map image ..."));
+    Savepairmapdata1 = PopupMenu7->addAction(QStringLiteral("Save pair map data ..."));
     const auto imageDialog = [](const char* title) {
         return TFileDialog{TFileDialog::TKind::Save,
                            QString::fromLatin1(title),
@@ -147,9 +148,11 @@ void TForm1::CreateSecondIFPage() {
     SaveDialog8 = imageDialog("Save roofing graph");
     SaveDialog9 = tableDialog("Save chain list");
     SaveDialog10 = imageDialog("Save pair map image");
+    SaveDialog11 = tableDialog("Save pair map data");
     connect(Saveroofinggraph1, &QAction::triggered, this, Guard(&TForm1::Saveroofinggraph1Click));
     connect(Savechainlist1, &QAction::triggered, this, Guard(&TForm1::Savechainlist1Click));
     connect(Savepairmapimage1, &QAction::triggered, this, Guard(&TForm1::Savepairmapimage1Click));
+    connect(Savepairmapdata1, &QAction::triggered, this, Guard(&TForm1::Savepairmapdata1Click));
 }
 
 void TForm1::UsePair(std::int32_t if1, std::int32_t if2) {
@@ -253,6 +256,10 @@ TPlotTitle TForm1::PairMapTitle(const TPairRanges& ranges, TWeighting weighting)
                      Document.View()};
     title.Header.IFRange = std::pair{ranges.FirstIF1, ranges.LastIF1};
     title.Header.Weighting = weighting;
+    if (const auto& stage = Work.SecondStage())
+        title.Header.SecondIFs = TSecondIFSpan{ranges.FirstIF2, ranges.LastIF2,
+                                               std::int64_t{ranges.LastIF2} - ranges.FirstIF2 + 1,
+                                               stage->MaxOrderRX.value_or(settings.MaxOrderRX)};
     return title;
 }
 
@@ -267,6 +274,8 @@ TPlotTitle TForm1::SecondIFTitle() const {
         title.Header.Band =
             QString::fromStdString(shown.Bands.at(static_cast<std::size_t>(SecondIF->Band())).Name);
     title.Header.Targets = shown.Targets;
+    title.Header.SecondIFs = TSecondIFSpan{shown.Stage.IF2, shown.Stage.IF2, 1,
+                                           shown.Stage.MaxOrderRX.value_or(settings.MaxOrderRX)};
     return title;
 }
 
@@ -280,6 +289,7 @@ void TForm1::ShowPopupMenu6(const QPoint& global) {
 void TForm1::ShowPopupMenu7(const QPoint& global) {
     const bool current = SecondIF->Map->ValuesCurrent();
     Savepairmapimage1->setEnabled(current);
+    Savepairmapdata1->setEnabled(current);
     PopupMenu7->popup(global);
 }
 
@@ -317,6 +327,14 @@ void TForm1::Savepairmapimage1Click() {
     image.ScoreLabel = map->Plot->Scale->axis()->label();
     image.Title = map->Title();
     SavePairMapImage(SaveDialog10.FileName, image);
+}
+
+// The pairs drawn, as the pairs command writes them.
+void TForm1::Savepairmapdata1Click() {
+    TPairMapView* map = SecondIF->Map;
+    if (!map->ValuesCurrent() || !map->Pairs() || !Dialogs.Execute(this, SaveDialog11))
+        return;
+    SavePairsDataFile(LocalName(SaveDialog11.FileName), *map->Pairs());
 }
 
 } // namespace tarnwick
