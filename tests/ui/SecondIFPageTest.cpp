@@ -187,5 +187,46 @@ TEST_F(SecondIFPageTest, TheGraphTheListAndTheMapAreSaved) {
     EXPECT_TRUE(Dialogs.Errors.isEmpty()) << Dialogs.Errors.join('\n').toStdString();
 }
 
+TEST_F(SecondIFPageTest, AChainWithoutASecondLOSaysWhy) {
+    Tick();
+    Form->Scheme2ComboBox->setCurrentIndex(2); // IF = RF + LO: LO2 = IF2 - IF1, below 0 here
+    emit Form->Scheme2ComboBox->activated(2);
+    EXPECT_TRUE(Page()->Note->isVisible());
+    EXPECT_TRUE(Page()->Note->text().contains("8867")) << Page()->Note->text().toStdString();
+    EXPECT_FALSE(Page()->Plot->HasPicture());
+    EXPECT_EQ(Page()->Rows->rowCount(), 0);
+    EXPECT_TRUE(Dialogs.Errors.isEmpty());
+}
+
+// An HF up-converter planned in the window: IF1 45 MHz, IF2 455 kHz with LO2 below IF1; saved,
+// loaded and saved again, the map is the same byte for byte, its second stage included.
+TEST_F(SecondIFPageTest, ASecondStageIsSavedAndLoadedByteForByte) {
+    TypeInto(Form->Edit1, "45000");
+    Tick();
+    Form->Scheme2ComboBox->setCurrentIndex(1);
+    emit Form->Scheme2ComboBox->activated(1);
+    TypeInto(Form->RoofingEdit, "20");
+    TypeInto(Page()->WantedLevel2Edit, "-70");
+    Dialogs.FileNames = {PathOf("up.ifm"), PathOf("up.ifm"), PathOf("again.ifm")};
+    Form->Save1->trigger();
+    const TSecondStage saved = *Stage();
+    Tick();
+    EXPECT_FALSE(Stage());
+    Form->Load1->trigger();
+    ASSERT_TRUE(Stage());
+    EXPECT_EQ(*Stage(), saved);
+    EXPECT_TRUE(Form->SecondIFCheckBox->isChecked());
+    EXPECT_EQ(Form->RoofingEdit->text(), "20");
+    EXPECT_EQ(Form->Scheme2ComboBox->currentIndex(), 1);
+    Form->Save1->trigger();
+    QFile first(PathOf("up.ifm"));
+    QFile second(PathOf("again.ifm"));
+    ASSERT_TRUE(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly));
+    const QByteArray text = first.readAll();
+    EXPECT_EQ(text, second.readAll());
+    EXPECT_TRUE(text.contains("[Stage2]"));
+    EXPECT_TRUE(Dialogs.Errors.isEmpty()) << Dialogs.Errors.join('\n').toStdString();
+}
+
 } // namespace
 } // namespace tarnwick::testing
