@@ -12,6 +12,8 @@
 #include <QHeaderView>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QToolTip>
+#include <QWheelEvent>
 
 namespace tarnwick::testing {
 namespace {
@@ -87,6 +89,36 @@ TEST_F(SecondIFPageTest, TheGraphNamesThePlanAndTheListPutsWhatIsInBandFirst) {
     }
     EXPECT_TRUE(Page()->Summary->text().startsWith("Roofing filter: "));
     EXPECT_TRUE(Dialogs.Errors.isEmpty());
+}
+
+TEST_F(SecondIFPageTest, TheGraphsTipNamesTheEntriesThatSetTheMask) {
+    Tick();
+    TFilterPlot* plot = Page()->Plot;
+    plot->replot();
+    const QPoint at(static_cast<int>(std::lround(plot->xAxis->coordToPixel(9.777))),
+                    plot->axisRect()->rect().center().y());
+    QHelpEvent rest(QEvent::ToolTip, at, plot->mapToGlobal(at));
+    QApplication::sendEvent(plot, &rest);
+    EXPECT_TRUE(QToolTip::text().contains("second image 9.777 MHz   IF1-LO2   order 2   70.0 dB"))
+        << QToolTip::text().toStdString();
+}
+
+TEST_F(SecondIFPageTest, TheWheelZoomsTheMapAndTheRangesFollow) {
+    Tick();
+    ShowMap();
+    TPairMapPlot* plot = Page()->Map->Plot;
+    const QPoint centre = plot->axisRect()->rect().center();
+    QWheelEvent wheel(centre, plot->mapToGlobal(centre), {}, {0, 120}, Qt::NoButton, {},
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(plot, &wheel);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Page()->Map->RangesChosen(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !Page()->Map->Busy() && Page()->Map->Plot->Values()->IF1Count < 1001; },
+        30000));
+    const auto ranges = Page()->Map->Ranges();
+    ASSERT_TRUE(ranges);
+    EXPECT_EQ(Page()->Map->Plot->Values()->FirstIF1, ranges->FirstIF1);
+    EXPECT_GE(ranges->FirstIF2, 1);
 }
 
 TEST_F(SecondIFPageTest, TheListFollowsTheBandListAndSortsByAClickOnAColumn) {

@@ -66,6 +66,9 @@ void TBandListModel::Rebuild() {
 
 void TBandListModel::FillColumns(std::int32_t ifKHz) {
     const std::size_t rows = std::min(Derived.size(), Bands.size());
+    // Only what changed is repainted: a keystroke that moves no LO or guard edge repaints none.
+    const std::vector<TDerived> before(Derived.begin(),
+                                       Derived.begin() + static_cast<std::ptrdiff_t>(rows));
     for (std::size_t i = 0; i < rows; ++i) {
         const TBand& band = Bands[i];
         TDerived& row = Derived[i];
@@ -95,7 +98,7 @@ void TBandListModel::FillColumns(std::int32_t ifKHz) {
         row.GuardMin = band.GuardMin;
         row.GuardMax = band.GuardMax;
     }
-    if (rows > 0)
+    if (rows > 0 && !std::equal(before.begin(), before.end(), Derived.begin()))
         emit dataChanged(index(0, bcScheme), index(static_cast<int>(rows) - 1, bcGuard),
                          {Qt::DisplayRole});
 }

@@ -51,6 +51,8 @@ class TBandListModel : public TVirtualListModel {
         std::int64_t LOMax = 0;
         std::int32_t GuardMin = 0;
         std::int32_t GuardMax = 0;
+
+        bool operator==(const TDerived&) const = default;
     };
 
     QString DerivedText(const TDerived& derived, int column) const;
