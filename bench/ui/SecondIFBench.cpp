@@ -19,7 +19,8 @@
 namespace tarnwick {
 namespace {
 
-void TypeIF2Digit(benchmark::State& state, bool mapShowing) {
+// mapDrawn: each keystroke is timed until the map of its settings is drawn.
+void TypeIF2Digit(benchmark::State& state, bool mapShowing, bool mapDrawn = false) {
     EnsureApplication();
     const QTemporaryDir folder;
     TNoDialogs dialogs;
@@ -45,6 +46,8 @@ void TypeIF2Digit(benchmark::State& state, bool mapShowing) {
         form.IF2Edit->setSelection(last, 1);
         QTest::keyClick(form.IF2Edit, other ? Qt::Key_5 : Qt::Key_6);
         QCoreApplication::processEvents();
+        if (mapDrawn && !QTest::qWaitFor([&] { return !form.SecondIF->Map->Busy(); }, 60000))
+            state.SkipWithError("the map was not drawn");
         other = !other;
     }
     form.SecondIF->Map->Cancel();
@@ -61,6 +64,12 @@ void BM_BuiltInPlan_IF2Digit_PairMapShowing(benchmark::State& state) {
     TypeIF2Digit(state, true);
 }
 BENCHMARK(BM_BuiltInPlan_IF2Digit_PairMapShowing)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The 1,001 x 101 pairs around IF1 8867 kHz and IF2 455 kHz, worked out and drawn.
+void BM_BuiltInPlan_IF2Digit_PairMapDrawn(benchmark::State& state) {
+    TypeIF2Digit(state, true, true);
+}
+BENCHMARK(BM_BuiltInPlan_IF2Digit_PairMapDrawn)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace tarnwick
