@@ -60,6 +60,8 @@ TEST_F(SecondIFSettingsTest, UntickingKeepsTheBoxesForTickingAgain) {
     Form->Scheme2ComboBox->setCurrentIndex(1);
     emit Form->Scheme2ComboBox->activated(1);
     TypeInto(Form->RoofingEdit, "30");
+    TypeInto(Form->RX2OrderEdit, "9");
+    Form->ListView1->setFocus();
     ASSERT_TRUE(Stage());
     EXPECT_EQ(Stage()->IF2, 10700);
     EXPECT_EQ(Stage()->Transform, trRFminusLO);
@@ -70,11 +72,13 @@ TEST_F(SecondIFSettingsTest, UntickingKeepsTheBoxesForTickingAgain) {
     EXPECT_FALSE(Form->WorkingSet().Map().SecondStage);
     EXPECT_EQ(Form->IF2Edit->text(), "10700");
     EXPECT_EQ(Form->RoofingEdit->text(), "30");
+    EXPECT_EQ(Form->RX2OrderEdit->text(), "9");
     Tick();
     ASSERT_TRUE(Stage());
     EXPECT_EQ(Stage()->IF2, 10700);
     EXPECT_EQ(Stage()->Transform, trRFminusLO);
     EXPECT_EQ(Stage()->Bandwidth, 30);
+    EXPECT_EQ(Stage()->MaxOrderRX, 9);
 }
 
 TEST_F(SecondIFSettingsTest, ARunOfTypingInTheIF2BoxIsOneUndoStep) {

@@ -66,6 +66,8 @@ void TForm1::SendSettings() {
     take(Edit3, settings.Gap);
     settings.GapMode = ComboBox1->currentIndex();
     const std::optional<TSecondStage> stage = ChosenSecondStage();
+    if (stage)
+        KeptStage = *stage; // what a tick after an untick starts from
     // One edit, so the document tells its windows once. The settings pass draws what it changes:
     // the settings, the choices and the bands' limits (their columns).
     Send(

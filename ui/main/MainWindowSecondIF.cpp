@@ -126,6 +126,9 @@ void TForm1::ShowSecondStage() {
 
 void TForm1::ShowSecondOrderInUse() {
     const std::optional<TSecondStage>& stage = Work.SecondStage();
+    // Unticked, the box keeps what it holds for the next tick.
+    if (!stage)
+        return;
     const std::int32_t order =
         stage && stage->MaxOrderRX ? *stage->MaxOrderRX : Work.Settings().MaxOrderRX;
     // Shown, not typed: no settings pass of its own.
