@@ -15,8 +15,7 @@ template <typename T> void AppendNumber(std::string& text, T value) {
 
 } // namespace
 
-void AppendPairLine(std::string& text, const TPairsData& pairs, std::size_t index,
-                    char separator) {
+void AppendPairLine(std::string& text, const TPairsData& pairs, std::size_t index, char separator) {
     const std::size_t perIF1 = pairs.IF2s.size();
     AppendNumber(text, std::int64_t{pairs.FirstIF1} + static_cast<std::int64_t>(index / perIF1));
     text += separator;
