@@ -1,5 +1,6 @@
 #include "storage/AtomicFile.h"
 
+#include "engine/Error.h"
 #include "storage/FileError.h"
 #include "storage/SignalCleanup.h"
 
@@ -197,6 +198,11 @@ std::error_code WriteFileAtomically(const std::string& fileName, std::string_vie
         return *error;
     SyncFolder(FolderOf(target));
     return {};
+}
+
+void SaveFileAtomically(const std::string& fileName, std::string_view content) {
+    if (const std::error_code error = WriteFileAtomically(fileName, content))
+        throw TError("Cannot create file \"" + fileName + "\". " + error.message());
 }
 
 } // namespace tarnwick

@@ -18,6 +18,10 @@ namespace tarnwick {
 // on failure, with any previous file left as it was.
 std::error_code WriteFileAtomically(const std::string& fileName, std::string_view content);
 
+// As above, failing with TError "Cannot create file \"<name>\". <the system's reason>" instead of
+// returning the error: the one message of the files that are only ever written.
+void SaveFileAtomically(const std::string& fileName, std::string_view content);
+
 // How the new content waits for the target's name.
 enum class TTemporaryKind {
     tkUnnamed, // an unnamed file where the system offers one, else as tkNamed

@@ -1,7 +1,5 @@
 #include "storage/LandscapeDataFile.h"
-#include "engine/Error.h"
 
-#include "engine/TextConvert.h"
 #include "storage/AtomicFile.h"
 
 #include <charconv>
@@ -32,9 +30,7 @@ std::string LandscapeDataText(std::int32_t firstIF, std::span<const double> qual
 
 void SaveLandscapeData(const std::string& fileName, std::int32_t firstIF,
                        std::span<const double> quality, std::span<const std::uint8_t> feasible) {
-    if (const std::error_code error =
-            WriteFileAtomically(fileName, LandscapeDataText(firstIF, quality, feasible)))
-        throw TError("Cannot create file \"" + fileName + "\". " + error.message());
+    SaveFileAtomically(fileName, LandscapeDataText(firstIF, quality, feasible));
 }
 
 } // namespace tarnwick

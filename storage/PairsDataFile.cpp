@@ -44,8 +44,7 @@ std::string PairsDataText(const TPairsData& pairs,
 
 void SavePairsData(const std::string& fileName, const TPairsData& pairs,
                    std::optional<std::span<const std::size_t>> indices) {
-    if (const std::error_code error = WriteFileAtomically(fileName, PairsDataText(pairs, indices)))
-        throw TError("Cannot create file \"" + fileName + "\". " + error.message());
+    SaveFileAtomically(fileName, PairsDataText(pairs, indices));
 }
 
 } // namespace tarnwick

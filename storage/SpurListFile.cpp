@@ -1,8 +1,6 @@
 #include "storage/SpurListFile.h"
-#include "engine/Error.h"
 
 #include "engine/NumberFormat.h"
-#include "engine/TextConvert.h"
 #include "storage/AtomicFile.h"
 
 namespace tarnwick {
@@ -34,8 +32,7 @@ std::string SpurListText(const std::vector<TSpurListRow>& rows) {
 }
 
 void SaveSpurList(const std::string& fileName, const std::vector<TSpurListRow>& rows) {
-    if (const std::error_code error = WriteFileAtomically(fileName, SpurListText(rows)))
-        throw TError("Cannot create file \"" + fileName + "\". " + error.message());
+    SaveFileAtomically(fileName, SpurListText(rows));
 }
 
 } // namespace tarnwick
