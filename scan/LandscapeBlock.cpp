@@ -5,6 +5,7 @@
 #include "engine/ScoreTally.h"
 #include "engine/SpurSearch.h"
 #include "scan/IFScorer.h"
+#include "scan/IntegerDivision.h"
 
 #include <algorithm>
 #include <array>
@@ -26,15 +27,6 @@
 namespace tarnwick {
 
 namespace {
-
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { // b > 0
-    const std::int64_t q = a / b;
-    return (a % b != 0 && a < 0) ? q - 1 : q;
-}
-
-std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { // b > 0
-    return -FloorDiv(-a, b);
-}
 
 // One harmonic pair of a scheme: its receive candidate is Num * IF / Div (Div > 0).
 struct TReceivePair {

@@ -5,18 +5,17 @@
 #include "engine/ResponseSearch.h"
 #include "engine/SpurSearch.h"
 #include "engine/TextConvert.h"
+#include "scan/IntegerDivision.h"
 #include "scan/LandscapeBlock.h"
 #include "scan/PlanFeasibility.h"
+#include "scan/ThreadTeam.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
-#include <exception>
 #include <limits>
-#include <mutex>
 #include <numeric>
 #include <string>
-#include <thread>
 
 // A pair's chain term is a count per order of the chain entries in band and the birdies. At one
 // IF1 every condition on an entry (g > 0, its RF range above 0 and meeting the guard range, a
@@ -27,15 +26,6 @@
 namespace tarnwick {
 
 namespace {
-
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { // b > 0
-    const std::int64_t q = a / b;
-    return (a % b != 0 && a < 0) ? q - 1 : q;
-}
-
-std::int64_t CeilDiv(std::int64_t a, std::int64_t b) { // b > 0
-    return -FloorDiv(-a, b);
-}
 
 // The whole IF2s an entry holds at, ends included.
 struct TIF2Stretch {
@@ -331,13 +321,11 @@ std::optional<TPairs> ComputePairs(const TBands& bands, const TScanSettings& set
     std::atomic<std::int64_t> next{0};
     std::atomic<std::int64_t> done{0};
     std::atomic<bool> failed{false};
-    std::mutex failureLock;
-    std::exception_ptr failure;
     const auto stopped = [&] {
         return failed.load() || (run.Cancel != nullptr && run.Cancel->load());
     };
-    const auto work = [&](bool reports) {
-        try {
+    RunOnThreads(
+        std::min<std::int64_t>(std::max(run.Jobs, 1), handOuts), failed, [&](bool reports) {
             TPairScorer scorer(bands, plan, pairs);
             for (std::int64_t begin = next.fetch_add(handOut); begin < if1Count && !stopped();
                  begin = next.fetch_add(handOut)) {
@@ -347,21 +335,7 @@ std::optional<TPairs> ComputePairs(const TBands& bands, const TScanSettings& set
                 if (reports && run.Progress && now < total)
                     run.Progress(now, total);
             }
-        } catch (...) {
-            failed = true;
-            const std::scoped_lock lock(failureLock);
-            if (!failure)
-                failure = std::current_exception();
-        }
-    };
-    {
-        std::vector<std::jthread> helpers;
-        for (std::int64_t j = 1; j < std::min<std::int64_t>(std::max(run.Jobs, 1), handOuts); ++j)
-            helpers.emplace_back(work, false);
-        work(true);
-    }
-    if (failure)
-        std::rethrow_exception(failure);
+        });
     if (run.Cancel != nullptr && run.Cancel->load())
         return std::nullopt;
     if (run.Progress)

@@ -1,13 +1,10 @@
 #include "scan/ScoreInParallel.h"
 
 #include "scan/LandscapeBlock.h"
+#include "scan/ThreadTeam.h"
 
 #include <algorithm>
 #include <chrono>
-#include <exception>
-#include <mutex>
-#include <thread>
-#include <vector>
 
 namespace tarnwick {
 
@@ -44,40 +41,23 @@ void ScoreInParallel(const TBands& bands, const TScanSettings& settings, std::in
     std::atomic<std::int64_t> nextIF{0};
     std::atomic<std::int64_t> done{0};
     std::atomic<bool> failed{false};
-    std::mutex failureLock;
-    std::exception_ptr failure;
     const auto stopped = [&] { return failed.load() || (cancel != nullptr && cancel->load()); };
-    const auto work = [&](bool reports) {
-        try {
-            std::int64_t handOut = firstHandOut;
-            for (std::int64_t begin = nextIF.fetch_add(handOut); begin < size && !stopped();
-                 begin = nextIF.fetch_add(handOut)) {
-                const std::int64_t count = std::min(handOut, size - begin);
-                const auto start = std::chrono::steady_clock::now();
-                ScoreLandscapeBlock(bands, settings, static_cast<std::int32_t>(firstIF + begin),
-                                    quality.subspan(static_cast<std::size_t>(begin),
-                                                    static_cast<std::size_t>(count)));
-                handOut = NextChunk(count, std::chrono::steady_clock::now() - start, chunk);
-                const std::int64_t now = done += count;
-                if (reports && progress)
-                    progress(now);
-            }
-        } catch (...) {
-            failed = true;
-            const std::scoped_lock lock(failureLock);
-            if (!failure)
-                failure = std::current_exception();
+    // No thread without a first hand-out to score: a short range costs no thread starts.
+    RunOnThreads(std::min<std::int64_t>(jobs, chunks), failed, [&](bool reports) {
+        std::int64_t handOut = firstHandOut;
+        for (std::int64_t begin = nextIF.fetch_add(handOut); begin < size && !stopped();
+             begin = nextIF.fetch_add(handOut)) {
+            const std::int64_t count = std::min(handOut, size - begin);
+            const auto start = std::chrono::steady_clock::now();
+            ScoreLandscapeBlock(
+                bands, settings, static_cast<std::int32_t>(firstIF + begin),
+                quality.subspan(static_cast<std::size_t>(begin), static_cast<std::size_t>(count)));
+            handOut = NextChunk(count, std::chrono::steady_clock::now() - start, chunk);
+            const std::int64_t now = done += count;
+            if (reports && progress)
+                progress(now);
         }
-    };
-    {
-        std::vector<std::jthread> helpers;
-        // No thread without a first hand-out to score: a short range costs no thread starts.
-        for (std::int64_t j = 1; j < std::min<std::int64_t>(jobs, chunks); ++j)
-            helpers.emplace_back(work, false);
-        work(true);
-    }
-    if (failure)
-        std::rethrow_exception(failure);
+    });
 }
 
 } // namespace tarnwick
