@@ -18,6 +18,7 @@ struct TChainOptions {
 void WriteChain(const TChainOptions& options, std::ostream& out) {
     const TWorkingSet work = WorkingSetOf(options.Common);
     RequireSecondStage(work, "chain");
+    RequireRoofingOptionFits(work, options.Common.Stage2);
     WriteEntries(out, options.Json, work.Chain(), &ChainLine, &ChainJson);
 }
 

@@ -18,6 +18,7 @@ struct TRoofingOptions {
 void WriteRoofing(const TRoofingOptions& options, std::ostream& out) {
     const TWorkingSet work = WorkingSetOf(options.Common);
     RequireSecondStage(work, "roofing");
+    RequireRoofingOptionFits(work, options.Common.Stage2);
     WriteEntries(out, options.Json, work.Roofing(), &RoofingLine, &RoofingJson);
 }
 

@@ -123,6 +123,13 @@ void RequireSecondStage(const TWorkingSet& work, const std::string& command) {
         throw TUsageError(NeedsSecondIFText(command));
 }
 
+void RequireRoofingOptionFits(const TWorkingSet& work, const TSecondStageOptions& options) {
+    if (!options.BandwidthKHz)
+        return;
+    if (const std::optional<std::string> fault = work.RoofingFault())
+        throw TUsageError(*fault);
+}
+
 TWorkingSet WorkingSetOf(const TCommonOptions& options) {
     if (options.MixerTranspose && options.MixerFile.empty())
         throw TUsageError("--mixer-transpose needs a mixer spur table file: --mixer FILE");

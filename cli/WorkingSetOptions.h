@@ -20,6 +20,10 @@ std::string NeedsSecondIFText(const std::string& who);
 // Fails (TUsageError NeedsSecondIFText) when the working set has no second stage.
 void RequireSecondStage(const TWorkingSet& work, const std::string& command);
 
+// Fails (TUsageError RoofingBandwidthFault) when --roofing gives a bandwidth that does not fit
+// at the IF; a map's own bandwidth is left to the computation, which fails as bad data.
+void RequireRoofingOptionFits(const TWorkingSet& work, const TSecondStageOptions& options);
+
 // The working set a command computes with: the map (or the built-in plan and its settings) with
 // the options applied over its settings and table. Throws TError for a map that does not load,
 // for an IF or gap that is not a whole number, with the system's messages, and for a mixer table

@@ -78,10 +78,8 @@ bool RoofingFits(const TSecondStage& stage, std::int32_t if1KHz) {
 
 void CheckRoofing(const TSecondStage& stage, const TChainSettings& settings) {
     CheckSecondLO(stage, settings);
-    if (!RoofingFits(stage, settings.IF1KHz))
-        throw TError("The roofing bandwidth " + std::to_string(stage.Bandwidth) +
-                     " kHz is not below 2 IF1 (" +
-                     std::to_string(2 * std::int64_t{settings.IF1KHz}) + " kHz)");
+    if (const std::optional<std::string> fault = RoofingBandwidthFault(stage, settings.IF1KHz))
+        throw TError(*fault);
 }
 
 // The second mixer with its levels' rule, when it has a table.
@@ -308,6 +306,13 @@ const char* SecondKindText(TResponseKind kind) {
     default:
         return "";
     }
+}
+
+std::optional<std::string> RoofingBandwidthFault(const TSecondStage& stage, std::int32_t if1KHz) {
+    if (RoofingFits(stage, if1KHz))
+        return std::nullopt;
+    return "The roofing bandwidth " + std::to_string(stage.Bandwidth) +
+           " kHz is not below 2 IF1 (" + std::to_string(2 * std::int64_t{if1KHz}) + " kHz)";
 }
 
 std::string NoSecondLOText(const TSecondStage& stage, std::int32_t if1KHz) {

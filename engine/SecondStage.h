@@ -140,8 +140,12 @@ struct TBirdie {
 // Message of a chain asked for where LO2 is not above 0, naming IF1, IF2 and the scheme.
 std::string NoSecondLOText(const TSecondStage& stage, std::int32_t if1KHz);
 
+// Message of a roofing bandwidth that is not below 2 IF1, which no roofing filter can have, or
+// none where the bandwidth fits.
+std::optional<std::string> RoofingBandwidthFault(const TSecondStage& stage, std::int32_t if1KHz);
+
 // The roofing entries, ascending g, then p, q, j. Fails (TError NoSecondLOText) where LO2 <= 0,
-// and (TError) when the roofing bandwidth is not below 2 IF1.
+// and (TError RoofingBandwidthFault) when the roofing bandwidth is not below 2 IF1.
 std::vector<TRoofingEntry> FindRoofingEntries(const TSecondStage& stage,
                                               const TChainSettings& settings);
 

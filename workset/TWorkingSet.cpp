@@ -300,6 +300,12 @@ std::vector<TChainEntry> TWorkingSet::Chain() const {
     return FindChainEntries(PlanBands, StageInUse(), ChainSettings());
 }
 
+std::optional<std::string> TWorkingSet::RoofingFault() const {
+    if (!State.SecondStage)
+        return std::nullopt;
+    return RoofingBandwidthFault(*State.SecondStage, State.Settings.IFKHz);
+}
+
 std::vector<TBirdie> TWorkingSet::Birdies() const {
     return FindBirdies(PlanBands, State.SecondStage, ChainSettings());
 }

@@ -154,6 +154,9 @@ class TWorkingSet {
     // stage, and as those routines do (LO2 <= 0, a roofing bandwidth not below 2 IF1).
     std::vector<TRoofingEntry> Roofing() const;
     std::vector<TChainEntry> Chain() const;
+    // Why no roofing filter fits at the IF of the moment (RoofingBandwidthFault), or none; none
+    // without a second stage.
+    std::optional<std::string> RoofingFault() const;
     // The tones the LOs alone make at the output IF (FindBirdies), with or without a second
     // stage; fails as that routine does.
     std::vector<TBirdie> Birdies() const;

@@ -100,14 +100,25 @@ cli_run(stage2_pairs_image_of_a_list
 cli_run(stage2_pairs_needs_range ARGS pairs MAP:upconverter.ifm ${stage2} --to 2
         EXIT 2 ERROR "--from is required")
 
+# A --roofing bandwidth that the IF, the map's or --if's, leaves no room for is a bad option value.
+foreach(command roofing chain)
+    cli_run(stage2_${command}_roofing_too_wide
+            ARGS ${command} MAP:upconverter.ifm --if2 455 --roofing 90000
+            EXIT 2 ERROR "The roofing bandwidth 90000 kHz is not below 2 IF1 \\(90000 kHz\\)")
+endforeach()
+cli_run(stage2_roofing_too_wide_for_the_if_option
+        ARGS roofing MAP:upconverter.ifm --if 7 --scheme2 1 --roofing 14
+        EXIT 2 ERROR "The roofing bandwidth 14 kHz is not below 2 IF1 \\(14 kHz\\)")
+
 # Bad data: status 1, with the computation's message.
 foreach(command roofing chain birdies)
     cli_run(stage2_${command}_no_second_lo ARGS ${command} MAP:upconverter.ifm --if2 455 --scheme2 3
             EXIT 1
             ERROR "The second LO is not above 0 kHz at IF1 45000 kHz, IF2 455 kHz, scheme 3 \"IF = RF \\+ LO\"")
 endforeach()
-cli_run(stage2_roofing_too_wide ARGS roofing MAP:upconverter.ifm --if2 455 --roofing 90000
-        EXIT 1 ERROR "The roofing bandwidth 90000 kHz is not below 2 IF1")
+# The map's own 15 kHz roofing at an IF1 of 7 kHz is the plan's fault, not the command line's.
+cli_run(stage2_roofing_of_the_map_too_wide ARGS roofing MAP:upconverter.ifm --if 7 --scheme2 1
+        EXIT 1 ERROR "The roofing bandwidth 15 kHz is not below 2 IF1 \\(14 kHz\\)")
 cli_run(stage2_pairs_too_many
         ARGS pairs MAP:upconverter.ifm --from 1 --to 100001 --if2-from 1 --if2-to 100
         EXIT 1 ERROR "The IF ranges hold 10000100 pairs; at most 10000000 can be computed")
