@@ -507,7 +507,7 @@ TEST_P(FiltersPageLayoutTest, TheGraphIsHighAndEveryListColumnReachable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FiltersPageLayoutTest,
-                         ::testing::Values(TWindowSize{"Default", {722, 694}},
+                         ::testing::Values(TWindowSize{"Default", {722, 666}},
                                            TWindowSize{"Laptop", {1366, 706}}),
                          [](const auto& info) { return std::string(info.param.Name); });
 

@@ -2,6 +2,7 @@
 #include "ControlPlace.h"
 #include "MainWindowFixture.h"
 #include "TBandFilterBox.h"
+#include "TSecondIFPage.h"
 #include "TSpinButton.h"
 #include "TUpDown.h"
 
@@ -56,19 +57,41 @@ INSTANTIATE_TEST_SUITE_P(
         Place{"Button2", CONTROL(Button2), {8, 214, 89, 21}, "Scan IF Wizard"},
         Place{"Button1", CONTROL(Button1), {103, 214, 89, 21}, "Calculate"},
         Place{"ListView1", CONTROL(ListView1), {198, 8, 516, 227}, ""},
-        Place{"SecondIFCheckBox", CONTROL(SecondIFCheckBox), {8, 246, 66, 17}, "Second IF"},
-        Place{"IF2Edit", CONTROL(IF2Edit), {80, 244, 42, 21}, "455"},
-        Place{"IF2SpinButton1", CONTROL(IF2SpinButton1), {123, 244, 15, 22}, ""},
-        Place{"IF2SpinButton2", CONTROL(IF2SpinButton2), {139, 244, 15, 22}, ""},
-        Place{"IF2UnitLabel", CONTROL(IF2UnitLabel), {158, 247, 0, 0}, "kHz"},
-        Place{"Scheme2ComboBox", CONTROL(Scheme2ComboBox), {184, 244, 92, 21}, ""},
-        Place{"RoofingLabel", CONTROL(RoofingLabel), {288, 247, 0, 0}, "Roofing bandwidth"},
-        Place{"RoofingEdit", CONTROL(RoofingEdit), {386, 244, 42, 21}, "15"},
-        Place{"RoofingUnitLabel", CONTROL(RoofingUnitLabel), {432, 247, 0, 0}, "kHz"},
-        Place{"RX2OrderLabel", CONTROL(RX2OrderLabel), {466, 247, 0, 0}, "Max RX2 order"},
-        Place{"RX2OrderEdit", CONTROL(RX2OrderEdit), {546, 244, 34, 21}, "15"},
-        Place{"RX2OrderUpDown", CONTROL(RX2OrderUpDown), {580, 244, 16, 21}, ""},
-        Place{"PageControl1", CONTROL(PageControl1), {8, 276, 706, 410}, ""}),
+        Place{"PageControl1", CONTROL(PageControl1), {8, 248, 706, 410}, ""}),
+    ControlPlaceName<TForm1>);
+
+// The second conversion's settings sit in the top row of the "Second IF" page, in the row's
+// terms, and leave the window's own places as they are.
+class SecondIFRowLayout : public MainWindowTest, public ::testing::WithParamInterface<Place> {};
+
+TEST_P(SecondIFRowLayout, ControlSitsInThePagesRowWithItsText) {
+    const Place& expected = GetParam();
+    QWidget* row = Form->SecondIF->SettingsRow;
+    const QWidget* control = expected.control(*Form);
+    ASSERT_EQ(control->parentWidget(), row);
+    EXPECT_TRUE(Form->TabSheet5->isAncestorOf(row));
+    if (expected.place.width() > 0)
+        EXPECT_EQ(control->geometry(), expected.place);
+    else
+        EXPECT_EQ(control->pos(), expected.place.topLeft());
+    EXPECT_EQ(TextOf(control), expected.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, SecondIFRowLayout,
+    ::testing::Values(
+        Place{"SecondIFCheckBox", CONTROL(SecondIFCheckBox), {4, 6, 66, 17}, "Second IF"},
+        Place{"IF2Edit", CONTROL(IF2Edit), {76, 4, 42, 21}, "455"},
+        Place{"IF2SpinButton1", CONTROL(IF2SpinButton1), {119, 4, 15, 22}, ""},
+        Place{"IF2SpinButton2", CONTROL(IF2SpinButton2), {135, 4, 15, 22}, ""},
+        Place{"IF2UnitLabel", CONTROL(IF2UnitLabel), {154, 7, 0, 0}, "kHz"},
+        Place{"Scheme2ComboBox", CONTROL(Scheme2ComboBox), {180, 4, 92, 21}, ""},
+        Place{"RoofingLabel", CONTROL(RoofingLabel), {284, 7, 0, 0}, "Roofing bandwidth"},
+        Place{"RoofingEdit", CONTROL(RoofingEdit), {382, 4, 42, 21}, "15"},
+        Place{"RoofingUnitLabel", CONTROL(RoofingUnitLabel), {428, 7, 0, 0}, "kHz"},
+        Place{"RX2OrderLabel", CONTROL(RX2OrderLabel), {462, 7, 0, 0}, "Max RX2 order"},
+        Place{"RX2OrderEdit", CONTROL(RX2OrderEdit), {542, 4, 34, 21}, "15"},
+        Place{"RX2OrderUpDown", CONTROL(RX2OrderUpDown), {576, 4, 16, 21}, ""}),
     ControlPlaceName<TForm1>);
 
 QStringList Captions(const QAbstractItemModel* model) {
@@ -108,9 +131,9 @@ TEST_F(ListColumnsTest, ReportAndChartColumns) {
 }
 
 TEST_F(ListColumnsTest, BandListGrowsToTheRightAndPagesBothWays) {
-    Form->resize(822, 794);
+    Form->resize(822, 766);
     EXPECT_EQ(Form->ListView1->geometry(), QRect(198, 8, 616, 227));
-    EXPECT_EQ(Form->PageControl1->geometry(), QRect(8, 276, 806, 510));
+    EXPECT_EQ(Form->PageControl1->geometry(), QRect(8, 248, 806, 510));
 }
 
 TEST(BandDialogLayout, PlacesAndTexts) {

@@ -51,16 +51,23 @@ TEST_F(SecondIFPageTest, WithoutASecondStageThePageExplainsItselfAndOffersTheChe
     EXPECT_EQ(Form->PageControl1->tabText(4), "Second IF");
     EXPECT_EQ(Page()->Stack->currentIndex(), 0);
     EXPECT_TRUE(Page()->Explanation->text().contains("roofing filter"));
-    QCheckBox* offer = Page()->OfferCheckBox;
-    QTest::mouseClick(offer, Qt::LeftButton, {}, QPoint(6, offer->height() / 2));
+    EXPECT_TRUE(Page()->Explanation->isVisible());
+    // The one check box, at the top of the page, above the explanation.
+    QCheckBox* tick = Form->SecondIFCheckBox;
+    ASSERT_TRUE(tick->isVisible());
+    EXPECT_LT(tick->mapTo(Page(), QPoint(0, tick->height())).y(),
+              Page()->Explanation->mapTo(Page(), QPoint(0, 0)).y());
+    EXPECT_FALSE(Form->IF2Edit->isEnabled());
+    QTest::mouseClick(tick, Qt::LeftButton, {}, QPoint(tick->width() - 6, tick->height() / 2));
     ASSERT_TRUE(Stage());
-    EXPECT_TRUE(Form->SecondIFCheckBox->isChecked());
+    EXPECT_TRUE(Form->IF2Edit->isEnabled());
     EXPECT_EQ(Page()->Stack->currentIndex(), 1);
+    EXPECT_TRUE(tick->isVisible());
     EXPECT_EQ(Form->Undo1->text(), "Undo Second IF");
     Form->Undo1->trigger();
     EXPECT_FALSE(Stage());
     EXPECT_EQ(Page()->Stack->currentIndex(), 0);
-    EXPECT_FALSE(Page()->OfferCheckBox->isChecked());
+    EXPECT_FALSE(tick->isChecked());
     EXPECT_TRUE(Dialogs.Errors.isEmpty());
 }
 

@@ -2,6 +2,7 @@
 #include "PublishedTable.h"
 #include "TFiltersPage.h"
 #include "TMixerDialog.h"
+#include "TSecondIFPage.h"
 #include "TSpinButton.h"
 #include "TUpDown.h"
 #include "TVeil.h"
@@ -20,8 +21,15 @@
 namespace tarnwick::testing {
 namespace {
 
+// The settings row sits at the top of the "Second IF" page: the page is shown, as a user
+// would show it to reach them.
 class SecondIFSettingsTest : public MainWindowTest {
   protected:
+    void SetUp() override {
+        MainWindowTest::SetUp();
+        Form->PageControl1->setCurrentWidget(Form->TabSheet5);
+    }
+
     const std::optional<TSecondStage>& Stage() const { return Form->WorkingSet().SecondStage(); }
 
     void Tick() { QTest::mouseClick(Form->SecondIFCheckBox, Qt::LeftButton); }
@@ -120,6 +128,12 @@ TEST_P(SecondIFBadBox, MarksTheBoxAndGreysTheResults) {
     EXPECT_TRUE(ResultsGreyed());
     EXPECT_TRUE(Dialogs.Errors.isEmpty());
     EXPECT_EQ(*Stage(), before);
+
+    // The boxes that mend it stay plain; the page below them is faded.
+    const QWidget* row = Form->SecondIF->SettingsRow;
+    const QPoint rowTop = row->mapTo(Form->PageControl1, QPoint(0, 0));
+    EXPECT_FALSE(Form->OutOfDateVeil->Shaded().intersects(QRect(rowTop, row->size())));
+    EXPECT_TRUE(Form->OutOfDateVeil->Shaded().contains(rowTop + QPoint(20, row->height() + 20)));
 
     TypeInto(box, "20");
     EXPECT_TRUE(box->Fault().isEmpty());

@@ -96,7 +96,7 @@ TEST_F(StartupTest, ReportShowsTheWorkedExampleInItsColours) {
 
 TEST_F(StartupTest, ControlsStartWithTheirSettings) {
     EXPECT_EQ(Form->windowTitle(), "Tarnwick ver 0.6");
-    EXPECT_EQ(Form->size(), QSize(722, 694));
+    EXPECT_EQ(Form->size(), QSize(722, 666));
     EXPECT_EQ(Form->SortComboBox->currentText(), "Spur Frequency");
     EXPECT_EQ(Form->ComboBox1->currentText(), "%");
     EXPECT_EQ(Form->UpDown1->Position(), 15);

@@ -39,10 +39,9 @@ namespace {
 
 // The client size the window is laid out for; the band list and the result pages take up
 // whatever the user adds to it.
-constexpr QSize DesignSize(722, 694);
+constexpr QSize DesignSize(722, 666);
 constexpr QRect BandListPlace(198, 8, 516, 227);
-// Below the row of the second conversion.
-constexpr QRect PagesPlace(8, 276, 706, 410);
+constexpr QRect PagesPlace(8, 248, 706, 410);
 
 QPushButton* MakeButton(QWidget* parent, const char* text, const QRect& place) {
     auto* button = new QPushButton(QString::fromLatin1(text), parent);

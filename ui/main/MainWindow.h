@@ -104,8 +104,8 @@ class TForm1 : public QWidget, public TScanHost {
     QCheckBox* RecalcCheckBox = nullptr;
     QLabel* Label6 = nullptr;
     QComboBox* SortComboBox = nullptr;
-    // The second conversion, in the row under the settings and the band list; the boxes are
-    // enabled by the check box and keep their values while it is unticked.
+    // The second conversion, in the top row of the "Second IF" page; the boxes are enabled by
+    // the check box and keep their values while it is unticked.
     QCheckBox* SecondIFCheckBox = nullptr;
     TEdit* IF2Edit = nullptr;              // IF2, kHz
     TSpinButton* IF2SpinButton1 = nullptr; // +-1
@@ -284,7 +284,8 @@ class TForm1 : public QWidget, public TScanHost {
 
   private:
     void CreateSettingsControls();
-    // The second conversion's row (MainWindowSecondIF.cpp).
+    // The "Second IF" page with its row of the second conversion's settings
+    // (MainWindowSecondIF.cpp).
     void CreateSecondIFControls();
     void ConnectSecondIF();
     void EnableSecondIFControls();
@@ -298,7 +299,7 @@ class TForm1 : public QWidget, public TScanHost {
     // The second order box shows the stage's order, or the first's while it follows that.
     void ShowSecondOrderInUse();
     void StepIF2(std::int64_t delta);
-    // The "Second IF" page (MainWindowSecondIFPage.cpp).
+    // The "Second IF" page's tab, views and menus (MainWindowSecondIFPage.cpp).
     void CreateSecondIFPage();
     // A click on the map: the pair into the IF and IF2 boxes, one settings pass.
     void UsePair(std::int32_t if1, std::int32_t if2);

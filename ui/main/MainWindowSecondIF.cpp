@@ -43,24 +43,28 @@ void CheckStageBox(TEdit* box, const TSecondStage& valid, std::int32_t TSecondSt
 
 } // namespace
 
+// The controls live in the top row of the "Second IF" page, so the window keeps its size and
+// places while the second conversion goes unused.
 void TForm1::CreateSecondIFControls() {
-    SecondIFCheckBox = MakeCheckBox(this, "Second IF", false, {8, 246, 66, 17});
-    IF2Edit = MakeEdit(this, "455", {80, 244, 42, 21});
-    IF2SpinButton1 = MakeSpinButton(this, IF2Edit, {123, 244, 15, 22});
-    IF2SpinButton2 = MakeSpinButton(this, IF2Edit, {139, 244, 15, 22});
-    IF2UnitLabel = MakeLabel(this, "kHz", {158, 247});
+    SecondIF = new TSecondIFPage(this);
+    QWidget* row = SecondIF->SettingsRow;
+    SecondIFCheckBox = MakeCheckBox(row, "Second IF", false, {4, 6, 66, 17});
+    IF2Edit = MakeEdit(row, "455", {76, 4, 42, 21});
+    IF2SpinButton1 = MakeSpinButton(row, IF2Edit, {119, 4, 15, 22});
+    IF2SpinButton2 = MakeSpinButton(row, IF2Edit, {135, 4, 15, 22});
+    IF2UnitLabel = MakeLabel(row, "kHz", {154, 7});
     Scheme2ComboBox =
-        MakeDropDownList(this,
+        MakeDropDownList(row,
                          {QStringLiteral("IF = LO - RF"), QStringLiteral("IF = RF - LO"),
                           QStringLiteral("IF = RF + LO")},
-                         {184, 244, 92, 21});
+                         {180, 4, 92, 21});
     Scheme2ComboBox->setCurrentIndex(0);
-    RoofingLabel = MakeLabel(this, "Roofing bandwidth", {288, 247});
-    RoofingEdit = MakeEdit(this, "15", {386, 244, 42, 21});
-    RoofingUnitLabel = MakeLabel(this, "kHz", {432, 247});
-    RX2OrderLabel = MakeLabel(this, "Max RX2 order", {466, 247});
-    RX2OrderEdit = MakeEdit(this, "15", {546, 244, 34, 21});
-    RX2OrderUpDown = MakeUpDown(this, RX2OrderEdit, 15, {580, 244, 16, 21});
+    RoofingLabel = MakeLabel(row, "Roofing bandwidth", {284, 7});
+    RoofingEdit = MakeEdit(row, "15", {382, 4, 42, 21});
+    RoofingUnitLabel = MakeLabel(row, "kHz", {428, 7});
+    RX2OrderLabel = MakeLabel(row, "Max RX2 order", {462, 7});
+    RX2OrderEdit = MakeEdit(row, "15", {542, 4, 34, 21});
+    RX2OrderUpDown = MakeUpDown(row, RX2OrderEdit, 15, {576, 4, 16, 21});
     RX2OrderShown = RX2OrderEdit->text();
     EnableSecondIFControls();
 }

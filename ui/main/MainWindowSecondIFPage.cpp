@@ -16,7 +16,6 @@
 #include "workset/ResultFiles.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QMenu>
@@ -80,17 +79,8 @@ QString PairTipText(std::int32_t if1, std::int32_t if2, double quality, double f
 } // namespace
 
 void TForm1::CreateSecondIFPage() {
-    SecondIF = new TSecondIFPage;
     TabSheet5 = SecondIF;
     PageControl1->addTab(TabSheet5, QStringLiteral("Second IF"));
-    SecondIF->OnOfferClicked = [this] {
-        RunGuarded(Dialogs, this, [&] {
-            RecordStep(QStringLiteral("Second IF"), TStepNaming::Action, [&] {
-                SecondIFCheckBox->setChecked(SecondIF->OfferCheckBox->isChecked());
-                SecondIFCheckBoxClick();
-            });
-        });
-    };
     SecondIF->OnRejectionTyped = [this](double rejection) {
         RunGuarded(Dialogs, this, [&] {
             TTargets targets = Work.Targets();

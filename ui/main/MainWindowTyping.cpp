@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "TEdit.h"
+#include "TSecondIFPage.h"
 #include "TVeil.h"
 
 #include <QLabel>
@@ -22,6 +23,8 @@ void TForm1::CreateSettingsStatus() {
     palette.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
     StatusLabel->setPalette(palette);
     OutOfDateVeil = new TVeil(PageControl1);
+    // The second conversion's boxes sit on a page and are mended there.
+    OutOfDateVeil->LeaveClear(SecondIF->SettingsRow);
 
     // An order box shows the order in use once the user is done with it.
     for (TEdit* box : {Edit2, Edit4}) {

@@ -16,7 +16,6 @@
 #include "render/TFilterPlot.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -35,10 +34,12 @@ namespace {
 constexpr int TipReach = 3; // pixels either side of the pointer a tip names
 // The graph's share of the roofing view's height until the user drags the handle.
 constexpr double GraphShare = 0.6;
+// The settings row: a box of 21 px and arrows of 22 px with a little air around them.
+constexpr int SettingsRowHeight = 28;
 
 const char* const ExplanationText =
     "A second conversion takes the first IF to a second IF through a roofing filter. Tick "
-    "\"Second IF\" (here or under the settings) to give the plan one: this page then shows what "
+    "\"Second IF\" above to give the plan one: this page then shows what "
     "the roofing filter around the first IF must reject (the second image among it), how each "
     "response of the second mixer reaches the antenna in the chosen band, the birdies the two "
     "LOs make on tuned frequencies, and a map of the score of every (IF1, IF2) pair, on which a "
@@ -78,12 +79,10 @@ TFilterPicture RoofingPicture(const TSecondIFShown& shown) {
 TSecondIFPage::TSecondIFPage(QWidget* parent) : QWidget(parent) {
     Explanation = new QLabel(QString::fromLatin1(ExplanationText));
     Explanation->setWordWrap(true);
-    OfferCheckBox = new QCheckBox(QStringLiteral("Second IF"));
     auto* offer = new QWidget;
     auto* offerLayout = new QVBoxLayout(offer);
-    offerLayout->setContentsMargins(12, 12, 12, 12);
+    offerLayout->setContentsMargins(12, 8, 12, 12);
     offerLayout->addWidget(Explanation);
-    offerLayout->addWidget(OfferCheckBox);
     offerLayout->addStretch();
 
     BandBox = new QComboBox;
@@ -153,17 +152,17 @@ TSecondIFPage::TSecondIFPage(QWidget* parent) : QWidget(parent) {
     Stack = new QStackedWidget;
     Stack->addWidget(offer);
     Stack->addWidget(page);
+    SettingsRow = new QWidget;
+    SettingsRow->setFixedHeight(SettingsRowHeight);
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(0, 0, 0, 0);
-    whole->addWidget(Stack);
+    whole->setSpacing(0);
+    whole->addWidget(SettingsRow);
+    whole->addWidget(Stack, 1);
     ShowLevels(TTargets{}.Rejection, TTargets{}.WantedLevel);
 
     for (TEdit* box : {RejectionEdit, WantedLevel2Edit})
         connect(box, &TEdit::Change, this, [this, box] { BoxTyped(box); });
-    connect(OfferCheckBox, &QCheckBox::clicked, this, [this] {
-        if (OnOfferClicked)
-            OnOfferClicked();
-    });
     connect(BandBox, &QComboBox::activated, this, [this](int index) {
         Wanted = BandBox->itemData(index).toInt();
         ShowBand();
@@ -187,7 +186,6 @@ TSecondIFPage::TSecondIFPage(QWidget* parent) : QWidget(parent) {
 TSecondIFPage::~TSecondIFPage() = default;
 
 void TSecondIFPage::ShowStage(bool hasStage) {
-    OfferCheckBox->setChecked(hasStage);
     Stack->setCurrentIndex(hasStage ? 1 : 0);
     if (!hasStage)
         Map->Cancel();

@@ -12,7 +12,6 @@
 #include <memory>
 #include <vector>
 
-class QCheckBox;
 class QComboBox;
 class QLabel;
 class QSplitter;
@@ -42,10 +41,12 @@ struct TSecondIFShown {
     QString Failure; // why nothing could be worked out; empty when all was
 };
 
-// The "Second IF" page. Without a second stage it says what it does and offers the check box.
-// With one: a band chooser (the band list's selection until another is chosen), the rejection
-// target and the wanted level at the second mixer, and two views: the roofing filter's graph
-// above one sortable list of the chosen band's chain entries and birdies, and the (IF1, IF2) map.
+// The "Second IF" page. Its top row holds the second conversion's settings, which the main
+// window places there (the "Second IF" check box and the boxes it enables). Without a second
+// stage the rest says what the page does. With one: a band chooser (the band list's selection until
+// another is chosen), the rejection target and the wanted level at the second mixer, and two views:
+// the roofing filter's graph above one sortable list of the chosen band's chain entries and
+// birdies, and the (IF1, IF2) map.
 class TSecondIFPage : public QWidget {
     Q_OBJECT
 
@@ -53,9 +54,11 @@ class TSecondIFPage : public QWidget {
     explicit TSecondIFPage(QWidget* parent = nullptr);
     ~TSecondIFPage() override;
 
-    QStackedWidget* Stack = nullptr; // the offer without a second stage, else the page itself
+    // The row of the second conversion's settings, at the page's top; its controls are placed
+    // by pixel by whoever fills it.
+    QWidget* SettingsRow = nullptr;
+    QStackedWidget* Stack = nullptr; // the explanation without a second stage, else the results
     QLabel* Explanation = nullptr;
-    QCheckBox* OfferCheckBox = nullptr; // "Second IF"
     QComboBox* BandBox = nullptr;
     QLabel* Summary = nullptr;         // the roofing filter's poles and what sets them
     TEdit* RejectionEdit = nullptr;    // the rejection target T, dB
@@ -69,7 +72,7 @@ class TSecondIFPage : public QWidget {
     TPairMapView* Map = nullptr;
     TVeil* OutOfDateVeil = nullptr; // over the roofing view while a box holds no valid number
 
-    // Shows the offer (no stage) or the page.
+    // Shows the explanation (no stage) or the results.
     void ShowStage(bool hasStage);
     // Puts the target and the second wanted level into the boxes, without a typing notice.
     void ShowLevels(double rejection, double wantedLevel2);
@@ -88,8 +91,6 @@ class TSecondIFPage : public QWidget {
     // Told that a box holds a new valid number.
     std::function<void(double rejection)> OnRejectionTyped;
     std::function<void(double wantedLevel2)> OnWantedLevel2Typed;
-    // Told that the offer's check box was clicked.
-    std::function<void()> OnOfferClicked;
     // Told that the map's view was chosen.
     std::function<void()> OnMapShown;
     // Told where the user asked for the roofing view's context menu (global position).

@@ -27,10 +27,24 @@ bool TVeil::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+void TVeil::LeaveClear(QWidget* part) {
+    Clear = part;
+    update();
+}
+
+QRegion TVeil::Shaded() const {
+    QRegion shaded(rect());
+    if (Clear && Clear->isVisible() && parentWidget()->isAncestorOf(Clear))
+        shaded -= QRect(Clear->mapTo(parentWidget(), QPoint(0, 0)) - pos(), Clear->size());
+    return shaded;
+}
+
 void TVeil::paintEvent(QPaintEvent*) {
     QColor shade = palette().color(QPalette::Window);
     shade.setAlpha(VeilAlpha);
-    QPainter(this).fillRect(rect(), shade);
+    QPainter painter(this);
+    painter.setClipRegion(Shaded());
+    painter.fillRect(rect(), shade);
 }
 
 } // namespace tarnwick

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+#include <QRegion>
 #include <QWidget>
 
 namespace tarnwick {
@@ -12,9 +14,18 @@ class TVeil : public QWidget {
   public:
     explicit TVeil(QWidget* covered);
 
+    // Leaves part (a widget inside the covered one) unfaded while it is visible: controls that
+    // mend what the veil stands for stay plain.
+    void LeaveClear(QWidget* part);
+    // The area faded, in the veil's terms.
+    QRegion Shaded() const;
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QPointer<QWidget> Clear;
 };
 
 } // namespace tarnwick
