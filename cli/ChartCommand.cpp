@@ -2,10 +2,9 @@
 #include "CommandHelp.h"
 #include "CommonOptions.h"
 #include "ImageLibrary.h"
+#include "OutputFileName.h"
 #include "WorkingSetOptions.h"
-#include "engine/TextConvert.h"
 #include "render/ChartWidths.h"
-#include "storage/FileEnding.h"
 
 #include <CLI/CLI.hpp>
 
@@ -22,16 +21,6 @@ struct TChartOptions {
     int Width = 657;
     bool Annotate = false;
 };
-
-CLI::Validator ImageFileName() {
-    return CLI::Validator(
-        [](const std::string& name) {
-            if (IsImageName(name))
-                return std::string();
-            return QuotedText(name) + " must end in .png or .svg";
-        },
-        "", "image file name");
-}
 
 void WriteChart(const TChartOptions& options) {
     const TImageLibrary& images = TImageLibrary::Open();
@@ -58,7 +47,7 @@ void AddChartCommand(CLI::App& app, TCommandAction& action) {
     command->add_option("--output", options->Output, "image file to write, .png or .svg")
         ->type_name("FILE")
         ->required()
-        ->check(ImageFileName());
+        ->check(OutputFileName(TOutputKinds::Images));
     command
         ->add_option("--width", options->Width,
                      "image width in pixels, the \"Band\" column included (default 657)")

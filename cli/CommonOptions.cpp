@@ -96,6 +96,21 @@ CLI::Option* AddLevel(CLI::App& command, const std::string& name, const std::str
         ->check(MixerLevel());
 }
 
+// A level below which entries are left out, or "off" for none.
+void AddLimit(CLI::App& command, const std::string& name,
+              std::optional<std::optional<double>>& target, const std::string& help) {
+    command
+        .add_option_function<std::string>(
+            name,
+            [&target](const std::string& text) {
+                target = text == "off" ? std::optional<double>()
+                                       : std::optional<double>(StrToFloat(text, '.'));
+            },
+            help)
+        ->type_name("DBC")
+        ->check(MixerLevel() | CLI::IsMember({"off"}));
+}
+
 // An option that takes one of a few words, each standing for a value.
 template <typename T>
 void AddChoice(CLI::App& command, const std::string& name, const std::string& typeName,
@@ -172,17 +187,9 @@ void AddSecondStageOptions(CLI::App& command, TSecondStageOptions& options,
     AddLevel(command, "--floor2", "DBC", options.Floor,
              "level of a second-mixer product the table does not give (default the first "
              "table's)");
-    command
-        .add_option_function<std::string>(
-            "--limit2",
-            [&options](const std::string& text) {
-                options.Limit = text == "off" ? std::optional<double>()
-                                              : std::optional<double>(StrToFloat(text, '.'));
-            },
-            "leave out second-mixer responses below this level, or off (default the first "
-            "table's)")
-        ->type_name("DBC")
-        ->check(MixerLevel() | CLI::IsMember({"off"}));
+    AddLimit(command, "--limit2", options.Limit,
+             "leave out second-mixer responses below this level, or off (default the first "
+             "table's)");
     AddLevel(command, "--wanted-level2", "DBM", options.WantedLevel,
              "the wanted signal's level at the second mixer: the wanted level plus the gain "
              "ahead of it (default --wanted-level)");
@@ -205,16 +212,8 @@ void AddMixerOptions(CLI::App& command, TCommonOptions& options) {
              "transmit IF level (default the reference level)");
     AddLevel(command, "--floor", "DBC", options.Floor,
              "level of a product the table does not give (default -100)");
-    command
-        .add_option_function<std::string>(
-            "--limit",
-            [&options](const std::string& text) {
-                options.Limit = text == "off" ? std::optional<double>()
-                                              : std::optional<double>(StrToFloat(text, '.'));
-            },
-            "leave out entries below this level, or off (default off)")
-        ->type_name("DBC")
-        ->check(MixerLevel() | CLI::IsMember({"off"}));
+    AddLimit(command, "--limit", options.Limit,
+             "leave out entries below this level, or off (default off)");
 }
 
 void AddBandOption(CLI::App& command, std::int32_t& band) {

@@ -4,8 +4,8 @@
 #include "CommandHelp.h"
 #include "ImageLibrary.h"
 #include "JsonOutput.h"
+#include "OutputFileName.h"
 #include "SweepOptions.h"
-#include "engine/TextConvert.h"
 #include "storage/FileEnding.h"
 #include "storage/LandscapeDataFile.h"
 #include "workset/ResultFiles.h"
@@ -22,20 +22,6 @@ struct TLandscapeOptions {
     std::string Output;
     bool Json = false;
 };
-
-bool IsDataName(const std::string& name) {
-    return HasEnding(name, ".csv");
-}
-
-CLI::Validator OutputFileName() {
-    return CLI::Validator(
-        [](const std::string& name) {
-            if (IsDataName(name) || IsImageName(name))
-                return std::string();
-            return QuotedText(name) + " must end in .csv, .png or .svg";
-        },
-        "", "output file name");
-}
 
 void WriteLines(const TLandscape& landscape, std::ostream& out) {
     std::string text;
@@ -106,7 +92,7 @@ void AddLandscapeCommand(CLI::App& app, TCommandAction& action) {
             ->add_option("--output", options->Output,
                          "write to a file instead: .csv (IF_kHz,Quality,Feasible), .png or .svg")
             ->type_name("FILE")
-            ->check(OutputFileName());
+            ->check(OutputFileName(TOutputKinds::DataOrImages));
     command->add_flag("--json", options->Json, "write a JSON array of objects instead")
         ->excludes(output);
     command->callback([options, &action] {

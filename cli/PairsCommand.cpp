@@ -4,10 +4,10 @@
 #include "CommonOptions.h"
 #include "ImageLibrary.h"
 #include "JsonOutput.h"
+#include "OutputFileName.h"
 #include "ProgressBar.h"
 #include "ScoreSettings.h"
 #include "WorkingSetOptions.h"
-#include "engine/TextConvert.h"
 #include "storage/FileEnding.h"
 #include "storage/PairsDataFile.h"
 #include "workset/ResultFiles.h"
@@ -37,20 +37,6 @@ struct TPairsOptions {
     std::string Output;
     bool Json = false;
 };
-
-bool IsDataName(const std::string& name) {
-    return HasEnding(name, ".csv");
-}
-
-CLI::Validator OutputFileName() {
-    return CLI::Validator(
-        [](const std::string& name) {
-            if (IsDataName(name) || IsImageName(name))
-                return std::string();
-            return QuotedText(name) + " must end in .csv, .png or .svg";
-        },
-        "", "output file name");
-}
 
 // The IF2s the options list, ascending and each once, or the stage's own IF2.
 std::vector<std::int32_t> SecondIFsOf(const TPairsOptions& options, const TWorkingSet& work) {
@@ -254,7 +240,7 @@ void AddPairsCommand(CLI::App& app, TCommandAction& action) {
                          "write to a file instead: .csv (IF1_kHz,IF2_kHz,Quality,Feasible), or "
                          ".png or .svg, the heat map of every pair (IF2s 1 kHz apart)")
             ->type_name("FILE")
-            ->check(OutputFileName());
+            ->check(OutputFileName(TOutputKinds::DataOrImages));
     command->add_flag("--json", options->Json, "write a JSON array of objects instead")
         ->excludes(output);
     command->callback([options, &action] {
