@@ -141,7 +141,8 @@ TSecondIFPage::TSecondIFPage(QWidget* parent) : QWidget(parent) {
     bandRow->addStretch();
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(4, 4, 4, 0);
+    // The settings row above leaves air enough.
+    layout->setContentsMargins(4, 0, 4, 0);
     layout->setSpacing(3);
     layout->addLayout(bandRow);
     layout->addWidget(Summary);
