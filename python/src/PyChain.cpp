@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -22,8 +21,6 @@ struct TBirdieRecord {
     std::int32_t Order;
 };
 
-constexpr double Missing = std::numeric_limits<double>::quiet_NaN();
-
 void RequireSecondStage(const TWorkingSet& work, const char* what) {
     if (!work.SecondStage())
         throw TError(std::string(what) +
@@ -31,17 +28,10 @@ void RequireSecondStage(const TWorkingSet& work, const char* what) {
                      "[Stage2]");
 }
 
-py::list Fields(std::initializer_list<std::pair<const char*, const char*>> fields) {
-    py::list list;
-    for (const auto& [name, type] : fields)
-        list.append(py::make_tuple(name, type));
-    return list;
-}
-
 // The fields from Kind on that a roofing entry and a chain entry share.
 py::tuple RoofingTail(const TRoofingEntry& r) {
-    return py::make_tuple(r.Level.value_or(Missing), r.Required.value_or(Missing),
-                          r.Poles.value_or(-1), r.PolesInBand);
+    return py::make_tuple(r.Level.value_or(Missing), r.Required.value_or(Missing), CountOf(r.Poles),
+                          r.PolesInBand);
 }
 
 } // namespace

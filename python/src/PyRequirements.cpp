@@ -1,13 +1,10 @@
 #include "PyRequirements.h"
-#include "engine/Error.h"
 
 #include "PyValues.h"
+#include "engine/Error.h"
 #include "engine/TextConvert.h"
 
 #include <pybind11/stl.h>
-
-#include <cmath>
-#include <limits>
 
 namespace tarnwick::python {
 
@@ -19,23 +16,10 @@ struct TMaskRecord {
     double Required;
 };
 
-constexpr double Missing = std::numeric_limits<double>::quiet_NaN();
-
 TFilterRequirements RequirementsOf(const TWorkingSet& work, TSpurView view) {
     const TRequirementsJob job = work.RequirementsJob(view);
     const py::gil_scoped_release release;
     return job();
-}
-
-std::int64_t CountOf(const std::optional<std::int64_t>& poles) {
-    return poles.value_or(-1);
-}
-
-py::list Fields(std::initializer_list<std::pair<const char*, const char*>> fields) {
-    py::list list;
-    for (const auto& [name, type] : fields)
-        list.append(py::make_tuple(name, type));
-    return list;
 }
 
 } // namespace

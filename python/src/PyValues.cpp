@@ -130,4 +130,11 @@ py::array RecordArray(const py::list& records, const py::list& fields) {
     return py::module_::import("numpy").attr("array")(records, py::dtype::from_args(fields));
 }
 
+py::list Fields(std::initializer_list<std::pair<const char*, const char*>> fields) {
+    py::list list;
+    for (const auto& [name, type] : fields)
+        list.append(py::make_tuple(name, type));
+    return list;
+}
+
 } // namespace tarnwick::python

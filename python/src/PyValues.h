@@ -10,8 +10,11 @@
 #include <pybind11/pybind11.h>
 
 #include <cstdint>
+#include <initializer_list>
+#include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace tarnwick::python {
 
@@ -64,5 +67,14 @@ py::str Text(const std::string& utf8);
 
 // A NumPy structured array of tuples whose fields are (name, NumPy type) pairs.
 py::array RecordArray(const py::list& records, const py::list& fields);
+
+// The (name, NumPy type) pairs of a structured array's fields, as RecordArray takes them.
+py::list Fields(std::initializer_list<std::pair<const char*, const char*>> fields);
+
+// What a record holds where a value is missing: NaN in a number's field, -1 in a count's.
+inline constexpr double Missing = std::numeric_limits<double>::quiet_NaN();
+inline std::int64_t CountOf(const std::optional<std::int64_t>& count) {
+    return count.value_or(-1);
+}
 
 } // namespace tarnwick::python

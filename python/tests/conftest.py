@@ -1,8 +1,12 @@
-"""What every test of the Python package shares: the command line to compare with, the maps."""
+"""What every test of the Python package shares: the command line to compare with, the maps, a
+Ctrl-C in the middle of a call."""
 
 import json
 import os
+import signal
 import subprocess
+import threading
+import time
 
 import pytest
 
@@ -37,3 +41,27 @@ class CommandLine:
 @pytest.fixture(scope="session")
 def cli():
     return CommandLine(os.environ["TARNWICK_CLI"])
+
+
+@pytest.fixture
+def seconds_to_stop_at_ctrl_c():
+    """Runs a call, sends the process a Ctrl-C (SIGINT) 50 ms into it, and returns how many
+    seconds after the signal the call gave up with KeyboardInterrupt."""
+
+    def run(call):
+        sent = []
+
+        def interrupt():
+            sent.append(time.monotonic())
+            os.kill(os.getpid(), signal.SIGINT)
+
+        timer = threading.Timer(0.05, interrupt)
+        timer.start()
+        try:
+            with pytest.raises(KeyboardInterrupt):
+                call()
+        finally:
+            timer.join()
+        return time.monotonic() - sent[0]
+
+    return run

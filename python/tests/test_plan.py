@@ -1,9 +1,7 @@
 """The plan's settings, bands and mixer table read and change the working set."""
 
 import os
-import signal
 import threading
-import time
 
 import numpy as np
 import pytest
@@ -130,26 +128,13 @@ def test_long_computations_let_other_threads_run():
 
 
 @pytest.mark.parametrize("sweep", ["scan", "landscape", "zones"])
-def test_ctrl_c_stops_a_long_sweep(sweep):
+def test_ctrl_c_stops_a_long_sweep(sweep, seconds_to_stop_at_ctrl_c):
     # Ten million IFs at the highest orders on one thread take a good half second even on a fast
     # machine (seconds for scan); the interrupt ends the sweep at its next hand-out of IFs.
     plan = tarnwick.Plan.builtin()
     plan.rx_order = 50
     plan.tx_order = 50
-    sent = []
-
-    def interrupt():
-        sent.append(time.monotonic())
-        os.kill(os.getpid(), signal.SIGINT)
-
-    timer = threading.Timer(0.05, interrupt)
-    timer.start()
-    try:
-        with pytest.raises(KeyboardInterrupt):
-            getattr(plan, sweep)(1, 10_000_000, jobs=1)
-    finally:
-        timer.join()
-    assert time.monotonic() - sent[0] < 5
+    assert seconds_to_stop_at_ctrl_c(lambda: getattr(plan, sweep)(1, 10_000_000, jobs=1)) < 5
 
 
 def test_pandas_style_records():

@@ -3,9 +3,6 @@ tarnwick-cli roofing, chain, birdies and pairs compute."""
 
 import math
 import os
-import signal
-import threading
-import time
 
 import numpy as np
 import pytest
@@ -170,24 +167,11 @@ def test_what_needs_a_second_stage_says_so():
         plan.roofing()
 
 
-def test_ctrl_c_stops_a_long_pairs_sweep():
+def test_ctrl_c_stops_a_long_pairs_sweep(seconds_to_stop_at_ctrl_c):
     # Ten million pairs at the highest orders take many seconds; the interrupt ends the sweep at
     # its next hand-out.
     plan = tarnwick.Plan.builtin()
     plan.rx_order = 50
     plan.tx_order = 50
     plan.stage2 = tarnwick.Stage2(455, scheme=2)
-    sent = []
-
-    def interrupt():
-        sent.append(time.monotonic())
-        os.kill(os.getpid(), signal.SIGINT)
-
-    timer = threading.Timer(0.05, interrupt)
-    timer.start()
-    try:
-        with pytest.raises(KeyboardInterrupt):
-            plan.pairs(40000, 139_999, range(400, 500))
-    finally:
-        timer.join()
-    assert time.monotonic() - sent[0] < 5
+    assert seconds_to_stop_at_ctrl_c(lambda: plan.pairs(40000, 139_999, range(400, 500))) < 5
