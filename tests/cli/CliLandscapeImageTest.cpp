@@ -1,4 +1,5 @@
 #include "CliRunner.h"
+#include "ImageChecks.h"
 #include "render/LandscapeStyle.h"
 
 #include <QFile>
@@ -11,6 +12,8 @@
 namespace tarnwick {
 namespace {
 
+using testing::DarkPixelsAtTheTop;
+using testing::Holds;
 using testing::MapPath;
 
 // Runs `landscape` on two-bands.ifm (its IF 12000 kHz; spur-free 3000..3599 and 4001..9999, the
@@ -33,16 +36,6 @@ class CliLandscapeImage : public ::testing::Test {
     QTemporaryDir dir;
 };
 
-bool Holds(const QImage& image, const QColor& color) {
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, y).rgb() == color.rgb())
-                return true;
-        }
-    }
-    return false;
-}
-
 TEST_F(CliLandscapeImage, PngShowsZonesFailingIFsAndTheIFLine) {
     ASSERT_EQ(Write(QStringLiteral("landscape.png")), 0);
     const QImage image(dir.filePath(QStringLiteral("landscape.png")));
@@ -51,12 +44,7 @@ TEST_F(CliLandscapeImage, PngShowsZonesFailingIFsAndTheIFLine) {
     EXPECT_TRUE(Holds(image, LandscapeZoneColor));
     EXPECT_TRUE(Holds(image, LandscapeHatchColor));
     EXPECT_TRUE(Holds(image, LandscapeIFColor));
-    int dark = 0; // the title's text on the top line
-    for (int y = 0; y < 20; ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
-    }
-    EXPECT_GT(dark, 100);
+    EXPECT_GT(DarkPixelsAtTheTop(image), 100); // the title's text
 }
 
 TEST_F(CliLandscapeImage, SvgIsAnSvgDocument) {

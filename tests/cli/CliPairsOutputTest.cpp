@@ -1,4 +1,5 @@
 #include "CliRunner.h"
+#include "ImageChecks.h"
 #include "render/LandscapeStyle.h"
 
 #include <QFile>
@@ -13,6 +14,8 @@
 namespace tarnwick {
 namespace {
 
+using testing::DarkPixelsAtTheTop;
+using testing::Holds;
 using testing::MapPath;
 
 // Runs `pairs` on upconverter.ifm with its second stage in "IF = RF + LO" over IF2s that put LO2
@@ -45,6 +48,15 @@ class CliPairsOutput : public ::testing::Test {
         return out;
     }
 
+    // The file holds the text output as CSV: under its header line, commas for the tabs.
+    void ExpectCsvOf(const QByteArray& text, const QString& name) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QByteArray expected = "IF1_kHz,IF2_kHz,Quality,Feasible\n" + text;
+        expected.replace('\t', ',');
+        EXPECT_EQ(file.readAll(), expected);
+    }
+
     QTemporaryDir dir;
 };
 
@@ -54,11 +66,7 @@ TEST_F(CliPairsOutput, CsvHoldsTheTextOutputUnderItsHeader) {
     ASSERT_EQ(status, 0);
     Write(QStringLiteral("pairs.CSV"), status);
     ASSERT_EQ(status, 0);
-    QFile file(dir.filePath(QStringLiteral("pairs.CSV")));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QByteArray expected = "IF1_kHz,IF2_kHz,Quality,Feasible\n" + text;
-    expected.replace('\t', ',');
-    EXPECT_EQ(file.readAll(), expected);
+    ExpectCsvOf(text, QStringLiteral("pairs.CSV"));
     EXPECT_EQ(text.count('\n'), 21 * 41);
     EXPECT_TRUE(text.contains("\t0\n")); // LO2 at or below 0
     EXPECT_TRUE(text.contains("\t1\n"));
@@ -74,19 +82,7 @@ TEST_F(CliPairsOutput, CsvOfTheBestPairsIsInTheirOrder) {
                << dir.filePath(QStringLiteral("best.csv")),
         status);
     ASSERT_EQ(status, 0);
-    QFile file(dir.filePath(QStringLiteral("best.csv")));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QByteArray expected = "IF1_kHz,IF2_kHz,Quality,Feasible\n" + text;
-    expected.replace('\t', ',');
-    EXPECT_EQ(file.readAll(), expected);
-}
-
-bool Holds(const QImage& image, const QColor& color) {
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y).rgb() == color.rgb())
-                return true;
-    return false;
+    ExpectCsvOf(text, QStringLiteral("best.csv"));
 }
 
 TEST_F(CliPairsOutput, PngHatchesThePairsWithoutSecondLOUnderTheHeader) {
@@ -97,11 +93,7 @@ TEST_F(CliPairsOutput, PngHatchesThePairsWithoutSecondLOUnderTheHeader) {
     ASSERT_FALSE(image.isNull());
     EXPECT_EQ(image.size(), QSize(1000, 500));
     EXPECT_TRUE(Holds(image, LandscapeHatchColor));
-    int dark = 0; // the header's text on the top line
-    for (int y = 0; y < 20; ++y)
-        for (int x = 0; x < image.width(); ++x)
-            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
-    EXPECT_GT(dark, 100);
+    EXPECT_GT(DarkPixelsAtTheTop(image), 100); // the header's text
 }
 
 TEST_F(CliPairsOutput, SvgNamesTheMapAndBothRanges) {
