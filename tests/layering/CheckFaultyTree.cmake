@@ -9,6 +9,7 @@ ui/Window.cpp:13: calls ChartRows, which the front ends reach through render/ (d
 render/Picture.cpp:2: includes storage/AtomicFile.h, which is not on docs/front-end-reach.txt
 docs/front-end-reach.txt:4: lists engine/Gone.h, which does not exist
 docs/front-end-reach.txt:7: forbids RenamedAway, which no lower-layer header declares
+gadgets/: holds code that check_layering.py neither checks nor leaves alone (CHECKED, UNCHECKED)
 ")
 if(NOT status EQUAL 1 OR NOT found STREQUAL expected)
     message(FATAL_ERROR "The layering check gave status ${status} and found:\n${found}\n"

@@ -2,8 +2,10 @@
 the one list of it, docs/front-end-reach.txt: every lower-layer header they include is on the
 list and named with its folder, and none of the lower layers' free functions the list forbids is
 called. The list itself names only headers that exist and only functions that a lower-layer
-header declares, so that a rename cannot leave it checking nothing. Prints each
-fault as <file>:<line>: <what> and exits 1 when there is one.
+header declares, so that a rename cannot leave it checking nothing; and every top folder that
+holds C++ is one it checks or one it knows to leave alone, so that a new front end cannot slip
+past it. Prints each fault as <file>:<line>: <what> (a folder's as <folder>/: <what>) and exits 1
+when there is one.
 
 Usage: check_layering.py <source folder>"""
 
@@ -12,7 +14,11 @@ import re
 import sys
 
 LOWER_LAYERS = ("engine", "storage", "scan")
-CHECKED = ("ui", "cli", "python", "render")
+# The front ends and what draws for them; images/ is where a drawing plugin of the command line
+# would stand beside them (today's lives in cli/images/ and is checked as cli/).
+CHECKED = ("ui", "cli", "python", "render", "images")
+# The folders of code that the check leaves alone: the lower layers, the door and what tests them.
+UNCHECKED = LOWER_LAYERS + ("workset", "tests", "bench", "fuzz")
 SOURCE_ENDINGS = (".h", ".cpp", ".in")
 
 
@@ -52,6 +58,21 @@ def without_comments_and_strings(text):
         text,
         flags=re.S,
     )
+
+
+def unplaced_folders(root):
+    """A fault for each top folder holding C++ that is neither checked nor known to be left alone,
+    so that a new front end cannot go unchecked. Build trees and hidden folders are passed over."""
+    faults = []
+    for folder in sorted(p for p in root.iterdir() if p.is_dir()):
+        if folder.name.startswith(".") or folder.name in CHECKED + UNCHECKED:
+            continue
+        if (folder / "CMakeCache.txt").is_file():
+            continue
+        if any(p.suffix in (".h", ".cpp") for p in folder.rglob("*") if p.is_file()):
+            faults.append(f"{folder.name}/: holds code that check_layering.py neither checks nor "
+                          "leaves alone (CHECKED, UNCHECKED)")
+    return faults
 
 
 def main():
@@ -101,6 +122,7 @@ def main():
         if name not in declared:
             faults.append(f"docs/front-end-reach.txt:{number}: forbids {name}, which no "
                           "lower-layer header declares")
+    faults += unplaced_folders(root)
     for fault in faults:
         print(fault)
     return 1 if faults else 0

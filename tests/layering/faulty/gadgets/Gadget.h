@@ -1,0 +1,2 @@
+// A folder of code that the check places nowhere.
+#pragma once
