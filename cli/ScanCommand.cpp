@@ -5,7 +5,6 @@
 #include "SweepOptions.h"
 #include "WorkingSetOptions.h"
 #include "engine/NumberFormat.h"
-#include "engine/TextConvert.h"
 
 #include <unistd.h>
 

@@ -1,7 +1,6 @@
 #include "WorkingSetOptions.h"
 
 #include "FilterOption.h"
-#include "engine/TextConvert.h"
 #include "workset/PlanFiles.h"
 
 #include <string>

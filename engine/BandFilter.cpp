@@ -4,7 +4,6 @@
 #include "engine/FilterBounds.h"
 #include "engine/FilterPoles.h"
 #include "engine/NumberFormat.h"
-#include "engine/TextConvert.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,6 @@
 #include "engine/RequirementRule.h"
 #include "engine/ResponseKind.h"
 #include "engine/ResponseSearch.h"
-#include "engine/TextConvert.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -5,7 +5,6 @@
 #include "engine/PositiveLO.h"
 #include "engine/RequirementRule.h"
 #include "engine/ResponseSearch.h"
-#include "engine/TextConvert.h"
 
 #include <algorithm>
 #include <optional>

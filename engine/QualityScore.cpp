@@ -7,7 +7,6 @@
 #include "engine/ScoreTally.h"
 #include "engine/SpurLevel.h"
 #include "engine/SpurSearch.h"
-#include "engine/TextConvert.h"
 
 #include <algorithm>
 #include <array>

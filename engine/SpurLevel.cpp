@@ -1,7 +1,5 @@
 #include "engine/SpurLevel.h"
 
-#include "engine/NumberFormat.h"
-
 #include <algorithm>
 #include <cstdlib>
 

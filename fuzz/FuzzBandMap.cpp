@@ -1,7 +1,6 @@
 // Loads arbitrary bytes as a band map. A map that loads must survive being written back into
 // the same text and loaded again unchanged.
 #include "engine/Error.h"
-#include "engine/TextConvert.h"
 #include "storage/BandMapFile.h"
 
 #include <cstdint>

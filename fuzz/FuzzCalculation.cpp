@@ -8,7 +8,6 @@
 #include "engine/NumberFormat.h"
 #include "engine/SpurLevel.h"
 #include "engine/SpurReport.h"
-#include "engine/TextConvert.h"
 #include "scan/Landscape.h"
 #include "storage/BandMapFile.h"
 #include "storage/LandscapeDataFile.h"

@@ -4,7 +4,6 @@
 // result or the same message. The folder holds the file alone for each input.
 #include "FuzzFolder.h"
 #include "engine/Error.h"
-#include "engine/TextConvert.h"
 #include "storage/AtomicFile.h"
 #include "storage/BandMapFile.h"
 #include "storage/MixerTableFile.h"

@@ -5,7 +5,6 @@
 #include "FuzzFolder.h"
 #include "engine/Error.h"
 #include "engine/FilterBounds.h"
-#include "engine/TextConvert.h"
 #include "storage/BandFilterKeys.h"
 #include "storage/BandMapFile.h"
 #include "workset/FilterDescription.h"

@@ -2,7 +2,6 @@
 // file must be the text, and every line must read back as its IF, the very same double (NaN as
 // NaN) and its flag.
 #include "FuzzFolder.h"
-#include "engine/TextConvert.h"
 #include "storage/LandscapeDataFile.h"
 #include "storage/TextFile.h"
 

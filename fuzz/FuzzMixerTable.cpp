@@ -3,7 +3,6 @@
 // transposed, and a table that loads must survive being written in both separators and read back
 // unchanged.
 #include "engine/Error.h"
-#include "engine/TextConvert.h"
 #include "storage/MixerTableFile.h"
 
 #include <cstdint>

@@ -3,7 +3,6 @@
 
 #include "engine/PositiveLO.h"
 #include "engine/QualityScore.h"
-#include "engine/TextConvert.h"
 #include "scan/ScoreInParallel.h"
 
 #include <algorithm>

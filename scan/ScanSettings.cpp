@@ -1,7 +1,6 @@
 #include "scan/ScanSettings.h"
 #include "engine/Error.h"
 
-#include "engine/TextConvert.h"
 #include "scan/IFScorer.h"
 #include "scan/LandscapeRange.h"
 

@@ -3,8 +3,6 @@
 #include "storage/FileError.h"
 #include "storage/LineWalker.h"
 
-#include "engine/TextConvert.h"
-
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>

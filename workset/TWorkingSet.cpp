@@ -3,7 +3,6 @@
 
 #include "engine/FilterPoles.h"
 #include "engine/NumberFormat.h"
-#include "engine/PositiveLO.h"
 #include "scan/PlanFeasibility.h"
 #include "workset/MoveBand.h"
 #include "workset/PlanChange.h"

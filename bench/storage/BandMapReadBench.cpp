@@ -1,7 +1,6 @@
 // Reading band map files: the 100,000-band map, and a map whose one band name is 10 MB long.
 #include "BenchPlans.h"
 #include "engine/Error.h"
-#include "engine/TextConvert.h"
 #include "storage/BandMapFile.h"
 
 #include <benchmark/benchmark.h>

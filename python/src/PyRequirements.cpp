@@ -2,7 +2,6 @@
 
 #include "PyValues.h"
 #include "engine/Error.h"
-#include "engine/TextConvert.h"
 
 #include <pybind11/stl.h>
 

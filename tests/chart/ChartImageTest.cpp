@@ -1,7 +1,6 @@
 #include "render/ChartImage.h"
 #include "ChartTestData.h"
 #include "engine/Error.h"
-#include "engine/TextConvert.h"
 #include "render/ChartAnnotation.h"
 #include "render/ChartLegend.h"
 #include "render/ChartStyle.h"

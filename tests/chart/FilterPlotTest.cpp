@@ -1,6 +1,5 @@
 // The filter graph as a plot: its ticks, its legend and its title, in the window and the images.
 #include "engine/Error.h"
-#include "engine/TextConvert.h"
 #include "render/ChartAnnotation.h"
 #include "render/FilterImage.h"
 #include "render/LogTicks.h"

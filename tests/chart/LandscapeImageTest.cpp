@@ -1,6 +1,5 @@
 #include "render/LandscapeImage.h"
 #include "engine/Error.h"
-#include "engine/TextConvert.h"
 #include "render/ChartAnnotation.h"
 #include "render/LandscapeStyle.h"
 #include "render/TLandscapePlot.h"

@@ -4,7 +4,6 @@
 #include "engine/FilterBounds.h"
 #include "engine/FilterPoles.h"
 #include "engine/FilterRequirements.h"
-#include "engine/TextConvert.h"
 #include "storage/BuiltInPlan.h"
 
 #include <gtest/gtest.h>

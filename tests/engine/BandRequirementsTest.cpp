@@ -1,7 +1,6 @@
 #include "PublishedTable.h"
 #include "engine/Error.h"
 #include "engine/FilterRequirements.h"
-#include "engine/TextConvert.h"
 #include "storage/BuiltInPlan.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,6 @@
 #include "engine/FilterPoles.h"
 #include "engine/RequirementRule.h"
 #include "engine/SpurSearch.h"
-#include "engine/TextConvert.h"
 #include "storage/BuiltInPlan.h"
 
 #include <gmock/gmock.h>

@@ -5,7 +5,6 @@
 #include "engine/NumberFormat.h"
 #include "engine/QualityScore.h"
 #include "engine/SpurReport.h"
-#include "engine/TextConvert.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -10,7 +10,6 @@
 
 #include "engine/BandPlan.h"
 #include "engine/QualityScore.h"
-#include "engine/TextConvert.h"
 #include "scan/ParallelScan.h"
 #include "scan/Ranking.h"
 #include "scan/ScanIFRange.h"

@@ -3,7 +3,6 @@
 
 #include "ScanTestPlans.h"
 #include "engine/QualityScore.h"
-#include "engine/TextConvert.h"
 #include "scan/ScanIFRange.h"
 
 #include <gtest/gtest.h>

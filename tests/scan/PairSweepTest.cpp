@@ -3,7 +3,6 @@
 
 #include "PublishedTable.h"
 #include "ScanTestPlans.h"
-#include "engine/PositiveLO.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

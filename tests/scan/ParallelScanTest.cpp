@@ -2,7 +2,6 @@
 #include "engine/Error.h"
 
 #include "ScanTestPlans.h"
-#include "engine/TextConvert.h"
 #include "scan/ScanIFRange.h"
 
 #include <gmock/gmock.h>

@@ -3,7 +3,6 @@
 
 #include "ScanTestPlans.h"
 #include "engine/QualityScore.h"
-#include "engine/TextConvert.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

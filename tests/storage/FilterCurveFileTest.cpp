@@ -1,6 +1,5 @@
 #include "storage/FilterCurveFile.h"
 #include "engine/Error.h"
-#include "engine/TextConvert.h"
 #include "storage/BandFilterKeys.h"
 
 #include <gmock/gmock.h>

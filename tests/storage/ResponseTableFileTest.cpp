@@ -2,7 +2,6 @@
 #include "engine/Error.h"
 
 #include "TempFolder.h"
-#include "engine/TextConvert.h"
 
 #include <gtest/gtest.h>
 
