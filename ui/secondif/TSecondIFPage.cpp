@@ -88,7 +88,13 @@ TSecondIFPage::TSecondIFPage(QWidget* parent) : QWidget(parent) {
     BandBox = new QComboBox;
     BandBox->setMinimumWidth(120);
     BandBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    Summary = new QLabel;
+    // The summary changes with every keystroke. In a layout each change would lay the page out
+    // again and repaint it whole with the main window's tabs; in a row of its own without a
+    // layout only the line itself repaints.
+    SummaryRow = new QWidget;
+    Summary = new QLabel(SummaryRow);
+    SummaryRow->setFixedHeight(Summary->fontMetrics().height() + 2);
+    SummaryRow->installEventFilter(this);
     RejectionEdit = new TEdit;
     WantedLevel2Edit = new TEdit;
     for (TEdit* box : {RejectionEdit, WantedLevel2Edit})
@@ -145,7 +151,7 @@ TSecondIFPage::TSecondIFPage(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(4, 0, 4, 0);
     layout->setSpacing(3);
     layout->addLayout(bandRow);
-    layout->addWidget(Summary);
+    layout->addWidget(SummaryRow);
     layout->addWidget(Note);
     layout->addWidget(Views, 1);
     OutOfDateVeil = new TVeil(Split);
@@ -341,6 +347,8 @@ bool TSecondIFPage::ShowTip(const QPoint& pos, const QPoint& global) {
 }
 
 bool TSecondIFPage::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == SummaryRow && event->type() == QEvent::Resize)
+        Summary->setGeometry(SummaryRow->rect());
     if (watched == Split && event->type() == QEvent::Resize && !SplitDragged) {
         const int total = Split->height() - Split->handleWidth();
         if (total > 0) {

@@ -60,6 +60,7 @@ class TSecondIFPage : public QWidget {
     QStackedWidget* Stack = nullptr; // the explanation without a second stage, else the results
     QLabel* Explanation = nullptr;
     QComboBox* BandBox = nullptr;
+    QWidget* SummaryRow = nullptr;
     QLabel* Summary = nullptr;         // the roofing filter's poles and what sets them
     TEdit* RejectionEdit = nullptr;    // the rejection target T, dB
     TEdit* WantedLevel2Edit = nullptr; // Pw2, dBm at the second mixer
