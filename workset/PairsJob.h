@@ -32,10 +32,6 @@ class TPairsJob {
     const TScanSettings& Settings() const { return Scored; }
     const TSecondStage& SecondStage() const { return Stage; }
     const TPairGrid& Grid() const { return Pairs; }
-    TWeighting Weighting() const { return Scored.Weighting(); }
-    std::int64_t Count() const {
-        return Pairs.IF1Count() * static_cast<std::int64_t>(Pairs.IF2s.size());
-    }
 
     // Fails as CheckPairGrid does.
     void CheckGrid() const { CheckPairGrid(Pairs); }
