@@ -5,6 +5,7 @@
 #include "engine/NumberFormat.h"
 #include "engine/TextConvert.h"
 #include "workset/OptionWords.h"
+#include "workset/WorkSettings.h"
 
 #include <CLI/CLI.hpp>
 

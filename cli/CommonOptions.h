@@ -2,7 +2,6 @@
 
 #include "engine/BandPlan.h"
 #include "engine/SecondStage.h"
-#include "workset/WorkSettings.h"
 
 #include <CLI/CLI.hpp>
 

@@ -2,7 +2,6 @@
 
 #include "CommonOptions.h"
 #include "engine/Error.h"
-#include "engine/TextConvert.h"
 #include "workset/TWorkingSet.h"
 
 namespace tarnwick {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/Error.h"
-#include "engine/TextConvert.h"
 
 #include <string>
 #include <string_view>

@@ -2,6 +2,7 @@
 
 #include "engine/MixerTable.h"
 #include "engine/NumberFormat.h"
+#include "engine/TextConvert.h"
 #include "storage/SectionError.h"
 
 #include <string>

@@ -2,6 +2,7 @@
 #include "engine/Error.h"
 
 #include "engine/FilterPoles.h"
+#include "engine/TextConvert.h"
 #include "storage/FilterCurveFile.h"
 
 #include <filesystem>

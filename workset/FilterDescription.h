@@ -3,7 +3,6 @@
 #include "engine/BandFilter.h"
 #include "engine/BandPlan.h"
 #include "engine/Error.h"
-#include "engine/TextConvert.h"
 #include "workset/TWorkingSet.h"
 
 #include <string>

@@ -4,7 +4,6 @@
 #include "engine/Error.h"
 #include "engine/QualityScore.h"
 #include "engine/SpurReport.h"
-#include "engine/TextConvert.h"
 
 #include <array>
 #include <optional>

@@ -3,6 +3,7 @@
 
 #include "engine/FilterPoles.h"
 #include "engine/NumberFormat.h"
+#include "engine/TextConvert.h"
 #include "scan/PlanFeasibility.h"
 #include "workset/MoveBand.h"
 #include "workset/PlanChange.h"

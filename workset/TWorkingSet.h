@@ -7,7 +7,6 @@
 #include "engine/QualityScore.h"
 #include "engine/SecondStage.h"
 #include "engine/SpurReport.h"
-#include "engine/TextConvert.h"
 #include "scan/ScanSettings.h"
 #include "storage/BandMapFile.h"
 #include "workset/Calculation.h"
