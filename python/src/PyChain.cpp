@@ -28,10 +28,18 @@ void RequireSecondStage(const TWorkingSet& work, const char* what) {
                      "[Stage2]");
 }
 
-// The fields from Kind on that a roofing entry and a chain entry share.
+// The fields a roofing entry and a chain entry end with, the level, requirement and poles: their
+// values and, after the fields before them, their names and types.
 py::tuple RoofingTail(const TRoofingEntry& r) {
     return py::make_tuple(r.Level.value_or(Missing), r.Required.value_or(Missing), CountOf(r.Poles),
                           r.PolesInBand);
+}
+
+py::list WithRoofingTail(py::list fields) {
+    for (const py::handle field :
+         Fields({{"Level", "f8"}, {"Required", "f8"}, {"Poles", "i8"}, {"PolesInBand", "?"}}))
+        fields.append(field);
+    return fields;
 }
 
 } // namespace
@@ -52,16 +60,12 @@ py::array RoofingArray(TWorkingSet work) {
         rows.append(
             py::make_tuple(r.AtIF1, r.HarmSig, r.HarmLO, r.Sign, r.Order, SecondKindText(r.Kind)) +
             RoofingTail(r));
-    return RecordArray(rows, Fields({{"AtIF1", "f8"},
-                                     {"HarmSig", "i4"},
-                                     {"HarmLO", "i4"},
-                                     {"Sign", "i4"},
-                                     {"Order", "i4"},
-                                     {"Kind", "U12"},
-                                     {"Level", "f8"},
-                                     {"Required", "f8"},
-                                     {"Poles", "i8"},
-                                     {"PolesInBand", "?"}}));
+    return RecordArray(rows, WithRoofingTail(Fields({{"AtIF1", "f8"},
+                                                     {"HarmSig", "i4"},
+                                                     {"HarmLO", "i4"},
+                                                     {"Sign", "i4"},
+                                                     {"Order", "i4"},
+                                                     {"Kind", "U12"}})));
 }
 
 py::array ChainArray(TWorkingSet work) {
@@ -78,20 +82,16 @@ py::array ChainArray(TWorkingSet work) {
                                    r.Order, SecondKindText(r.Kind), c.InBand) +
                     RoofingTail(r));
     }
-    return RecordArray(rows, Fields({{"Band", "i4"},
-                                     {"AtIF1", "f8"},
-                                     {"FreqLo", "f8"},
-                                     {"FreqHi", "f8"},
-                                     {"HarmSig", "i4"},
-                                     {"HarmLO", "i4"},
-                                     {"Sign", "i4"},
-                                     {"Order", "i4"},
-                                     {"Kind", "U12"},
-                                     {"InBand", "?"},
-                                     {"Level", "f8"},
-                                     {"Required", "f8"},
-                                     {"Poles", "i8"},
-                                     {"PolesInBand", "?"}}));
+    return RecordArray(rows, WithRoofingTail(Fields({{"Band", "i4"},
+                                                     {"AtIF1", "f8"},
+                                                     {"FreqLo", "f8"},
+                                                     {"FreqHi", "f8"},
+                                                     {"HarmSig", "i4"},
+                                                     {"HarmLO", "i4"},
+                                                     {"Sign", "i4"},
+                                                     {"Order", "i4"},
+                                                     {"Kind", "U12"},
+                                                     {"InBand", "?"}})));
 }
 
 py::array BirdiesArray(TWorkingSet work) {
