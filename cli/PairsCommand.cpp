@@ -8,6 +8,7 @@
 #include "ProgressBar.h"
 #include "ScoreSettings.h"
 #include "WorkingSetOptions.h"
+#include "scan/PairSweep.h"
 #include "storage/FileEnding.h"
 #include "storage/PairsDataFile.h"
 #include "workset/ResultFiles.h"
@@ -18,6 +19,7 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarnwick {
@@ -57,9 +59,7 @@ std::vector<std::int32_t> SecondIFsOf(const TPairsOptions& options, const TWorki
     }
     if (if2s.empty())
         if2s.push_back(work.SecondStage()->IF2);
-    std::sort(if2s.begin(), if2s.end());
-    if2s.erase(std::unique(if2s.begin(), if2s.end()), if2s.end());
-    return if2s;
+    return DistinctIF2s(std::move(if2s));
 }
 
 bool IsRun(const std::vector<std::int32_t>& if2s) {

@@ -297,14 +297,18 @@ TPairScore ScorePair(const TBands& bands, const TScanSettings& settings, const T
     return {first + second, PlanWorksAt(bands, if1KHz) && hasLO2};
 }
 
+std::vector<std::int32_t> DistinctIF2s(std::vector<std::int32_t> if2s) {
+    std::sort(if2s.begin(), if2s.end());
+    if2s.erase(std::unique(if2s.begin(), if2s.end()), if2s.end());
+    return if2s;
+}
+
 std::optional<TPairs> ComputePairs(const TBands& bands, const TScanSettings& settings,
                                    const TSecondStage& stage, const TPairGrid& grid,
                                    const TLandscapeRun& run) {
     CheckPairGrid(grid);
     CheckPairWeighting(settings.Weighting());
-    std::vector<std::int32_t> if2s = grid.IF2s;
-    std::sort(if2s.begin(), if2s.end());
-    if2s.erase(std::unique(if2s.begin(), if2s.end()), if2s.end());
+    std::vector<std::int32_t> if2s = DistinctIF2s(grid.IF2s);
     const TPairPlan plan(bands, settings, stage, if2s);
     TPairs pairs;
     pairs.FirstIF1 = grid.FirstIF1;

@@ -26,6 +26,9 @@ struct TPairGrid {
     bool operator==(const TPairGrid&) const = default;
 };
 
+// The IF2s as a sweep pairs them: ascending, each once.
+std::vector<std::int32_t> DistinctIF2s(std::vector<std::int32_t> if2s);
+
 // Fails with TError "Invalid IF range" for the IF1 range as every sweep does (CheckIFRange),
 // "No IF2 to pair with" for an empty list, "IF2 '<v>' is not in 1..2147483647" for a bad IF2, and
 // "The IF ranges hold <n> pairs; at most 10000000 can be computed" beyond MaxPairs.
