@@ -56,6 +56,19 @@ TEST_F(SecondStageWork, TheStageIsPartOfThePlanAndItsMap) {
     EXPECT_FALSE(Work.SecondStage());
 }
 
+TEST_F(SecondStageWork, TheRoofingFaultFollowsTheIF) {
+    EXPECT_EQ(Work.RoofingFault(), std::nullopt) << "no stage, no roofing filter";
+    TSecondStage stage = DownTo455();
+    stage.Bandwidth = 90000;
+    Work.SetSecondStage(stage);
+    EXPECT_EQ(Work.RoofingFault(),
+              "The roofing bandwidth 90000 kHz is not below 2 IF1 (90000 kHz)");
+    EXPECT_THROW(Work.Roofing(), TError);
+    Work.SetIF(45001);
+    EXPECT_EQ(Work.RoofingFault(), std::nullopt);
+    EXPECT_NO_THROW(Work.Roofing());
+}
+
 TEST_F(SecondStageWork, ABadValueIsRefusedAndChangesNothing) {
     Work.SetSecondStage(DownTo455());
     TSecondStage bad = DownTo455();
