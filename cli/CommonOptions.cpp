@@ -63,11 +63,9 @@ CLI::Validator SecondStageValue(void (*set)(TSecondStage& stage, std::int32_t va
             try {
                 CheckSecondStage(stage);
                 return std::string();
-            } catch (const TError& e) {
+            } catch (const TSecondStageFault& e) {
                 // The stage's rule names the map's key; the option names itself.
-                const std::string message = e.what();
-                const std::size_t key = message.find(": ");
-                return key == std::string::npos ? message : message.substr(key + 2);
+                return e.Problem;
             }
         },
         "", "second-stage value");

@@ -19,7 +19,7 @@ namespace tarnwick {
 namespace {
 
 [[noreturn]] void Fail(const char* key, const std::string& problem) {
-    throw TError(std::string(key) + ": " + problem);
+    throw TSecondStageFault(key, problem);
 }
 
 void CheckWhole(const char* key, std::int64_t value, std::int64_t lo, std::int64_t hi) {

@@ -52,7 +52,19 @@ struct TSecondStage {
 // The largest IF2 and roofing bandwidth, kHz.
 inline constexpr std::int32_t MaxIF2 = 2147483647;
 
-// Fails (TError) for the first value of the stage outside its range, in the map's key names:
+// A value of the second stage outside its range: Key is the map's name for it, Problem what is
+// wrong with it, and the message "<Key>: <Problem>".
+class TSecondStageFault : public TError {
+  public:
+    TSecondStageFault(const std::string& key, const std::string& problem)
+        : TError(key + ": " + problem), Key(key), Problem(problem) {}
+
+    std::string Key;     // "Transform"
+    std::string Problem; // "'4' is not in 1..3"
+};
+
+// Fails (TSecondStageFault) for the first value of the stage outside its range, in the map's key
+// names:
 // "IF_Freq: '<v>' is not in 1..2147483647", "Transform: '<v>' is not in 1..3", "Bandwidth: ...",
 // "MaxOrderRX: '<v>' is not in 2..50", "WantedLevel: '<v>' is not in -300..300", and for the
 // second mixer's "RefLevel: ...", "Floor: ...", "Limit: ..." (each -300..300).

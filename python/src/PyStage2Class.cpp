@@ -33,11 +33,8 @@ void Change(const TPlanHandle& plan, const char* property,
     change(changed);
     try {
         plan->Work.SetSecondStage(std::move(changed));
-    } catch (const TError& e) {
-        const std::string message = e.what();
-        const std::size_t key = message.find(": ");
-        throw TError(std::string(property) + ": " +
-                     (key == std::string::npos ? message : message.substr(key + 2)));
+    } catch (const TSecondStageFault& e) {
+        throw TError(std::string(property) + ": " + e.Problem);
     }
 }
 

@@ -419,6 +419,12 @@ class BadSecondStage : public ::testing::TestWithParam<TBadStage> {};
 TEST_P(BadSecondStage, IsRefusedNamingItsKey) {
     EXPECT_THAT([] { CheckSecondStage(GetParam().Stage); },
                 ::testing::ThrowsMessage<TError>(GetParam().Message));
+    try {
+        CheckSecondStage(GetParam().Stage);
+    } catch (const TSecondStageFault& fault) {
+        EXPECT_EQ(fault.Key + ": " + fault.Problem, GetParam().Message)
+            << "the key apart, for a front end that names the value its own way";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
