@@ -19,14 +19,6 @@ namespace tarnwick {
 
 namespace {
 
-// The range message of CheckSecondStage without the map key it starts with: the box says
-// which value it is.
-QString WithoutKey(const char* message) {
-    const QString text = QString::fromUtf8(message);
-    const auto colon = text.indexOf(QStringLiteral(": "));
-    return colon < 0 ? text : text.mid(colon + 2);
-}
-
 // The box's integer for one field of the stage, checked by the stage's own rule; the box is
 // marked with what is wrong, or cleared.
 void CheckStageBox(TEdit* box, const TSecondStage& valid, std::int32_t TSecondStage::*field) {
@@ -36,8 +28,9 @@ void CheckStageBox(TEdit* box, const TSecondStage& valid, std::int32_t TSecondSt
     stage.*field = StrToInt(Text(box));
     try {
         CheckSecondStage(stage);
-    } catch (const TError& error) {
-        box->SetFault(WithoutKey(error.what()));
+    } catch (const TSecondStageFault& fault) {
+        // The box says which value it is; its mark gives the problem alone.
+        box->SetFault(QString::fromStdString(fault.Problem));
     }
 }
 
