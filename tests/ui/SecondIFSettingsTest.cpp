@@ -217,6 +217,31 @@ TEST_F(SecondIFSettingsTest, TheFiltersPageShowsTheSecondWantedLevelWithASecondS
     EXPECT_FALSE(Form->Filters->WantedLevel2Edit->isVisible());
 }
 
+// The two pages show the same levels: a box left with the value before a change on the other page
+// would send it back with the next target typed beside it.
+TEST_F(SecondIFSettingsTest, ALevelTypedOnOnePageShowsOnTheOther) {
+    Tick();
+    TFiltersPage* filters = Form->Filters;
+    TSecondIFPage* page = Form->SecondIF;
+    TypeInto(page->RejectionEdit, "60");
+    EXPECT_EQ(filters->TargetEdits[TFiltersPage::tbRejection]->text(), "60");
+    TypeInto(filters->TargetEdits[TFiltersPage::tbEmissionLimit], "-50");
+    EXPECT_EQ(Form->WorkingSet().Targets().Rejection, 60);
+    EXPECT_EQ(Form->WorkingSet().Targets().EmissionLimit, -50);
+    // Without a level of its own the second mixer's follows the first's.
+    TypeInto(filters->TargetEdits[TFiltersPage::tbWantedLevel], "-80");
+    EXPECT_EQ(page->WantedLevel2Edit->text(), "-80");
+    EXPECT_EQ(filters->WantedLevel2Edit->text(), "-80");
+    TypeInto(page->WantedLevel2Edit, "-70");
+    EXPECT_EQ(filters->WantedLevel2Edit->text(), "-70");
+    TypeInto(filters->WantedLevel2Edit, "-75");
+    EXPECT_EQ(page->WantedLevel2Edit->text(), "-75");
+    TypeInto(filters->TargetEdits[TFiltersPage::tbRejection], "65");
+    EXPECT_EQ(page->RejectionEdit->text(), "65");
+    EXPECT_EQ(Stage()->WantedLevel, -75);
+    EXPECT_TRUE(Dialogs.Errors.isEmpty());
+}
+
 TEST_F(SecondIFSettingsTest, TheSecondMixerIsTheFirstUntilItsDialogSetsItsOwn) {
     Form->SetMixer(PublishedMixer());
     Tick();

@@ -296,6 +296,10 @@ class TForm1 : public QWidget, public TScanHost {
     std::optional<TSecondStage> ChosenSecondStage() const;
     void ShowSecondStage();
     void ShowSecondLevels();
+    // The levels as the plan holds them in one page's boxes, after a level typed on the other:
+    // a box left with the value before would send it back with the next target typed beside it.
+    void ShowSecondIFPageLevels();
+    void ShowFiltersSecondLevel();
     // The second order box shows the stage's order, or the first's while it follows that.
     void ShowSecondOrderInUse();
     void StepIF2(std::int64_t delta);

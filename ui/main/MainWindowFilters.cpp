@@ -23,10 +23,18 @@ void TForm1::CreateFiltersPage() {
     TabSheet4 = Filters;
     PageControl1->addTab(TabSheet4, QStringLiteral("Filters"));
     Filters->OnTargetsTyped = [this](TFiltersPage::TTargetBox box, const TTargets& targets) {
-        RunGuarded(Dialogs, this, [&] { TargetsTyped(box, targets); });
+        RunGuarded(Dialogs, this, [&] {
+            TargetsTyped(box, targets);
+            ShowSecondIFPageLevels();
+            // Without a level of its own the second mixer's follows the wanted level.
+            ShowFiltersSecondLevel();
+        });
     };
     Filters->OnWantedLevel2Typed = [this](double level) {
-        RunGuarded(Dialogs, this, [&] { SecondWantedLevelTyped(level); });
+        RunGuarded(Dialogs, this, [&] {
+            SecondWantedLevelTyped(level);
+            ShowSecondIFPageLevels();
+        });
     };
     Filters->OnRequirements = [this](const TFilterRequirements* requirements) {
         ShowFilterVerdicts(requirements);

@@ -143,10 +143,18 @@ void TForm1::SecondIFCheckBoxClick() {
 
 // The pages' boxes for the target and the wanted level at the second mixer.
 void TForm1::ShowSecondLevels() {
-    const bool staged = Work.SecondStage().has_value();
-    SecondIF->ShowStage(staged);
+    SecondIF->ShowStage(Work.SecondStage().has_value());
+    ShowSecondIFPageLevels();
+    ShowFiltersSecondLevel();
+}
+
+void TForm1::ShowSecondIFPageLevels() {
     SecondIF->ShowLevels(Work.Targets().Rejection, SecondWantedLevel());
-    Filters->ShowSecondWantedLevel(staged ? std::optional(SecondWantedLevel()) : std::nullopt);
+}
+
+void TForm1::ShowFiltersSecondLevel() {
+    Filters->ShowSecondWantedLevel(Work.SecondStage() ? std::optional(SecondWantedLevel())
+                                                      : std::nullopt);
 }
 
 void TForm1::StepIF2(std::int64_t delta) {

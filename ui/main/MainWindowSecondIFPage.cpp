@@ -4,6 +4,7 @@
 #include "QualityText.h"
 #include "TChainListModel.h"
 #include "TEdit.h"
+#include "TFiltersPage.h"
 #include "TPairMapView.h"
 #include "TSecondIFPage.h"
 #include "TVirtualListView.h"
@@ -86,10 +87,14 @@ void TForm1::CreateSecondIFPage() {
             TTargets targets = Work.Targets();
             targets.Rejection = rejection;
             TargetsTyped(0, targets);
+            Filters->ShowTargets(Work.Targets());
         });
     };
     SecondIF->OnWantedLevel2Typed = [this](double level) {
-        RunGuarded(Dialogs, this, [&] { SecondWantedLevelTyped(level); });
+        RunGuarded(Dialogs, this, [&] {
+            SecondWantedLevelTyped(level);
+            ShowFiltersSecondLevel();
+        });
     };
     SecondIF->OnMapShown = [this] { RunGuarded(Dialogs, this, [&] { FillPairMap(); }); };
     SecondIF->OnContextMenu = [this](const QPoint& global) {
