@@ -9,7 +9,7 @@ namespace tarnwick {
 namespace {
 
 TPlotFrame FrameOf(const TFilterImage& image) {
-    return {image.Size, image.Title, "filter", QStringLiteral("Filters")};
+    return {image.Size, image.Title, "filter", image.SvgTitle};
 }
 
 // An unshown plot at its size in the image; the header names all the window's title does.

@@ -28,6 +28,8 @@ struct TFilterImage {
     // The legend's words and the frequency axis, as the graph on screen has them.
     TFilterPlot::TWords Words{};
     bool LinearAxis = false;
+    // The SVG drawing's title: the page the graph is drawn on.
+    QString SvgTitle = QStringLiteral("Filters");
 };
 
 // The graph drawn as the window's page draws it with numbers with a point, below the header

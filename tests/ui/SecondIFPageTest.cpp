@@ -202,6 +202,12 @@ TEST_F(SecondIFPageTest, TheGraphTheListAndTheMapAreSaved) {
     Form->Saveroofinggraph1->trigger();
     Form->Savechainlist1->trigger();
     EXPECT_EQ(QImage(PathOf("roofing.png")).size(), QSize(1000, 500));
+    // Its drawing as SVG is titled with its own view, not the Filters page's.
+    Dialogs.FileNames = {PathOf("roofing.svg")};
+    Form->Saveroofinggraph1->trigger();
+    QFile svg(PathOf("roofing.svg"));
+    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(svg.readAll().contains("<title>Roofing filter</title>"));
     QFile chain(PathOf("chain.csv"));
     ASSERT_TRUE(chain.open(QIODevice::ReadOnly));
     const QByteArray comment = chain.readLine();

@@ -329,6 +329,7 @@ TFilterImage TSecondIFPage::GraphImage(std::optional<TPlotTitle> title) const {
     TFilterImage image{Plot->Picture(), std::move(title)};
     image.Words = RoofingWords();
     image.LinearAxis = Plot->LinearAxis();
+    image.SvgTitle = QStringLiteral("Roofing filter");
     return image;
 }
 
