@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -267,6 +268,37 @@ TEST_F(SecondIFSettingsTest, TheSecondMixerIsTheFirstUntilItsDialogSetsItsOwn) {
     EXPECT_EQ(Form->Undo1->text(), "Undo Second mixer table");
     Form->Undo1->trigger();
     EXPECT_TRUE(Stage()->Mixer.IsEmpty());
+    EXPECT_TRUE(Dialogs.Errors.isEmpty());
+}
+
+TEST_F(SecondIFSettingsTest, APlanLoadedWithoutASecondStageDoesNotInheritTheLastSecondMixer) {
+    Form->SetMixer(PublishedMixer());
+    Tick();
+    Dialogs.DriveMixerDialog = [](TMixerDialog& dialog) {
+        QTest::mouseClick(dialog.SameAsFirstCheckBox, Qt::LeftButton, {},
+                          QPoint(6, dialog.SameAsFirstCheckBox->height() / 2));
+        QTest::mouseClick(dialog.OKButton, Qt::LeftButton);
+    };
+    Form->MixerTable2->trigger();
+    ASSERT_TRUE(Stage());
+    ASSERT_FALSE(Stage()->Mixer.IsEmpty());
+    TypeInto(Form->IF2Edit, "10700");
+
+    // A map of one band without a second stage, loaded as a user loads it.
+    const QString path = PathOf("single.ifm");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Main]\nIF_Freq=9000\nMaxOrderRX=9\nMaxOrderTX=5\nGapMode=0\nGap=3\nCount=1\n\n"
+               "[Band_1]\nName=40\nFMin=7000\nFMax=7200\nSelected=-1\nTransform=1\n");
+    file.close();
+    Dialogs.FileNames.push_back(path);
+    Form->Load1->trigger();
+    ASSERT_FALSE(Stage());
+    Tick();
+    ASSERT_TRUE(Stage());
+    EXPECT_EQ(Stage()->IF2, 10700); // the box's value is kept
+    EXPECT_TRUE(Stage()->Mixer.IsEmpty());
+    EXPECT_FALSE(Form->WorkingSet().Map().SecondStage->Mixer.Table);
     EXPECT_TRUE(Dialogs.Errors.isEmpty());
 }
 

@@ -294,6 +294,7 @@ class TForm1 : public QWidget, public TScanHost {
     QString CheckSecondIFBoxes();
     // The second conversion as the boxes give it; none while it is unticked.
     std::optional<TSecondStage> ChosenSecondStage() const;
+    void ForgetUnshownSecondValues();
     void ShowSecondStage();
     void ShowSecondLevels();
     // The levels as the plan holds them in one page's boxes, after a level typed on the other:

@@ -28,6 +28,7 @@ void TForm1::LoadBandsMap(const QString& fileName) {
     } catch (const TError&) {
         fault = std::current_exception();
     }
+    ForgetUnshownSecondValues();
     {
         Updating = true;
         const auto done = qScopeGuard([this] { Updating = false; });
@@ -77,6 +78,7 @@ void TForm1::LoadDefaultAtStart() {
 
 void TForm1::UseBuiltInPlan() {
     Send([](TWorkingSet& work) { work.UseBuiltInPlan(); }, dcPlan);
+    ForgetUnshownSecondValues();
     {
         Updating = true;
         const auto done = qScopeGuard([this] { Updating = false; });

@@ -107,6 +107,16 @@ std::optional<TSecondStage> TForm1::ChosenSecondStage() const {
     return stage;
 }
 
+// A plan put in place without a second stage leaves the boxes' values for the next tick, but not
+// the second mixer's table and levels nor the second wanted level: no box shows them, they
+// belonged to another plan, and a save would write them into this one.
+void TForm1::ForgetUnshownSecondValues() {
+    if (Work.SecondStage())
+        return;
+    KeptStage.Mixer = {};
+    KeptStage.WantedLevel.reset();
+}
+
 // The stage as the plan holds it; without one the boxes keep what they show for the next tick.
 void TForm1::ShowSecondStage() {
     const std::optional<TSecondStage>& stage = Work.SecondStage();
