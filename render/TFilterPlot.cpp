@@ -1,5 +1,6 @@
 #include "render/TFilterPlot.h"
 
+#include "engine/TextConvert.h"
 #include "render/FilterStyle.h"
 #include "render/LogTicks.h"
 
@@ -156,7 +157,9 @@ void TFilterPlot::SetPicture(TFilterPicture picture) {
     ShowSteps(RxMask, Shown.RxMask);
     ShowSteps(TxMask, Shown.TxMask);
     const auto poles = [](const std::optional<std::int64_t>& count, const QString& side) {
-        return count ? QStringLiteral("%1 filter, %2 poles").arg(side).arg(*count) : QString();
+        return count ? QStringLiteral("%1 filter, %2")
+                           .arg(side, QString::fromStdString(CountText(*count, "pole")))
+                     : QString();
     };
     RxFilter->setName(poles(Shown.RxPoles, Words.RxSide));
     TxFilter->setName(poles(Shown.TxPoles, QStringLiteral("TX")));

@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 #include "PublishedTable.h"
+#include "RoofingText.h"
 #include "TChainListModel.h"
 #include "TPairMapView.h"
 #include "TSecondIFPage.h"
@@ -271,6 +272,22 @@ TEST_F(SecondIFPageTest, ASecondStageIsSavedAndLoadedByteForByte) {
     EXPECT_EQ(text, second.readAll());
     EXPECT_TRUE(text.contains("[Stage2]"));
     EXPECT_TRUE(Dialogs.Errors.isEmpty()) << Dialogs.Errors.join('\n').toStdString();
+}
+
+TEST(RoofingEntryTextTest, CountsOnePoleInTheSingular) {
+    TRoofingEntry entry;
+    entry.AtIF1 = 44.09;
+    entry.HarmSig = 1;
+    entry.HarmLO = -1;
+    entry.Sign = -1;
+    entry.Order = 2;
+    entry.Kind = TResponseKind::rkImage;
+    entry.Required = 12.5;
+    entry.Poles = 1;
+    EXPECT_EQ(RoofingEntryText(entry, '.'),
+              "second image 44.090 MHz   IF1-LO2   order 2   12.5 dB, 1 pole");
+    entry.Poles = 2;
+    EXPECT_TRUE(RoofingEntryText(entry, '.').endsWith(", 2 poles"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "FilterSummary.h"
 
 #include "engine/NumberFormat.h"
+#include "engine/TextConvert.h"
 #include "render/ChartAnnotation.h"
 
 namespace tarnwick {
@@ -17,7 +18,7 @@ QString SideText(const char* side, const TSidePoles& poles, const std::vector<TR
     if (poles.InBand)
         figure = QStringLiteral("in band");
     else if (poles.Poles)
-        figure = *poles.Poles > 0 ? QStringLiteral("%1 poles").arg(*poles.Poles)
+        figure = *poles.Poles > 0 ? QString::fromStdString(CountText(*poles.Poles, "pole"))
                                   : QStringLiteral("none needed");
     if (poles.Worst)
         figure += QStringLiteral(" (%1)").arg(Product(entries, *poles.Worst));

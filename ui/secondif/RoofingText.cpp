@@ -3,6 +3,7 @@
 #include "engine/NumberFormat.h"
 #include "engine/RoofingMask.h"
 #include "engine/SpurReport.h"
+#include "engine/TextConvert.h"
 
 namespace tarnwick {
 
@@ -36,7 +37,7 @@ QString RoofingEntryText(const TRoofingEntry& entry, char separator) {
         if (entry.PolesInBand)
             text += QStringLiteral(", in band");
         else if (entry.Poles)
-            text += QStringLiteral(", %1 poles").arg(*entry.Poles);
+            text += QStringLiteral(", ") + QString::fromStdString(CountText(*entry.Poles, "pole"));
     }
     return text;
 }
@@ -66,7 +67,8 @@ QString RoofingSummaryText(std::span<const TRoofingEntry> entries, bool withTabl
         if (entry.Poles && *entry.Poles == *needs.Poles && !setter)
             setter = &entry;
     }
-    QString text = QStringLiteral("Roofing filter: %1 poles").arg(*needs.Poles);
+    QString text = QStringLiteral("Roofing filter: ") +
+                   QString::fromStdString(CountText(*needs.Poles, "pole"));
     if (setter) {
         const QString kind = QString::fromLatin1(SecondKindText(setter->Kind));
         text += QStringLiteral(" (") + (kind.isEmpty() ? QStringLiteral("response") : kind) +
