@@ -332,7 +332,7 @@ TEST_F(BandFilterWindowTest, FilterColumnFollowsTheTargetsAndTheTicks) {
 TEST_F(BandFilterWindowTest, ScanShortfallWeightingOnlyWithATable) {
     Open();
     EXPECT_FALSE(Scan()->RadioButton8->isEnabled());
-    EXPECT_TRUE(Scan()->RadioButton8->isVisible()) << "disabled, not hidden";
+    EXPECT_FALSE(Scan()->RadioButton8->isVisible()) << "shown with a table only";
 
     EditPlan([](TBands& bands) {
         bands[4].Filter = TBandFilter{TButterworthModel{3, 13900, 14450}, {}};

@@ -451,7 +451,7 @@ TEST_F(MixerChartTest, LegendInTheContextMenuOnlyWithATable) {
 TEST_F(MixerWindowTest, ScanLevelWeightingOnlyWithATable) {
     Open();
     EXPECT_FALSE(Scan()->RadioButton6->isEnabled());
-    EXPECT_TRUE(Scan()->RadioButton6->isVisible()) << "disabled, not hidden";
+    EXPECT_FALSE(Scan()->RadioButton6->isVisible()) << "shown with a table only";
 
     SetTable(SmallMixer());
     EXPECT_TRUE(Scan()->RadioButton6->isEnabled());
@@ -493,7 +493,7 @@ TEST_F(MixerWindowTest, ScanWeightingIsTheDocumentsWeighting) {
 TEST_F(MixerWindowTest, ScanFilterPolesWeightingOnlyWithATable) {
     Open();
     EXPECT_FALSE(Scan()->RadioButton7->isEnabled());
-    EXPECT_TRUE(Scan()->RadioButton7->isVisible()) << "disabled, not hidden";
+    EXPECT_FALSE(Scan()->RadioButton7->isVisible()) << "shown with a table only";
 
     SetTable(SmallMixer());
     EXPECT_TRUE(Scan()->RadioButton7->isVisible());

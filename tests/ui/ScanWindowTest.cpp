@@ -93,7 +93,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Without a table the weightings that need one are there, disabled: the five sit in one row right
 // of the caption, in their order, each as wide as its caption.
-TEST_F(ScanWindowTest, WeightByButtonsSitInOneRowThoseNeedingATableDisabled) {
+// Without a mixer table the strip holds Order and Count within its width, as the window was laid
+// out; the weightings that need a table show only with one.
+TEST_F(ScanWindowTest, WeightByButtonsSitInOneRowThoseNeedingATableShownWithOneOnly) {
     const QRadioButton* buttons[] = {Scan()->RadioButton4, Scan()->RadioButton5,
                                      Scan()->RadioButton6, Scan()->RadioButton7,
                                      Scan()->RadioButton8};
@@ -102,12 +104,17 @@ TEST_F(ScanWindowTest, WeightByButtonsSitInOneRowThoseNeedingATableDisabled) {
     for (int i = 0; i < 5; ++i) {
         const QRadioButton* button = buttons[i];
         EXPECT_EQ(button->text(), captions[i]);
-        EXPECT_FALSE(button->isHidden()) << captions[i].toStdString();
+        EXPECT_EQ(button->isHidden(), i >= 2) << captions[i].toStdString();
         EXPECT_EQ(button->isEnabled(), i < 2) << captions[i].toStdString();
+        if (i >= 2)
+            continue;
         EXPECT_EQ(button->geometry().top(), 0) << captions[i].toStdString();
         EXPECT_GT(button->geometry().left(), right) << captions[i].toStdString();
         right = button->geometry().right();
     }
+    EXPECT_LT(right, 194);
+    EXPECT_EQ(Scan()->Panel1->width(), 194);
+    EXPECT_EQ(Scan()->width(), 192);
 }
 
 TEST_F(ScanWindowTest, PanelIsBorderlessAndHoldsTheWeightByGroup) {

@@ -72,8 +72,9 @@ QString FreqText(const TRankEntry& entry, char separator) {
 // Places of the Weight by buttons Order and Count in window terms before the strip is laid out.
 constexpr QRect OrderPlace(80, 128, 49, 17);
 constexpr QRect CountPlace(135, 128, 49, 17);
-// The five sit close together right of the caption, each as wide as it needs, those that need a
-// table disabled without one.
+// The buttons shown sit close together right of the caption, each as wide as it needs. Those that
+// need a table are shown only with one, so without a table the strip holds Order and Count and
+// the window keeps its width.
 constexpr int WeightButtonGap = 2;
 
 // A radio button's circle, the space after it and its caption, without further margins.
@@ -256,9 +257,12 @@ void TForm3::EnableTableWeightings(bool enable) {
         if (!enable && button->isChecked())
             RadioButton4->setChecked(true);
         button->setEnabled(enable);
+        button->setVisible(enable);
     }
     int left = Label6->geometry().right() + 1 + WeightButtonGap;
     for (QRadioButton* button : buttons) {
+        if (button->isHidden())
+            continue;
         const int width = CaptionedWidth(*button);
         button->setGeometry(left, 0, width, OrderPlace.height());
         left += width + WeightButtonGap;
