@@ -283,4 +283,27 @@ std::string ChartTipText(const TChartPoint& pointer, const TChartRect& row,
     return text;
 }
 
+std::optional<std::string> BirdieTipText(const TChartPoint& pointer, const TChartRect& row,
+                                         std::int32_t column0Width, std::int32_t index,
+                                         const TBands& bands, std::span<const TBirdie> birdies,
+                                         std::int32_t chartSpan, std::int32_t chartLeadIn,
+                                         char separator) {
+    if (!IndexInPlan(index, bands))
+        return std::nullopt;
+    const TRowScale scale(row, column0Width, bands[static_cast<std::size_t>(index)], chartSpan,
+                          chartLeadIn);
+    if (!scale.HasScale())
+        return std::nullopt;
+    const std::int64_t cx = std::int64_t{pointer.X} - scale.AreaLeft();
+    for (const TBirdie& birdie : birdies) {
+        if (birdie.Band != index ||
+            std::llabs(scale.RelativeX(SpurKHz(birdie.Tuned)) - cx) > MarkReach)
+            continue;
+        return FormatMHz(birdie.Tuned, separator) + "   [birdie]  " +
+               ProductText(birdie.HarmLO1, "LO1", birdie.HarmLO2, "LO2") + "   order " +
+               std::to_string(birdie.Order);
+    }
+    return std::nullopt;
+}
+
 } // namespace tarnwick

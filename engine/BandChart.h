@@ -6,6 +6,7 @@
 #include "engine/SpurSearch.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -116,5 +117,16 @@ std::string ChartTipText(const TChartPoint& pointer, const TChartRect& row,
                          const TSpurs& spurs, std::int32_t chartSpan, std::int32_t chartLeadIn,
                          TSpurView view, const std::string& proposed, char separator = '.',
                          const TMixer* mixer = nullptr);
+
+// The info tip for a pointer within 3 pixels of a birdie mark of band `index` (as
+// ChartBirdieShapes draws it): the first such birdie among `birdies`, named by its tuned
+// frequency (MHz, "#0.000"), its product of the two LOs and its order,
+// "14.200   [birdie]  7*LO1-8*LO2   order 15". None elsewhere, for an index outside the plan
+// and for a row without a scale.
+std::optional<std::string> BirdieTipText(const TChartPoint& pointer, const TChartRect& row,
+                                         std::int32_t column0Width, std::int32_t index,
+                                         const TBands& bands, std::span<const TBirdie> birdies,
+                                         std::int32_t chartSpan, std::int32_t chartLeadIn,
+                                         char separator = '.');
 
 } // namespace tarnwick

@@ -21,6 +21,10 @@ TChartShapes RowShapesIn(const TChartScene& scene, const TChartRect& row, std::i
 std::string RowTipIn(const TChartScene& scene, const TChartPoint& pointer, const TChartRect& row,
                      std::int32_t column0Width, std::int32_t index, const std::string& proposed,
                      char separator) {
+    // Birdie marks are painted over everything else, so they answer first.
+    if (auto birdie = BirdieTipText(pointer, row, column0Width, index, scene.Bands, scene.Birdies,
+                                    scene.Values.ChartSpan, scene.Values.ChartLeadIn, separator))
+        return *birdie;
     return ChartTipText(pointer, row, column0Width, index, scene.Bands, scene.Spurs,
                         scene.Values.ChartSpan, scene.Values.ChartLeadIn, scene.View, proposed,
                         separator, scene.Mixer);

@@ -33,7 +33,8 @@ std::vector<std::int32_t> ChartRowsOf(const TBands& bands);
 TChartShapes RowShapesIn(const TChartScene& scene, const TChartRect& row, std::int32_t column0Width,
                          std::int32_t index);
 
-// The info tip for the pointer over that row, or `proposed` where there is none (ChartTipText).
+// The info tip for the pointer over that row: a birdie mark within reach names the birdie
+// (BirdieTipText), else ChartTipText, or `proposed` where there is none.
 std::string RowTipIn(const TChartScene& scene, const TChartPoint& pointer, const TChartRect& row,
                      std::int32_t column0Width, std::int32_t index, const std::string& proposed,
                      char separator);

@@ -122,5 +122,80 @@ INSTANTIATE_TEST_SUITE_P(
                       NoScaleCase{"BandColumnWiderThanTheRow", OneBandSpan, 2000}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A birdie of the one band at 1.5 MHz, drawn at x 657, from 7 x LO1 - 8 x LO2.
+TBirdie OneBandBirdie(double tunedMHz = 1.5) {
+    TBirdie birdie;
+    birdie.Tuned = tunedMHz;
+    birdie.HarmLO1 = 7;
+    birdie.HarmLO2 = -8;
+    birdie.Sign = 1;
+    birdie.Order = 15;
+    return birdie;
+}
+
+constexpr const char* BirdieAt1500 = "1.500   [birdie]  7*LO1-8*LO2   order 15";
+
+struct BirdieTipCase {
+    const char* name;
+    std::int32_t x;
+    const char* tip; // none: no birdie answers
+};
+
+class BirdieTip : public ::testing::TestWithParam<BirdieTipCase> {};
+
+TEST_P(BirdieTip, TipForPointer) {
+    const std::vector<TBirdie> birdies{OneBandBirdie()};
+    const auto tip = BirdieTipText({GetParam().x, 5}, OneBandRow, WorkedColumn0, 0, OneBandPlan(),
+                                   birdies, OneBandSpan, OneBandLeadIn);
+    if (GetParam().tip)
+        EXPECT_EQ(tip, GetParam().tip);
+    else
+        EXPECT_EQ(tip, std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pointers, BirdieTip,
+                         ::testing::Values(BirdieTipCase{"OnTheMark", 657, BirdieAt1500},
+                                           BirdieTipCase{"ReachLeft", 654, BirdieAt1500},
+                                           BirdieTipCase{"ReachRight", 660, BirdieAt1500},
+                                           BirdieTipCase{"BeforeTheReach", 653, nullptr},
+                                           BirdieTipCase{"PastTheReach", 661, nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BirdieTipText, BirdiesWithinReachNameTheFirstInListOrder) {
+    const std::vector<TBirdie> birdies{OneBandBirdie(1.5), OneBandBirdie(1.502)};
+    const auto tipAt = [&](std::int32_t x) {
+        return BirdieTipText({x, 5}, OneBandRow, WorkedColumn0, 0, OneBandPlan(), birdies,
+                             OneBandSpan, OneBandLeadIn);
+    };
+    EXPECT_EQ(tipAt(659), BirdieAt1500);
+    EXPECT_EQ(tipAt(661), "1.502   [birdie]  7*LO1-8*LO2   order 15");
+}
+
+TEST(BirdieTipText, AnotherBandsBirdieDoesNotAnswer) {
+    TBirdie other = OneBandBirdie();
+    other.Band = 1;
+    const std::vector<TBirdie> birdies{other};
+    EXPECT_EQ(BirdieTipText({657, 5}, OneBandRow, WorkedColumn0, 0, OneBandPlan(), birdies,
+                            OneBandSpan, OneBandLeadIn),
+              std::nullopt);
+}
+
+TEST(BirdieTipText, UsesTheGivenDecimalSeparator) {
+    const std::vector<TBirdie> birdies{OneBandBirdie()};
+    EXPECT_EQ(BirdieTipText({657, 5}, OneBandRow, WorkedColumn0, 0, OneBandPlan(), birdies,
+                            OneBandSpan, OneBandLeadIn, ','),
+              "1,500   [birdie]  7*LO1-8*LO2   order 15");
+}
+
+TEST(BirdieTipText, NoneWithoutAScaleOrOutsideThePlan) {
+    const std::vector<TBirdie> birdies{OneBandBirdie()};
+    EXPECT_EQ(BirdieTipText({657, 5}, OneBandRow, WorkedColumn0, 0, OneBandPlan(), birdies, 0,
+                            OneBandLeadIn),
+              std::nullopt);
+    EXPECT_EQ(BirdieTipText({657, 5}, OneBandRow, WorkedColumn0, 1, OneBandPlan(), birdies,
+                            OneBandSpan, OneBandLeadIn),
+              std::nullopt);
+}
+
 } // namespace
 } // namespace tarnwick

@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QHeaderView>
-#include <QHelpEvent>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,14 +34,6 @@ class ChartViewTest : public MainWindowTest {
             ->grabWindow(Form->winId(), at.x(), at.y(), 1, 1)
             .toImage()
             .pixel(0, 0);
-    }
-
-    // The tip the list shows for the pointer resting at a point of its viewport.
-    QString TipAt(QPoint pos) const {
-        QWidget* viewport = Form->ListView3->viewport();
-        QHelpEvent event(QEvent::ToolTip, pos, viewport->mapToGlobal(pos));
-        QCoreApplication::sendEvent(viewport, &event);
-        return QToolTip::isVisible() ? QToolTip::text() : QString();
     }
 
     void UntickAutoRecalc() {
@@ -98,10 +89,10 @@ TEST_F(ChartViewTest, ViewChangeRepaintsAtOnceWithoutRecalculating) {
 
 TEST_F(ChartViewTest, TipNamesWhatIsUnderThePointer) {
     const int top = TenMetresTop();
-    EXPECT_EQ(TipAt({500, top + 5}), "29.693   [RX]  29.399...30.591  2*LO-RF");
-    EXPECT_EQ(TipAt({500, top + 18}), "29.693   [TX]  29.399...30.591  2*LO-RF");
-    EXPECT_EQ(TipAt({500, top + 12}), "29.693");
-    EXPECT_EQ(TipAt({478, top + 12}), "29.557   [RX]  9*LO-6*RF");
+    EXPECT_EQ(ChartTipAt({500, top + 5}), "29.693   [RX]  29.399...30.591  2*LO-RF");
+    EXPECT_EQ(ChartTipAt({500, top + 18}), "29.693   [TX]  29.399...30.591  2*LO-RF");
+    EXPECT_EQ(ChartTipAt({500, top + 12}), "29.693");
+    EXPECT_EQ(ChartTipAt({478, top + 12}), "29.557   [RX]  9*LO-6*RF");
 }
 
 TEST_F(ChartViewTest, TipFollowsThePointerWithinARow) {
@@ -120,7 +111,7 @@ TEST_F(ChartViewTest, TipFollowsThePointerWithinARow) {
 TEST_F(ChartViewTest, TipReadsTheViewOfTheMoment) {
     UntickAutoRecalc();
     QTest::mouseClick(Form->RadioButton3, Qt::LeftButton);
-    EXPECT_EQ(TipAt({478, TenMetresTop() + 5}), "29.567");
+    EXPECT_EQ(ChartTipAt({478, TenMetresTop() + 5}), "29.567");
 }
 
 TEST_F(ChartViewTest, ContextMenuSavesTheChartAsShown) {

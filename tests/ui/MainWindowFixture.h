@@ -7,10 +7,12 @@
 #include "TVirtualListView.h"
 #include "WorkedExample.h"
 
+#include <QHelpEvent>
 #include <QImage>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +82,14 @@ class MainWindowTest : public ::testing::Test {
     }
 
     QImage Chart() const { return Form->ListView3->viewport()->grab().toImage(); }
+
+    // The tip the chart shows for the pointer resting at a point of its viewport.
+    QString ChartTipAt(QPoint pos) const {
+        QWidget* viewport = Form->ListView3->viewport();
+        QHelpEvent event(QEvent::ToolTip, pos, viewport->mapToGlobal(pos));
+        QCoreApplication::sendEvent(viewport, &event);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    }
 
     // Top of the 10 m row, the ninth.
     int TenMetresTop() const { return Form->ListView3->rowViewportPosition(8); }

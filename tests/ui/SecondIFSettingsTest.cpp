@@ -205,6 +205,30 @@ TEST_F(SecondIFSettingsTest, TheBandChartMarksBirdiesWithASecondStageOnly) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return birdieMarks() == 0; }, 5000));
 }
 
+// The tip over a birdie mark names the birdie as the page's list does; beside it the chart
+// answers as without a second stage.
+TEST_F(SecondIFSettingsTest, TheBandChartTipNamesTheBirdieUnderThePointer) {
+    ShowChartPage();
+    Tick();
+    const QColor magenta = ChartColor(BirdieColor);
+    QPoint mark;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            const QImage chart = Chart();
+            for (int y = 0; y < chart.height(); ++y)
+                for (int x = 0; x < chart.width(); ++x)
+                    if (QColor(chart.pixel(x, y)) == magenta) {
+                        mark = {x, y};
+                        return true;
+                    }
+            return false;
+        },
+        5000));
+    EXPECT_EQ(ChartTipAt(mark), "1.852   [birdie]  7*LO1-8*LO2   order 15");
+    EXPECT_EQ(ChartTipAt(mark + QPoint(3, 0)), "1.852   [birdie]  7*LO1-8*LO2   order 15");
+    EXPECT_EQ(ChartTipAt(mark + QPoint(40, 0)), "2.081");
+}
+
 TEST_F(SecondIFSettingsTest, TheFiltersPageShowsTheSecondWantedLevelWithASecondStageOnly) {
     Form->PageControl1->setCurrentWidget(Form->TabSheet4);
     EXPECT_FALSE(Form->Filters->WantedLevel2Edit->isVisible());
