@@ -23,19 +23,11 @@ void ShowPicture(TFilterPlot& plot, const TFilterImage& image) {
 } // namespace
 
 QImage RenderFilterImage(const TFilterImage& image) {
-    const TPlotFrame frame = FrameOf(image);
-    CheckPlotFrame(frame);
-    TFilterPlot plot;
-    ShowPicture(plot, image);
-    return RenderPlotImage(plot, frame);
+    return RenderNewPlot(FrameOf(image), image, ShowPicture);
 }
 
 void SaveFilterImage(const QString& fileName, const TFilterImage& image) {
-    const TPlotFrame frame = FrameOf(image);
-    CheckPlotFrame(frame);
-    TFilterPlot plot;
-    ShowPicture(plot, image);
-    SavePlotImage(fileName, plot, frame);
+    SaveNewPlot(fileName, FrameOf(image), image, ShowPicture);
 }
 
 } // namespace tarnwick

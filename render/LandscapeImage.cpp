@@ -1,6 +1,5 @@
 #include "render/LandscapeImage.h"
 
-#include "engine/Error.h"
 #include "render/TLandscapePlot.h"
 
 #include <QFileInfo>
@@ -11,13 +10,8 @@ namespace tarnwick {
 namespace {
 
 TPlotFrame FrameOf(const TLandscapeImage& image) {
-    return {image.Size, image.Title, "landscape", QStringLiteral("IF Landscape")};
-}
-
-void CheckImage(const TLandscapeImage& image) {
-    CheckPlotFrame(FrameOf(image));
-    if (!image.Values || image.Values->Quality.empty())
-        throw TError("The landscape has no values to draw");
+    return {image.Size, image.Title, "landscape", QStringLiteral("IF Landscape"),
+            image.Values && !image.Values->Quality.empty()};
 }
 
 } // namespace
@@ -50,17 +44,11 @@ void ShowLandscape(TLandscapePlot& plot, const TLandscapeImage& image) {
 }
 
 QImage RenderLandscape(const TLandscapeImage& image) {
-    CheckImage(image);
-    TLandscapePlot plot;
-    ShowLandscape(plot, image);
-    return RenderPlotImage(plot, FrameOf(image));
+    return RenderNewPlot(FrameOf(image), image, ShowLandscape);
 }
 
 void SaveLandscapeImage(const QString& fileName, const TLandscapeImage& image) {
-    CheckImage(image);
-    TLandscapePlot plot;
-    ShowLandscape(plot, image);
-    SavePlotImage(fileName, plot, FrameOf(image));
+    SaveNewPlot(fileName, FrameOf(image), image, ShowLandscape);
 }
 
 } // namespace tarnwick

@@ -9,13 +9,8 @@ namespace tarnwick {
 namespace {
 
 TPlotFrame FrameOf(const TPairMapImage& image) {
-    return {image.Size, image.Title, "pair map", QStringLiteral("IF1, IF2 map")};
-}
-
-void CheckImage(const TPairMapImage& image) {
-    CheckPlotFrame(FrameOf(image));
-    if (!image.Values || image.Values->Empty())
-        throw TError("The pair map has no values to draw");
+    return {image.Size, image.Title, "pair map", QStringLiteral("IF1, IF2 map"),
+            image.Values && !image.Values->Empty()};
 }
 
 } // namespace
@@ -29,17 +24,11 @@ void ShowPairMap(TPairMapPlot& plot, const TPairMapImage& image) {
 }
 
 QImage RenderPairMap(const TPairMapImage& image) {
-    CheckImage(image);
-    TPairMapPlot plot;
-    ShowPairMap(plot, image);
-    return RenderPlotImage(plot, FrameOf(image));
+    return RenderNewPlot(FrameOf(image), image, ShowPairMap);
 }
 
 void SavePairMapImage(const QString& fileName, const TPairMapImage& image) {
-    CheckImage(image);
-    TPairMapPlot plot;
-    ShowPairMap(plot, image);
-    SavePlotImage(fileName, plot, FrameOf(image));
+    SaveNewPlot(fileName, FrameOf(image), image, ShowPairMap);
 }
 
 } // namespace tarnwick

@@ -62,6 +62,8 @@ void CheckPlotFrame(const TPlotFrame& frame) {
     if (PlotSizeIn(size, frame.Title).height() < 1)
         throw TError("A " + frame.Kind + " image with a header must be more than " +
                      std::to_string(ChartHeaderHeight) + " pixels high");
+    if (!frame.HasValues)
+        throw TError("The " + frame.Kind + " has no values to draw");
 }
 
 QImage RenderPlotImage(QCustomPlot& plot, const TPlotFrame& frame) {

@@ -127,7 +127,12 @@ TEST_F(LandscapeImageFile, RefusedSaveLeavesThePreviousFileWhole) {
 
     TLandscapeImage empty = Picture();
     empty.Values = std::make_shared<TLandscape>();
-    EXPECT_THROW(SaveLandscapeImage(path, empty), TError);
+    try {
+        SaveLandscapeImage(path, empty);
+        ADD_FAILURE() << "a landscape without values was saved";
+    } catch (const TError& e) {
+        EXPECT_STREQ(e.what(), "The landscape has no values to draw");
+    }
     EXPECT_THROW(SaveLandscapeImage(Dir.filePath(QStringLiteral("landscape.jpg")), Picture()),
                  TError);
     EXPECT_THROW(SaveLandscapeImage(Dir.filePath(QStringLiteral("no/such/folder.png")), Picture()),

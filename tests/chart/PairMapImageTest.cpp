@@ -98,6 +98,12 @@ TEST(PairMapImageFailure, NoValuesAndBadNamesAreRefused) {
     EXPECT_THROW(SavePairMapImage(dir.filePath(QStringLiteral("pairs.jpg")), image), TError);
     image.Values.reset();
     EXPECT_THROW(RenderPairMap(image), TError);
+    try {
+        SavePairMapImage(dir.filePath(QStringLiteral("pairs.png")), image);
+        ADD_FAILURE() << "a map without values was saved";
+    } catch (const TError& e) {
+        EXPECT_STREQ(e.what(), "The pair map has no values to draw");
+    }
 }
 
 } // namespace
