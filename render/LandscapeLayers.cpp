@@ -2,6 +2,7 @@
 
 #include "render/LandscapeColumns.h"
 #include "render/LandscapeStyle.h"
+#include "render/PlotAxes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,19 +11,16 @@ namespace tarnwick {
 
 namespace {
 
-// Pixel columns [Left, Right) that a run of IFs covers on the key axis, kept within the axis
-// rectangle (one pixel beyond each side) so that far-off IFs do not overflow.
+// Pixel columns [Left, Right) that a run of IFs covers on the key axis (KHzPixelSpan), at least
+// minWidth wide.
 struct TPixelRun {
     int Left = 0;
     int Right = 0;
 };
 
 TPixelRun PixelRunOf(const QCPAxis& axis, std::int32_t firstIF, std::int32_t lastIF, int minWidth) {
-    const QRect area = axis.axisRect()->rect();
-    const auto clamp = [&](double x) {
-        return static_cast<int>(std::lround(std::clamp(x, area.left() - 1.0, area.right() + 2.0)));
-    };
-    TPixelRun run{clamp(axis.coordToPixel(firstIF - 0.5)), clamp(axis.coordToPixel(lastIF + 0.5))};
+    const auto [left, right] = KHzPixelSpan(axis, firstIF, lastIF);
+    TPixelRun run{left, right};
     if (run.Right - run.Left < minWidth) {
         const int middle = (run.Left + run.Right) / 2;
         run = {middle - minWidth / 2, middle - minWidth / 2 + minWidth};
@@ -38,18 +36,6 @@ void AddRun(std::vector<TPixelRun>& runs, TPixelRun run) {
         runs.push_back(run);
 }
 
-// Index range of the IFs visible on the key axis, with one IF to spare at each end.
-std::pair<std::int64_t, std::int64_t> VisibleIndices(const QCPAxis& axis,
-                                                     const TLandscape& values) {
-    const QCPRange range = axis.range();
-    const auto count = static_cast<std::int64_t>(values.Quality.size());
-    const std::int64_t first =
-        static_cast<std::int64_t>(std::floor(KeyNearIFs(range.lower))) - values.FirstIF;
-    const std::int64_t last =
-        static_cast<std::int64_t>(std::ceil(KeyNearIFs(range.upper))) - values.FirstIF;
-    return {std::max<std::int64_t>(first, 0), std::min(last, count - 1)};
-}
-
 std::vector<TPixelRun> ZoneRuns(const QCPAxis& axis, const TLandscape& values) {
     std::vector<TPixelRun> runs;
     const QCPRange range = axis.range();
@@ -62,7 +48,8 @@ std::vector<TPixelRun> ZoneRuns(const QCPAxis& axis, const TLandscape& values) {
 
 std::vector<TPixelRun> InfeasibleRuns(const QCPAxis& axis, const TLandscape& values) {
     std::vector<TPixelRun> runs;
-    const auto [first, last] = VisibleIndices(axis, values);
+    const auto [first, last] =
+        VisibleKHz(axis.range(), values.FirstIF, static_cast<std::int64_t>(values.Quality.size()));
     for (std::int64_t i = first; i <= last; ++i) {
         if (values.Feasible[static_cast<std::size_t>(i)])
             continue;

@@ -3,6 +3,7 @@
 #include "engine/TextConvert.h"
 #include "render/FilterStyle.h"
 #include "render/LogTicks.h"
+#include "render/PlotAxes.h"
 
 #include <QFileInfo>
 
@@ -87,9 +88,7 @@ QString BandFilterName(const TBandFilter& filter, const QLocale& numbers) {
 }
 
 TFilterPlot::TFilterPlot(QWidget* parent) : QCustomPlot(parent) {
-    QLocale numbers = QLocale::c();
-    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
-    setLocale(numbers);
+    UseNumbersOf(*this, QLocale::c());
 
     xAxis->setScaleType(QCPAxis::stLogarithmic);
     xAxis->setTicker(QSharedPointer<TLogTicker>::create());

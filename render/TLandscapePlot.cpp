@@ -2,8 +2,7 @@
 
 #include "render/LandscapeColumns.h"
 #include "render/LandscapeLayers.h"
-
-#include <cmath>
+#include "render/PlotAxes.h"
 
 namespace tarnwick {
 
@@ -33,9 +32,7 @@ QString LandscapeValueLabel(TWeighting weighting) {
 }
 
 TLandscapePlot::TLandscapePlot(QWidget* parent) : QCustomPlot(parent) {
-    QLocale numbers = QLocale::c();
-    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
-    setLocale(numbers);
+    UseNumbersOf(*this, QLocale::c());
 
     addLayer(QStringLiteral("zones"), layer(QStringLiteral("grid")), limBelow);
     addLayer(QStringLiteral("marks"), layer(QStringLiteral("main")), limAbove);
@@ -43,9 +40,7 @@ TLandscapePlot::TLandscapePlot(QWidget* parent) : QCustomPlot(parent) {
     Curve = new TLandscapeCurve(xAxis, yAxis);
     Overlay = new TLandscapeOverlay(this, QStringLiteral("marks"));
 
-    xAxis->setLabel(QStringLiteral("IF, kHz"));
-    xAxis->setNumberFormat(QStringLiteral("f"));
-    xAxis->setNumberPrecision(0);
+    MakeKHzAxis(*xAxis, QStringLiteral("IF, kHz"));
     SetWeighting(TWeighting::wtOrder);
     connect(xAxis, qOverload<const QCPRange&>(&QCPAxis::rangeChanged), this,
             [this] { FitValueAxis(); });
@@ -71,7 +66,7 @@ void TLandscapePlot::SetWeighting(TWeighting weighting) {
 }
 
 void TLandscapePlot::ShowRange(std::int32_t firstIF, std::int32_t lastIF) {
-    xAxis->setRange(firstIF - 0.5, lastIF + 0.5);
+    ShowKHzRange(*xAxis, firstIF, lastIF);
 }
 
 void TLandscapePlot::Fit() {
@@ -80,7 +75,7 @@ void TLandscapePlot::Fit() {
 }
 
 std::int64_t TLandscapePlot::IFAt(double pixelX) const {
-    return std::llround(KeyNearIFs(xAxis->pixelToCoord(pixelX)));
+    return KHzAt(*xAxis, pixelX);
 }
 
 void TLandscapePlot::FitValueAxis() {

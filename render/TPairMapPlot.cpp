@@ -1,10 +1,9 @@
 #include "render/TPairMapPlot.h"
 
-#include "render/LandscapeColumns.h"
 #include "render/LandscapeStyle.h"
+#include "render/PlotAxes.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace tarnwick {
@@ -12,31 +11,6 @@ namespace tarnwick {
 namespace {
 
 constexpr int MarkRadius = 5; // pixels, the circle around the main window's pair
-
-// [first, last] of the cells whose centres lie within one cell of the range, clamped to 0..count-1;
-// empty (first > last) when none does.
-std::pair<std::int32_t, std::int32_t> VisibleCells(const QCPRange& range, std::int32_t first,
-                                                   std::int32_t count) {
-    const double lo = std::floor(KeyNearIFs(range.lower)) - first;
-    const double hi = std::ceil(KeyNearIFs(range.upper)) - first;
-    return {static_cast<std::int32_t>(std::max(lo, 0.0)),
-            static_cast<std::int32_t>(std::min(hi, count - 1.0))};
-}
-
-// Pixels [lo, hi) that the kHz first..last cover on an axis, kept one pixel beyond the axis
-// rectangle so that far-off keys cannot overflow.
-std::pair<int, int> PixelSpan(const QCPAxis& axis, std::int32_t first, std::int32_t last) {
-    const QRect area = axis.axisRect()->rect();
-    const bool across = axis.orientation() == Qt::Horizontal;
-    const double least = (across ? area.left() : area.top()) - 1.0;
-    const double most = (across ? area.right() : area.bottom()) + 2.0;
-    const auto at = [&](double key) {
-        return static_cast<int>(std::lround(std::clamp(axis.coordToPixel(key), least, most)));
-    };
-    const int a = at(first - 0.5);
-    const int b = at(last + 0.5);
-    return {std::min(a, b), std::max(a, b)};
-}
 
 } // namespace
 
@@ -65,19 +39,19 @@ class TPairHatching : public QCPLayerable {
     void Hatch(QCPPainter* painter, const TPairMapValues& grid) const {
         const QCPAxis& across = *parentPlot()->xAxis;
         const QCPAxis& up = *parentPlot()->yAxis;
-        const auto [first1, last1] = VisibleCells(across.range(), grid.FirstIF1, grid.IF1Count);
-        const auto [first2, last2] = VisibleCells(up.range(), grid.FirstIF2, grid.IF2Count);
+        const auto [first1, last1] = VisibleKHz(across.range(), grid.FirstIF1, grid.IF1Count);
+        const auto [first2, last2] = VisibleKHz(up.range(), grid.FirstIF2, grid.IF2Count);
         QRegion region;
-        for (std::int32_t i2 = first2; i2 <= last2; ++i2) {
-            const auto [top, bottom] = PixelSpan(up, grid.FirstIF2 + i2, grid.FirstIF2 + i2);
-            for (std::int32_t i1 = first1; i1 <= last1; ++i1) {
+        for (auto i2 = static_cast<std::int32_t>(first2); i2 <= last2; ++i2) {
+            const auto [top, bottom] = KHzPixelSpan(up, grid.FirstIF2 + i2, grid.FirstIF2 + i2);
+            for (auto i1 = static_cast<std::int32_t>(first1); i1 <= last1; ++i1) {
                 if (grid.Feasible[grid.IndexOf(i1, i2)])
                     continue;
                 std::int32_t end = i1;
                 while (end + 1 <= last1 && !grid.Feasible[grid.IndexOf(end + 1, i2)])
                     ++end;
                 const auto [left, right] =
-                    PixelSpan(across, grid.FirstIF1 + i1, grid.FirstIF1 + end);
+                    KHzPixelSpan(across, grid.FirstIF1 + i1, grid.FirstIF1 + end);
                 region += QRect(left, top, std::max(1, right - left), std::max(1, bottom - top));
                 i1 = end;
             }
@@ -115,16 +89,9 @@ class TPairHatching : public QCPLayerable {
 };
 
 TPairMapPlot::TPairMapPlot(QWidget* parent) : QCustomPlot(parent) {
-    QLocale numbers = QLocale::c();
-    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
-    setLocale(numbers);
-
-    xAxis->setLabel(QStringLiteral("IF1, kHz"));
-    yAxis->setLabel(QStringLiteral("IF2, kHz"));
-    for (QCPAxis* axis : {xAxis, yAxis}) {
-        axis->setNumberFormat(QStringLiteral("f"));
-        axis->setNumberPrecision(0);
-    }
+    UseNumbersOf(*this, QLocale::c());
+    MakeKHzAxis(*xAxis, QStringLiteral("IF1, kHz"));
+    MakeKHzAxis(*yAxis, QStringLiteral("IF2, kHz"));
     Map = new QCPColorMap(xAxis, yAxis);
     Map->setInterpolate(false);
     Map->setTightBoundary(true);
@@ -188,16 +155,16 @@ void TPairMapPlot::SetScoreLabel(const QString& label) {
 
 void TPairMapPlot::ShowRange(std::int32_t first1, std::int32_t last1, std::int32_t first2,
                              std::int32_t last2) {
-    xAxis->setRange(first1 - 0.5, last1 + 0.5);
-    yAxis->setRange(first2 - 0.5, last2 + 0.5);
+    ShowKHzRange(*xAxis, first1, last1);
+    ShowKHzRange(*yAxis, first2, last2);
 }
 
 std::int64_t TPairMapPlot::IF1At(double pixelX) const {
-    return std::llround(KeyNearIFs(xAxis->pixelToCoord(pixelX)));
+    return KHzAt(*xAxis, pixelX);
 }
 
 std::int64_t TPairMapPlot::IF2At(double pixelY) const {
-    return std::llround(KeyNearIFs(yAxis->pixelToCoord(pixelY)));
+    return KHzAt(*yAxis, pixelY);
 }
 
 } // namespace tarnwick

@@ -16,6 +16,7 @@
 #include "engine/NumberFormat.h"
 #include "engine/TextConvert.h"
 #include "render/FilterPicture.h"
+#include "render/PlotAxes.h"
 #include "render/TFilterPlot.h"
 #include "workset/RequirementsJob.h"
 
@@ -84,9 +85,7 @@ TFiltersPage::TFiltersPage(QWidget* parent) : QWidget(parent) {
     Note = new QLabel;
     Note->setWordWrap(true);
     Plot = new TFilterPlot;
-    QLocale numbers;
-    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
-    Plot->setLocale(numbers);
+    UseNumbersOf(*Plot, QLocale());
     Plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
     Plot->axisRect()->setRangeDrag(Qt::Horizontal);
     Plot->axisRect()->setRangeZoom(Qt::Horizontal);

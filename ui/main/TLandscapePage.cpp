@@ -9,6 +9,7 @@
 #include "TEdit.h"
 #include "TVeil.h"
 #include "engine/TextConvert.h"
+#include "render/PlotAxes.h"
 #include "render/TLandscapePlot.h"
 #include "workset/TWorkingSet.h"
 
@@ -59,9 +60,7 @@ TLandscapePage::TLandscapePage(QWidget* parent) : QWidget(parent) {
     StopButton = new QPushButton(QStringLiteral("Stop"));
     StopButton->hide();
     Plot = new TLandscapePlot;
-    QLocale numbers;
-    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
-    Plot->setLocale(numbers);
+    UseNumbersOf(*Plot, QLocale());
     Plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
     Plot->axisRect()->setRangeDrag(Qt::Horizontal);
     Plot->axisRect()->setRangeZoom(Qt::Horizontal);

@@ -7,6 +7,7 @@
 #include "TVeil.h"
 #include "engine/Error.h"
 #include "engine/TextConvert.h"
+#include "render/PlotAxes.h"
 #include "render/TPairMapPlot.h"
 #include "scan/LandscapeRange.h"
 
@@ -60,9 +61,7 @@ TPairMapView::TPairMapView(QWidget* parent) : QWidget(parent) {
     StopButton = new QPushButton(QStringLiteral("Stop"));
     StopButton->hide();
     Plot = new TPairMapPlot;
-    QLocale numbers;
-    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
-    Plot->setLocale(numbers);
+    UseNumbersOf(*Plot, QLocale());
     Plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
     Plot->axisRect()->setRangeDrag(Qt::Horizontal | Qt::Vertical);
     Plot->axisRect()->setRangeZoom(Qt::Horizontal | Qt::Vertical);

@@ -13,6 +13,7 @@
 #include "engine/RoofingMask.h"
 #include "engine/TextConvert.h"
 #include "render/FilterPicture.h"
+#include "render/PlotAxes.h"
 #include "render/TFilterPlot.h"
 
 #include <QApplication>
@@ -105,9 +106,7 @@ TSecondIFPage::TSecondIFPage(QWidget* parent) : QWidget(parent) {
     Plot->SetWords(RoofingWords());
     // The plot paints all of itself from its buffer: nothing beneath it needs repainting.
     Plot->setAttribute(Qt::WA_OpaquePaintEvent);
-    QLocale numbers;
-    numbers.setNumberOptions(QLocale::OmitGroupSeparator);
-    Plot->setLocale(numbers);
+    UseNumbersOf(*Plot, QLocale());
     Plot->setInteractions(QCP::iRangeDrag | QCP::iRangeZoom);
     Plot->axisRect()->setRangeDrag(Qt::Horizontal);
     Plot->axisRect()->setRangeZoom(Qt::Horizontal);
