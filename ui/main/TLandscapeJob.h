@@ -1,22 +1,14 @@
 #pragma once
 
+#include "TBackgroundRun.h"
 #include "render/LandscapePicture.h"
 
 #include <QString>
 
-#include <atomic>
 #include <cstdint>
 #include <functional>
 
 namespace tarnwick {
-
-// Shared by one background computation and the window: the window asks it to stop, it reports
-// how far it has come. Counts are IFs.
-struct TJobControl {
-    std::atomic<bool> Cancelled{false};
-    std::atomic<std::int64_t> Done{0};
-    std::atomic<std::int64_t> Total{0};
-};
 
 // Computes a landscape off the window's thread from its own copy of the settings; it may stop
 // early, returning anything, once control.Cancelled is set. Fails with an exception whose

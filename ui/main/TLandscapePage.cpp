@@ -3,8 +3,6 @@
 
 #include "scan/LandscapeRange.h"
 
-#include "ErrorGuard.h"
-#include "LandscapeProgressText.h"
 #include "PlotTipEvent.h"
 #include "TEdit.h"
 #include "TVeil.h"
@@ -14,14 +12,12 @@
 #include "workset/TWorkingSet.h"
 
 #include <QApplication>
-#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolTip>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
@@ -33,19 +29,11 @@ namespace {
 
 // The narrowest range the wheel zooms into, kHz.
 constexpr double NarrowestRange = 10;
-// Computations shorter than this show no progress bar, so typing does not make it flicker.
-constexpr int ProgressDelayMs = 200;
 constexpr int SettleMs = 250;
 
 } // namespace
 
-struct TLandscapePage::TResult {
-    std::shared_ptr<const TLandscape> Values;
-    QString Error;
-};
-
 TLandscapePage::TLandscapePage(QWidget* parent) : QWidget(parent) {
-    Pool.setMaxThreadCount(1);
 
     FromEdit = new TEdit;
     ToEdit = new TEdit;
@@ -58,6 +46,7 @@ TLandscapePage::TLandscapePage(QWidget* parent) : QWidget(parent) {
     Progress->setRange(0, 1000);
     Progress->hide();
     StopButton = new QPushButton(QStringLiteral("Stop"));
+    Run.ShowProgressIn(Progress, StopButton, Status);
     StopButton->hide();
     Plot = new TLandscapePlot;
     UseNumbersOf(*Plot, QLocale());
@@ -83,10 +72,8 @@ TLandscapePage::TLandscapePage(QWidget* parent) : QWidget(parent) {
     layout->addLayout(strip);
     layout->addWidget(Plot, 1);
 
-    ProgressTimer.setInterval(100);
     SettleTimer.setSingleShot(true);
     SettleTimer.setInterval(SettleMs);
-    connect(&ProgressTimer, &QTimer::timeout, this, &TLandscapePage::ShowProgress);
     connect(&SettleTimer, &QTimer::timeout, this, &TLandscapePage::ViewSettled);
     connect(FromEdit, &TEdit::Change, this, &TLandscapePage::RangeTyped);
     connect(ToEdit, &TEdit::Change, this, &TLandscapePage::RangeTyped);
@@ -100,11 +87,6 @@ TLandscapePage::TLandscapePage(QWidget* parent) : QWidget(parent) {
         if (OnContextMenu)
             OnContextMenu(Plot->mapToGlobal(pos));
     });
-}
-
-TLandscapePage::~TLandscapePage() {
-    Cancel();
-    Pool.waitForDone();
 }
 
 std::optional<std::pair<std::int32_t, std::int32_t>>
@@ -255,46 +237,21 @@ void TLandscapePage::PlotReleased(QMouseEvent* event) {
 
 void TLandscapePage::Compute(TLandscapeJob job, TLandscapeTip tip,
                              std::optional<TLandscapeTitle> title) {
-    Cancel();
-    const std::uint64_t generation = ++Generation;
-    auto control = std::make_shared<TJobControl>();
-    Running = control;
+    Run.Cancel();
     PendingTip = std::move(tip);
     PendingTitle = std::move(title);
-    Started.start();
-    ProgressTimer.start();
-
-    auto result = std::make_shared<TResult>();
-    auto* watcher = new QFutureWatcher<void>(this);
-    connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher, generation, result] {
-        watcher->deleteLater();
-        Finished(generation, result);
-    });
-    watcher->setFuture(QtConcurrent::run(&Pool, [job = std::move(job), control, result] {
-        if (control->Cancelled)
-            return;
-        try {
-            result->Values = std::make_shared<const TLandscape>(job(*control));
-        } catch (...) {
-            result->Error = CurrentErrorMessage();
-        }
-    }));
+    Run.Start<TLandscape>(
+        std::move(job), [this](TLandscape&& values) { Finished(std::move(values)); },
+        [this](const QString& error) { Failed(error); });
 }
 
 void TLandscapePage::Cancel() {
-    if (!Running)
-        return;
-    Running->Cancelled = true;
-    Running.reset();
-    ++Generation;
-    ProgressTimer.stop();
-    Progress->hide();
-    StopButton->hide();
+    Run.Cancel();
 }
 
 // The values drawn stay, greyed: they are not those of the range and settings of the moment.
 void TLandscapePage::StopClick() {
-    if (!Running)
+    if (!Run.Busy())
         return;
     Cancel();
     Status->setText(QStringLiteral("Stopped"));
@@ -302,38 +259,20 @@ void TLandscapePage::StopClick() {
 }
 
 // Only the newest computation's result is drawn; an older one was cancelled on the way.
-void TLandscapePage::Finished(std::uint64_t generation, const std::shared_ptr<TResult>& result) {
-    if (generation != Generation)
-        return;
-    Running.reset();
-    ProgressTimer.stop();
-    Progress->hide();
-    StopButton->hide();
-    if (!result->Values) {
-        Status->setText(result->Error);
-        ShowOutOfDate(true);
-        return;
-    }
+void TLandscapePage::Failed(const QString& error) {
+    Status->setText(error);
+    ShowOutOfDate(true);
+}
+
+void TLandscapePage::Finished(TLandscape&& values) {
     Status->clear();
     ShowOutOfDate(false);
     Tip = std::move(PendingTip);
     DrawnTitle = std::move(PendingTitle);
     if (DrawnTitle && DrawnTitle->Header.Weighting)
         Plot->SetWeighting(*DrawnTitle->Header.Weighting);
-    Plot->SetValues(result->Values);
+    Plot->SetValues(std::make_shared<const TLandscape>(std::move(values)));
     Plot->replot(QCustomPlot::rpQueuedReplot);
-}
-
-void TLandscapePage::ShowProgress() {
-    if (!Running || Started.elapsed() < ProgressDelayMs)
-        return;
-    const std::int64_t total = Running->Total;
-    const std::int64_t done = Running->Done;
-    Progress->setValue(
-        total > 0 ? static_cast<int>(std::clamp<std::int64_t>(done * 1000 / total, 0, 1000)) : 0);
-    Progress->show();
-    StopButton->show();
-    Status->setText(LandscapeProgressText(done, total, Started.elapsed()));
 }
 
 void TLandscapePage::SetMarks(TLandscapeMarks marks) {

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "TBackgroundRun.h"
 #include "TLandscapeJob.h"
 #include "render/LandscapeImage.h"
 #include "render/LandscapePicture.h"
 
-#include <QElapsedTimer>
-#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 
@@ -36,7 +35,6 @@ class TLandscapePage : public QWidget {
 
   public:
     explicit TLandscapePage(QWidget* parent = nullptr);
-    ~TLandscapePage() override;
 
     TEdit* FromEdit = nullptr; // first IF, kHz
     TEdit* ToEdit = nullptr;   // last IF, kHz
@@ -61,7 +59,7 @@ class TLandscapePage : public QWidget {
     const std::optional<TLandscapeTitle>& Title() const { return DrawnTitle; }
     // Stops the computation in progress, if any; its result is dropped.
     void Cancel();
-    bool Busy() const { return static_cast<bool>(Running); }
+    bool Busy() const { return Run.Busy(); }
     // Whether values are drawn and they are the range's own (or are being replaced by them):
     // what may be saved.
     bool ValuesCurrent() const;
@@ -79,8 +77,6 @@ class TLandscapePage : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    struct TResult;
-
     // The range in the edits; the failure names the box that holds no number, or both.
     std::optional<std::pair<std::int32_t, std::int32_t>>
     ParseRange(QString* why, std::vector<TEdit*>* faulty) const;
@@ -94,19 +90,15 @@ class TLandscapePage : public QWidget {
     void PlotPressed(QMouseEvent* event);
     void PlotReleased(QMouseEvent* event);
     void StopClick();
-    void Finished(std::uint64_t generation, const std::shared_ptr<TResult>& result);
-    void ShowProgress();
+    void Finished(TLandscape&& values);
+    void Failed(const QString& error);
     bool ShowTip(const QPoint& pos, const QPoint& global);
 
-    QThreadPool Pool; // one computation at a time; a cancelled one ends soon
-    std::uint64_t Generation = 0;
-    std::shared_ptr<TJobControl> Running; // of the newest computation while it runs
+    TBackgroundRun Run{QStringLiteral("IFs")};
     TLandscapeTip PendingTip;
     TLandscapeTip Tip; // of the values drawn
     std::optional<TLandscapeTitle> PendingTitle;
     std::optional<TLandscapeTitle> DrawnTitle;
-    QTimer ProgressTimer;
-    QElapsedTimer Started;
     QTimer SettleTimer;   // the range follows a wheel turn or drag once it rests
     bool Placing = false; // the program sets the edits or the view
     QPoint PressedAt;

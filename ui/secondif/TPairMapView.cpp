@@ -1,7 +1,5 @@
 #include "TPairMapView.h"
 
-#include "ErrorGuard.h"
-#include "LandscapeProgressText.h"
 #include "PlotTipEvent.h"
 #include "TEdit.h"
 #include "TVeil.h"
@@ -12,14 +10,12 @@
 #include "scan/LandscapeRange.h"
 
 #include <QApplication>
-#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QToolTip>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <limits>
@@ -30,7 +26,6 @@ namespace {
 
 constexpr double NarrowestIF1Range = 10; // kHz, the narrowest the wheel zooms into
 constexpr double NarrowestIF2Range = 4;
-constexpr int ProgressDelayMs = 200;
 constexpr int SettleMs = 250;
 
 // An IF2 end from an axis position: as an IF1 end, and kept at 1 kHz or above.
@@ -40,14 +35,7 @@ std::int32_t IF2End(double key, bool first) {
 
 } // namespace
 
-struct TPairMapView::TResult {
-    TPairMapResult Values;
-    bool Done = false;
-    QString Error;
-};
-
 TPairMapView::TPairMapView(QWidget* parent) : QWidget(parent) {
-    Pool.setMaxThreadCount(1);
     for (TEdit*& box : RangeEdits) {
         box = new TEdit;
         box->setFixedWidth(60);
@@ -59,6 +47,7 @@ TPairMapView::TPairMapView(QWidget* parent) : QWidget(parent) {
     Progress->setRange(0, 1000);
     Progress->hide();
     StopButton = new QPushButton(QStringLiteral("Stop"));
+    Run.ShowProgressIn(Progress, StopButton, Status);
     StopButton->hide();
     Plot = new TPairMapPlot;
     UseNumbersOf(*Plot, QLocale());
@@ -88,10 +77,8 @@ TPairMapView::TPairMapView(QWidget* parent) : QWidget(parent) {
     layout->addLayout(strip);
     layout->addWidget(Plot, 1);
 
-    ProgressTimer.setInterval(100);
     SettleTimer.setSingleShot(true);
     SettleTimer.setInterval(SettleMs);
-    connect(&ProgressTimer, &QTimer::timeout, this, &TPairMapView::ShowProgress);
     connect(&SettleTimer, &QTimer::timeout, this, &TPairMapView::ViewSettled);
     for (TEdit* box : RangeEdits)
         connect(box, &TEdit::Change, this, &TPairMapView::RangeTyped);
@@ -106,11 +93,6 @@ TPairMapView::TPairMapView(QWidget* parent) : QWidget(parent) {
         if (OnContextMenu)
             OnContextMenu(Plot->mapToGlobal(pos));
     });
-}
-
-TPairMapView::~TPairMapView() {
-    Cancel();
-    Pool.waitForDone();
 }
 
 std::optional<TPairRanges> TPairMapView::ParseRanges(QString* why,
@@ -262,86 +244,46 @@ void TPairMapView::PlotReleased(QMouseEvent* event) {
 
 void TPairMapView::Compute(TPairMapJob job, TPairMapTip tip, QString scoreLabel,
                            std::optional<TPlotTitle> title) {
-    Cancel();
-    const std::uint64_t generation = ++Generation;
-    auto control = std::make_shared<TJobControl>();
-    Running = control;
+    Run.Cancel();
     PendingTip = std::move(tip);
     PendingLabel = std::move(scoreLabel);
     PendingTitle = std::move(title);
-    Started.start();
-    ProgressTimer.start();
-
-    auto result = std::make_shared<TResult>();
-    auto* watcher = new QFutureWatcher<void>(this);
-    connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher, generation, result] {
-        watcher->deleteLater();
-        Finished(generation, result);
-    });
-    watcher->setFuture(QtConcurrent::run(&Pool, [job = std::move(job), control, result] {
-        if (control->Cancelled)
-            return;
-        try {
-            result->Values = job(*control);
-            result->Done = true;
-        } catch (...) {
-            result->Error = CurrentErrorMessage();
-        }
-    }));
+    Run.Start<TPairMapResult>(
+        std::move(job), [this](TPairMapResult&& values) { Finished(std::move(values)); },
+        [this](const QString& error) { Failed(error); });
 }
 
 void TPairMapView::Cancel() {
-    if (!Running)
-        return;
-    Running->Cancelled = true;
-    Running.reset();
-    ++Generation;
-    ProgressTimer.stop();
-    Progress->hide();
-    StopButton->hide();
+    Run.Cancel();
 }
 
 void TPairMapView::StopClick() {
-    if (!Running)
+    if (!Run.Busy())
         return;
     Cancel();
     Status->setText(QStringLiteral("Stopped"));
     ShowOutOfDate(true);
 }
 
-void TPairMapView::Finished(std::uint64_t generation, const std::shared_ptr<TResult>& result) {
-    if (generation != Generation)
-        return;
-    Running.reset();
-    ProgressTimer.stop();
-    Progress->hide();
-    StopButton->hide();
-    if (!result->Done || !result->Values.Values) {
-        Status->setText(result->Error);
-        ShowOutOfDate(true);
+void TPairMapView::Failed(const QString& error) {
+    Status->setText(error);
+    ShowOutOfDate(true);
+}
+
+void TPairMapView::Finished(TPairMapResult&& values) {
+    if (!values.Values) {
+        Failed({});
         return;
     }
     Status->clear();
     ShowOutOfDate(false);
     Tip = std::move(PendingTip);
     DrawnTitle = std::move(PendingTitle);
-    DrawnFirstTerm = std::move(result->Values.FirstTerm);
-    DrawnPairs = std::move(result->Values.Pairs);
+    DrawnFirstTerm = std::move(values.FirstTerm);
+    DrawnPairs = std::move(values.Pairs);
     Plot->SetScoreLabel(PendingLabel);
-    Plot->SetValues(result->Values.Values);
+    Plot->SetValues(values.Values);
     Plot->replot(QCustomPlot::rpQueuedReplot);
-}
-
-void TPairMapView::ShowProgress() {
-    if (!Running || Started.elapsed() < ProgressDelayMs)
-        return;
-    const std::int64_t total = Running->Total;
-    const std::int64_t done = Running->Done;
-    Progress->setValue(
-        total > 0 ? static_cast<int>(std::clamp<std::int64_t>(done * 1000 / total, 0, 1000)) : 0);
-    Progress->show();
-    StopButton->show();
-    Status->setText(LandscapeProgressText(done, total, Started.elapsed(), QStringLiteral("pairs")));
 }
 
 void TPairMapView::SetMark(TPairMark mark) {

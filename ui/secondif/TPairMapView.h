@@ -1,11 +1,9 @@
 #pragma once
 
-#include "TLandscapeJob.h"
+#include "TBackgroundRun.h"
 #include "render/PairMapImage.h"
 #include "scan/PairSweep.h"
 
-#include <QElapsedTimer>
-#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 
@@ -65,7 +63,6 @@ class TPairMapView : public QWidget {
 
   public:
     explicit TPairMapView(QWidget* parent = nullptr);
-    ~TPairMapView() override;
 
     // The range boxes: IF1 from, IF1 to, IF2 from, IF2 to (kHz).
     std::array<TEdit*, 4> RangeEdits{};
@@ -88,7 +85,7 @@ class TPairMapView : public QWidget {
     void Compute(TPairMapJob job, TPairMapTip tip, QString scoreLabel,
                  std::optional<TPlotTitle> title);
     void Cancel();
-    bool Busy() const { return static_cast<bool>(Running); }
+    bool Busy() const { return Run.Busy(); }
     // Whether values are drawn and they are those of the ranges and settings shown.
     bool ValuesCurrent() const;
     const std::optional<TPlotTitle>& Title() const { return DrawnTitle; }
@@ -110,8 +107,6 @@ class TPairMapView : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    struct TResult;
-
     std::optional<TPairRanges> ParseRanges(QString* why, std::vector<TEdit*>* faulty) const;
     void RangeTyped();
     void ShowRangesOnPlot(const TPairRanges& ranges);
@@ -121,13 +116,11 @@ class TPairMapView : public QWidget {
     void PlotPressed(QMouseEvent* event);
     void PlotReleased(QMouseEvent* event);
     void StopClick();
-    void Finished(std::uint64_t generation, const std::shared_ptr<TResult>& result);
-    void ShowProgress();
+    void Finished(TPairMapResult&& values);
+    void Failed(const QString& error);
     bool ShowTip(const QPoint& pos, const QPoint& global);
 
-    QThreadPool Pool; // one computation at a time; a cancelled one ends soon
-    std::uint64_t Generation = 0;
-    std::shared_ptr<TJobControl> Running;
+    TBackgroundRun Run{QStringLiteral("pairs")};
     TPairMapTip PendingTip;
     TPairMapTip Tip;
     QString PendingLabel;
@@ -135,8 +128,6 @@ class TPairMapView : public QWidget {
     std::optional<TPlotTitle> DrawnTitle;
     std::vector<double> DrawnFirstTerm;
     std::shared_ptr<const TPairs> DrawnPairs;
-    QTimer ProgressTimer;
-    QElapsedTimer Started;
     QTimer SettleTimer;
     bool Placing = false;
     bool Chosen = false;
